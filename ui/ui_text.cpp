@@ -1,0 +1,141 @@
+#include "ui/ui_text.h"
+
+#include <array>
+
+namespace hv {
+
+namespace {
+
+// Every text the resident program shows, by id, in English, Vietnamese and Japanese. Texts 7, 8,
+// 9, 13, 16, 19, 20, 28, 29 and 34 are shown through ui_label. Text 32 holds one "%s" for the
+// name of the application in front; text 36 is kept for its id although no screen shows it.
+constexpr std::array<UiTextEntry, ui_text_count> table{{
+    {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
+    {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
+     u"英語 (ベトナム語入力オフ)"},
+    {2, u"Vietnamese typing", u"Gõ tiếng Việt", u"ベトナム語入力"},
+    {3, u"Settings…", u"Cài đặt…", u"設定…"},
+    {4, u"Exit", u"Thoát", u"終了"},
+    {5, u"Halverin settings", u"Cài đặt Halverin", u"Halverin の設定"},
+    {6, u"Typing", u"Kiểu gõ", u"入力"},
+    {7, u"Vietnamese typing on", u"Bật gõ tiếng Việt", u"ベトナム語入力をオン"},
+    {8, u"Input method:", u"Kiểu gõ:", u"入力方式:"},
+    {9, u"Tone mark placement:", u"Vị trí đặt dấu:", u"声調記号の位置:"},
+    {10, u"Classic", u"Kiểu cũ", u"従来型"},
+    {11, u"Modern", u"Kiểu mới", u"新方式"},
+    {12, u"Keep words that are not Vietnamese as typed (Windows, class)",
+     u"Giữ nguyên từ không phải tiếng Việt (Windows, class)",
+     u"ベトナム語でない単語は入力どおりに残す (Windows, class)"},
+    {13, u"Interface language:", u"Ngôn ngữ giao diện:", u"表示言語:"},
+    {14, u"Start Halverin when I sign in to Windows", u"Chạy Halverin khi đăng nhập Windows",
+     u"Windows へのサインイン時に Halverin を起動"},
+    {15, u"Close", u"Đóng", u"閉じる"},
+    {16, u"Try typing here:", u"Gõ thử ở đây:", u"ここで入力を試す:"},
+    {17,
+     u"Halverin could not watch the keyboard, so Vietnamese typing does not work. Restart "
+     u"Halverin.",
+     u"Halverin không theo dõi được bàn phím nên chưa gõ tiếng Việt được. Hãy mở lại Halverin.",
+     u"Halverin がキーボードを監視できないため、ベトナム語入力が使えません。Halverin "
+     u"を再起動してください。"},
+    {18,
+     u"Halverin works in every app while it runs (tray icon: V = Vietnamese, E = English). Apps "
+     u"run as administrator need Halverin run as administrator too.",
+     u"Halverin gõ được trong mọi ứng dụng khi đang chạy (icon khay: V = tiếng Việt, E = tiếng "
+     u"Anh). Ứng dụng chạy bằng quyền quản trị thì Halverin cũng phải chạy bằng quyền quản trị.",
+     u"Halverin は起動中すべてのアプリで使えます (トレイのアイコン: V = ベトナム語、E = "
+     u"英語)。管理者として実行中のアプリには、Halverin も管理者として実行する必要があります。"},
+    {19, u"Switch key (on / off):", u"Phím bật / tắt:", u"切り替えキー (オン / オフ):"},
+    {20, u"Custom:", u"Tự chọn:", u"カスタム:"},
+    {21, u"Record…", u"Ghi phím…", u"キーを記録…"},
+    {22, u"Press keys…", u"Bấm phím…", u"キーを押す…"},
+    {23, u"(not set)", u"(chưa đặt)", u"(未設定)"},
+    {24, u"Use Ctrl, Alt or Win together with a key, e.g. Ctrl+Alt+V.",
+     u"Hãy dùng Ctrl, Alt hoặc Win cùng với một phím, ví dụ Ctrl+Alt+V.",
+     u"Ctrl、Alt、Win のいずれかとキーを組み合わせてください (例: Ctrl+Alt+V)。"},
+    {25,
+     u"⚠ Unikey is running: exit it (or switch it to E), otherwise both programs change the same "
+     u"words.",
+     u"⚠ Unikey đang chạy: hãy thoát Unikey (hoặc chuyển sang E), nếu không cả hai chương trình "
+     u"cùng sửa một từ.",
+     u"⚠ Unikey が起動中です。終了するか E "
+     u"に切り替えてください。両方が同じ単語を変換してしまいます。"},
+    {26, u"Author:", u"Tác giả:", u"作者:"},
+    {27, u"settings", u"cài đặt", u"設定"},
+    {28, u"Tray icon", u"Icon khay", u"トレイアイコン"},
+    {29, u"Switch", u"Bật / tắt", u"切り替え"},
+    {30, u"English", u"Tiếng Anh", u"英語"},
+    {31, u"Cancel", u"Hủy", u"キャンセル"},
+    {32, u"Vietnamese typing off in %s", u"Tắt gõ tiếng Việt trong %s",
+     u"%s ではベトナム語入力をオフ"},
+    {33, u"Off in full-screen games and videos", u"Tắt khi chơi game / xem video toàn màn hình",
+     u"全画面のゲーム・動画ではオフ"},
+    {34, u"Off in these apps", u"Tắt trong các ứng dụng", u"オフにするアプリ"},
+    {35, u"None. Right-click the tray icon while using an app to add it.",
+     u"Chưa có. Đang dùng ứng dụng nào thì bấm phải vào icon khay để thêm.",
+     u"なし。アプリの使用中にトレイアイコンを右クリックして追加します。"},
+    {36, u"Click: switch Vietnamese / English. Right-click: menu.",
+     u"Bấm: chuyển Việt / Anh. Bấm phải: menu.",
+     u"クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。"},
+}};
+
+constexpr std::array<InterfaceLanguageChoice, 3> languages{{
+    {u"en", u"English"},
+    {u"vi", u"Tiếng Việt"},
+    {u"ja", u"日本語"},
+}};
+
+InterfaceLanguage current = InterfaceLanguage::English;
+
+}  // namespace
+
+std::span<const UiTextEntry, ui_text_count> ui_text_table() {
+    return table;
+}
+
+const char16_t* ui_text(int id) {
+    if (id < 0 || id >= ui_text_count) {
+        return u"";
+    }
+    const UiTextEntry& entry = table[static_cast<std::size_t>(id)];
+    switch (current) {
+        case InterfaceLanguage::Vietnamese:
+            return entry.vietnamese;
+        case InterfaceLanguage::Japanese:
+            return entry.japanese;
+        default:
+            return entry.english;
+    }
+}
+
+std::u16string trim_label(std::u16string_view text) {
+    while (!text.empty() &&
+           (text.back() == u':' || text.back() == u'\uFF1A' || text.back() == u' ')) {
+        text.remove_suffix(1);
+    }
+    return std::u16string(text);
+}
+
+std::u16string ui_label(int id) {
+    return trim_label(ui_text(id));
+}
+
+InterfaceLanguage set_interface_language(std::u16string_view code) {
+    if (code == u"vi") {
+        current = InterfaceLanguage::Vietnamese;
+    } else if (code == u"ja") {
+        current = InterfaceLanguage::Japanese;
+    } else {
+        current = InterfaceLanguage::English;
+    }
+    return current;
+}
+
+InterfaceLanguage interface_language() {
+    return current;
+}
+
+std::span<const InterfaceLanguageChoice, 3> interface_languages() {
+    return languages;
+}
+
+}  // namespace hv
