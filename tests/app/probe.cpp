@@ -2,6 +2,8 @@
 // reaches: the hidden main window, its private messages, message boxes, a stand-in instance.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -89,11 +91,28 @@ int fake_instance(const wchar_t* command_line) {
     return 0;
 }
 
+// How many processes run with this executable file name (any letter case).
+int count_processes(const wchar_t* name) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    int count = 0;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        count += _wcsicmp(entry.szExeFile, name) == 0;
+    }
+    CloseHandle(snapshot);
+    return count;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
-        "       | sleep MS\n",
+        "       | sleep MS | count-processes NAME\n",
         stderr);
     return 2;
 }
@@ -135,10 +154,15 @@ int wmain(int argc, wchar_t** argv) {
         GetDlgItemTextW(box, 0xFFFF, text, 512);
         print_utf8(text);
         PostMessageW(box, WM_COMMAND, IDOK, 0);
+        wait_for(5000, [box] { return IsWindow(box) ? nullptr : GetDesktopWindow(); });
         return 0;
     }
     if (command == L"fake-instance" && argc == 3) {
         return fake_instance(argv[2]);
+    }
+    if (command == L"count-processes" && argc == 3) {
+        std::printf("%d\n", count_processes(argv[2]));
+        return 0;
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));
