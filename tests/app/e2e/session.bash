@@ -9,16 +9,9 @@ if [ -z "${DISPLAY:-}" ]; then
     exit 1
 fi
 
-export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-WINEPREFIX=$("$HV_REPO/tools/wine-prefix")
-export WINEPREFIX
-work=$(mktemp -d)
-
-end_session() {
-    wineserver -k >/dev/null 2>&1 || true
-    rm -rf "$WINEPREFIX" "$work"
-}
-trap end_session EXIT
+source "$HV_REPO/tools/wine-prefix.sh"
+hv_wine_prefix_new
+trap hv_wine_prefix_drop EXIT
 
 fail() {
     echo "FAIL: $*" >&2
