@@ -2,8 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "engine/composer.h"
 
@@ -55,29 +56,39 @@ void BM_VniSentence(benchmark::State& state) {
     type_text(state, vni_text, InputMethod::VNI);
 }
 
+double thread_cpu_us() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 // One word of N keys with no word end (a held key, a pasted token): the slowest key of the word
-// is reported, since a hook that answers too slowly is removed by Windows.
+// is reported, since Windows removes a hook that answers too slowly. Thread CPU time is used so
+// that another process taking the core does not count against a key.
 void BM_LongWord(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
-    double slowest_us = 0;
+    std::vector<double> key_us;
+    key_us.reserve(length * 8);
     for (auto _ : state) {
         Composer composer;
         composer.auto_restore = true;
         for (std::size_t i = 0; i < length; ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = thread_cpu_us();
             std::u16string before = composer.text();
             composer.push_key(u"aws"[i % 3]);
             std::u16string after = composer.text();
-            const auto spent = std::chrono::steady_clock::now() - start;
+            const double spent = thread_cpu_us() - start;
             benchmark::DoNotOptimize(after);
-            slowest_us =
-                std::max(slowest_us, std::chrono::duration<double, std::micro>(spent).count());
+            key_us.push_back(spent);
         }
     }
-    state.counters["slowest_key_us"] = slowest_us;
-    state.counters["us_per_key"] = benchmark::Counter(
-        static_cast<double>(length) * static_cast<double>(state.iterations()) / 1e6,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    std::sort(key_us.begin(), key_us.end());
+    const auto at = [&](double fraction) {
+        return key_us[static_cast<std::size_t>(fraction * static_cast<double>(key_us.size() - 1))];
+    };
+    state.counters["median_key_us"] = at(0.5);
+    state.counters["p99_key_us"] = at(0.99);
+    state.counters["slowest_key_us"] = key_us.back();
 }
 
 }  // namespace
