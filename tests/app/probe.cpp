@@ -108,11 +108,33 @@ int count_processes(const wchar_t* name) {
     return count;
 }
 
+// The text in Notepad's edit box, line ends as they are stored ("\r\n").
+int print_notepad_text() {
+    const HWND notepad = FindWindowW(L"Notepad", nullptr);
+    const HWND edit = notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr) {
+        return 1;
+    }
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
+        return 1;
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 5000, &copied)) {
+        return 1;
+    }
+    text.resize(copied);
+    print_utf8(text);
+    return 0;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
-        "       | sleep MS | count-processes NAME\n",
+        "       | sleep MS | count-processes NAME | notepad-text\n",
         stderr);
     return 2;
 }
@@ -163,6 +185,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"count-processes" && argc == 3) {
         std::printf("%d\n", count_processes(argv[2]));
         return 0;
+    }
+    if (command == L"notepad-text" && argc == 2) {
+        return print_notepad_text();
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));

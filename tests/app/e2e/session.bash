@@ -127,15 +127,30 @@ type_keys() {  # TEXT [DELAY]
     xdotool type --delay "${2:-30}" -- "$1"
 }
 
-# What Notepad shows, read back through the clipboard.
-notepad_text() {  # WINDOW
-    xdotool windowfocus --sync "$1"
-    printf '' | xclip -selection clipboard
-    xdotool key --delay 50 ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+# What Notepad's edit box holds, line ends as "\n".
+notepad_text() {
+    probe notepad-text
 }
 
+# Waits until Notepad's text has not changed for SECONDS and prints it. While Notepad is still
+# busy with the keys it cannot answer, which counts as a change.
+settled_notepad_text() {  # SECONDS
+    local previous current="" quiet=0 rounds=0
+    while [ "$quiet" -lt "$(($1 * 2))" ]; do
+        rounds=$((rounds + 1))
+        [ "$rounds" -lt 1200 ] || fail "Notepad's text did not settle in 10 minutes"
+        sleep 0.5
+        previous=$current
+        if current=$(notepad_text) && [ "$current" = "$previous" ]; then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+        fi
+    done
+    printf '%s' "$current"
+}
+
+# Empties Notepad with the keyboard, as a user would.
 clear_notepad() {  # WINDOW
     xdotool windowfocus --sync "$1"
     xdotool key --delay 50 ctrl+a Delete
