@@ -18,8 +18,8 @@ inline void PrintTo(Verdict verdict, std::ostream* os) {
 }
 
 inline void PrintTo(const InjectionJob& job, std::ostream* os) {
-    *os << "{backspaces " << job.backspaces << ", text " << ::testing::PrintToString(job.insert_text)
-        << ", key " << job.key << "}";
+    *os << "{backspaces " << job.backspaces << ", text "
+        << ::testing::PrintToString(job.insert_text) << ", key " << job.key << "}";
 }
 
 }  // namespace hv::typer

@@ -75,7 +75,7 @@ std::u16string predicted(const std::vector<std::string>& words) {
 }
 
 class PipelineTest : public ::testing::Test {
-protected:
+  protected:
     HWND window = nullptr;
     HWND edit = nullptr;
 
@@ -170,8 +170,9 @@ TEST_F(PipelineTest, WordThatIsNotVietnameseIsShownAsTyped) {
 
 TEST_F(PipelineTest, LongFastTextLosesDuplicatesAndReordersNothing) {
     const std::vector<std::string> vocabulary = {
-        "vieetj", "nam", "tooi", "ddi", "hocj", "tieengs", "chaof", "banj", "nguwowif", "khoong",
-        "test", "ddeeps", "quas", "thuowr", "hoaf", "xin", "muwowif", "tesst", "trowif", "ddaau"};
+        "vieetj", "nam",      "tooi",    "ddi",   "hocj",   "tieengs", "chaof",
+        "banj",   "nguwowif", "khoong",  "test",  "ddeeps", "quas",    "thuowr",
+        "hoaf",   "xin",      "muwowif", "tesst", "trowif", "ddaau"};
     std::vector<std::string> words;
     std::string keys;
     for (std::size_t i = 0; keys.size() < 2000; ++i) {

@@ -40,7 +40,8 @@ bool is_process_elevated(std::uint32_t process_id) {
 bool foreground_uses_east_asian_layout() {
     const HWND foreground = GetForegroundWindow();
     const DWORD thread = foreground ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-    const auto language = static_cast<WORD>(reinterpret_cast<std::uintptr_t>(GetKeyboardLayout(thread)));
+    const auto language =
+        static_cast<WORD>(reinterpret_cast<std::uintptr_t>(GetKeyboardLayout(thread)));
     const WORD primary = language & 0x3FF;
     return primary == LANG_JAPANESE || primary == LANG_KOREAN || primary == LANG_CHINESE;
 }

@@ -17,7 +17,7 @@ using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // The hook thread's view of Windows.
 class Win32DecisionSystem : public DecisionSystem {
-public:
+  public:
     // wake_event: the foreground watcher's auto-reset event (may be null).
     explicit Win32DecisionSystem(HANDLE wake_event) : wake_event_(wake_event) {}
 
@@ -41,7 +41,7 @@ public:
     bool log_open() override { return log_ != nullptr; }
     void write_log(std::string_view line) override;
 
-private:
+  private:
     HANDLE wake_event_;
     std::optional<bool> program_elevated_;
     UniqueFile log_;

@@ -29,11 +29,15 @@ void send_press(WORD vk, DWORD flags) {
     SendInput(2, inputs, sizeof(INPUT));
 }
 
-bool is_extended_key(std::uint16_t vk) { return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46; }
+bool is_extended_key(std::uint16_t vk) {
+    return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46;
+}
 
 }  // namespace
 
-void Win32InjectionSender::send_backspace() { send_press(VK_BACK, 0); }
+void Win32InjectionSender::send_backspace() {
+    send_press(VK_BACK, 0);
+}
 
 void Win32InjectionSender::send_text(std::u16string_view text) {
     std::vector<INPUT> inputs;
@@ -49,8 +53,12 @@ void Win32InjectionSender::send_key(std::uint16_t vk) {
     send_press(vk, is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
 }
 
-void Win32InjectionSender::pause(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+void Win32InjectionSender::pause(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
 
-void send_guard_key() { send_press(vk::guard, 0); }
+void send_guard_key() {
+    send_press(vk::guard, 0);
+}
 
 }  // namespace hv::typer

@@ -7,7 +7,7 @@ namespace hv::typer {
 // Sends with SendInput; every event carries injection_marker. Results are not checked: a lost
 // event cannot be told from a delivered one, and a job is never retried.
 class Win32InjectionSender : public InjectionSender {
-public:
+  public:
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
     void send_key(std::uint16_t vk) override;

@@ -9,8 +9,12 @@ namespace hv::typer {
 
 namespace {
 
-HWND to_hwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
-WindowId to_id(HWND window) { return reinterpret_cast<WindowId>(window); }
+HWND to_hwnd(WindowId window) {
+    return reinterpret_cast<HWND>(window);
+}
+WindowId to_id(HWND window) {
+    return reinterpret_cast<WindowId>(window);
+}
 
 ScreenRect to_screen_rect(const RECT& rect) {
     return {static_cast<std::int32_t>(rect.left), static_cast<std::int32_t>(rect.top),
@@ -27,11 +31,17 @@ bool Win32WatcherSystem::wait_for_wake(int milliseconds) {
     return WaitForSingleObject(wake_event_, static_cast<DWORD>(milliseconds)) == WAIT_OBJECT_0;
 }
 
-void Win32WatcherSystem::sleep(int milliseconds) { Sleep(static_cast<DWORD>(milliseconds)); }
+void Win32WatcherSystem::sleep(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
 
-std::uint64_t Win32WatcherSystem::tick_count() { return GetTickCount64(); }
+std::uint64_t Win32WatcherSystem::tick_count() {
+    return GetTickCount64();
+}
 
-WindowId Win32WatcherSystem::foreground_window() { return to_id(GetForegroundWindow()); }
+WindowId Win32WatcherSystem::foreground_window() {
+    return to_id(GetForegroundWindow());
+}
 
 bool Win32WatcherSystem::foreground_uses_east_asian_layout() {
     return typer::foreground_uses_east_asian_layout();
@@ -73,7 +83,9 @@ std::u16string Win32WatcherSystem::window_class_name(WindowId window) {
                       : std::u16string();
 }
 
-bool Win32WatcherSystem::is_maximized(WindowId window) { return IsZoomed(to_hwnd(window)) != 0; }
+bool Win32WatcherSystem::is_maximized(WindowId window) {
+    return IsZoomed(to_hwnd(window)) != 0;
+}
 
 std::optional<ScreenRect> Win32WatcherSystem::window_rect(WindowId window) {
     RECT rect{};
@@ -97,7 +109,9 @@ std::uint32_t Win32WatcherSystem::window_process_id(WindowId window) {
     return typer::window_process_id(to_hwnd(window));
 }
 
-std::uint32_t Win32WatcherSystem::own_process_id() { return GetCurrentProcessId(); }
+std::uint32_t Win32WatcherSystem::own_process_id() {
+    return GetCurrentProcessId();
+}
 
 std::u16string Win32WatcherSystem::process_file_name(std::uint32_t process_id) {
     return typer::process_file_name(process_id);

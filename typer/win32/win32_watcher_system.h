@@ -8,7 +8,7 @@ namespace hv::typer {
 
 // The foreground watcher's view of Windows.
 class Win32WatcherSystem : public WatcherSystem {
-public:
+  public:
     // wake_event: the auto-reset event the hook signals (may be null: the watcher then only
     // polls).
     explicit Win32WatcherSystem(HANDLE wake_event) : wake_event_(wake_event) {}
@@ -30,7 +30,7 @@ public:
     std::uint32_t own_process_id() override;
     std::u16string process_file_name(std::uint32_t process_id) override;
 
-private:
+  private:
     HANDLE wake_event_;
 };
 
