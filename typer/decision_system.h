@@ -12,7 +12,7 @@ namespace hv::typer {
 // What the key decision asks of the system, on the hook thread. The Windows build answers from
 // Win32; tests answer from a script.
 class DecisionSystem {
-public:
+  public:
     virtual ~DecisionSystem() = default;
 
     // The system's own view of a key (GetAsyncKeyState), asked only when the hook has not seen

@@ -95,7 +95,8 @@ bool ForegroundWatcher::input_method_native(WindowId foreground) {
     if (ime == 0) {
         return false;
     }
-    const std::optional<std::uintptr_t> open = system_.input_method_control(ime, imc_get_open_status);
+    const std::optional<std::uintptr_t> open =
+        system_.input_method_control(ime, imc_get_open_status);
     if (!open || *open == 0) {
         return false;
     }
@@ -115,8 +116,8 @@ bool ForegroundWatcher::full_screen(WindowId foreground) {
         return false;
     }
     const std::optional<ScreenRect> window = system_.window_rect(foreground);
-    const std::optional<ScreenRect> monitor = window ? system_.monitor_rect(foreground)
-                                                     : std::nullopt;
+    const std::optional<ScreenRect> monitor =
+        window ? system_.monitor_rect(foreground) : std::nullopt;
     if (!window || !monitor) {
         return false;
     }

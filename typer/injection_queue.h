@@ -14,7 +14,7 @@ namespace hv::typer {
 // guards the jobs, the count of jobs not yet completely sent and the stop flag; it is never
 // held while input is sent or while the worker pauses.
 class InjectionQueue {
-public:
+  public:
     // Appends a job and wakes the worker. The job counts as pending until job_done().
     void push(InjectionJob job);
     // Jobs queued or being sent. A key that arrives while this is above 0 must be queued too,
@@ -29,10 +29,8 @@ public:
 
     // Makes wait_next() return nothing from now on and wakes the worker.
     void stop();
-    // Allows a new worker to wait again after stop(); the queue is emptied.
-    void restart();
 
-private:
+  private:
     mutable std::mutex lock_;
     std::condition_variable wake_;
     std::deque<InjectionJob> jobs_;

@@ -7,7 +7,7 @@ namespace hv::typer {
 
 // What the injection worker asks of the system. Every event sent carries injection_marker.
 class InjectionSender {
-public:
+  public:
     virtual ~InjectionSender() = default;
     // One Backspace pressed and released.
     virtual void send_backspace() = 0;

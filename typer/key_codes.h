@@ -35,14 +35,18 @@ constexpr bool is_tracked_key(std::uint8_t key) {
            key == 144 || key == 145 || (key >= 160 && key <= 165);
 }
 
-constexpr bool is_shift_key(std::uint8_t key) { return key == 16 || key == 160 || key == 161; }
-constexpr bool is_ctrl_key(std::uint8_t key) { return key == 17 || key == 162 || key == 163; }
+constexpr bool is_shift_key(std::uint8_t key) {
+    return key == 16 || key == 160 || key == 161;
+}
+constexpr bool is_ctrl_key(std::uint8_t key) {
+    return key == 17 || key == 162 || key == 163;
+}
 
 // Keys after which a Backspace can re-open the word before them.
 constexpr bool is_separator_key(std::uint8_t key) {
     return key == 9 || key == 13 || key == 32 || (key >= 48 && key <= 57) ||
-           (key >= 96 && key <= 111) || (key >= 186 && key <= 192) ||
-           (key >= 219 && key <= 223) || key == 226;
+           (key >= 96 && key <= 111) || (key >= 186 && key <= 192) || (key >= 219 && key <= 223) ||
+           key == 226;
 }
 
 // Keys that may switch an East Asian input method's mode; their release wakes the watcher.
@@ -51,7 +55,11 @@ constexpr bool is_input_mode_key(std::uint8_t key) {
            (key >= 240 && key <= 246);
 }
 
-constexpr bool is_letter_key(std::uint8_t key) { return key >= 65 && key <= 90; }
-constexpr bool is_digit_key(std::uint8_t key) { return key >= 48 && key <= 57; }
+constexpr bool is_letter_key(std::uint8_t key) {
+    return key >= 65 && key <= 90;
+}
+constexpr bool is_digit_key(std::uint8_t key) {
+    return key >= 48 && key <= 57;
+}
 
 }  // namespace hv::typer

@@ -14,8 +14,7 @@ namespace {
 // the events the hook has already seen.
 constexpr std::uint64_t record_trusted_ms = 999;
 
-bool only_adds(const std::u16string& old_text, const std::u16string& new_text,
-               char16_t character) {
+bool only_adds(const std::u16string& old_text, const std::u16string& new_text, char16_t character) {
     return new_text.size() == old_text.size() + 1 && new_text.back() == character &&
            new_text.compare(0, old_text.size(), old_text) == 0;
 }
@@ -77,8 +76,8 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     const bool ctrl = is_key_down(vk::control, now);
     const bool alt = is_key_down(vk::menu, now) || alt_flag;
     const bool win = is_key_down(vk::left_win, now) || is_key_down(vk::right_win, now);
-    const std::uint32_t mask = (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) |
-                               (shift ? ModShift : 0u) | (win ? ModWin : 0u);
+    const std::uint32_t mask =
+        (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
     update_ctrl_shift_armed(key, ctrl, shift, alt, win);
     if (is_tracked_key(key)) {
         return Verdict::Pass;
@@ -282,8 +281,7 @@ void KeyDecision::toggle_enabled() {
     settings_.enabled = !settings_.enabled;
     full_reset();
     if (main_window_ != 0) {
-        system_.post_message(main_window_, AppMessage::SwitchToggled, settings_.enabled ? 1 : 0,
-                             0);
+        system_.post_message(main_window_, AppMessage::SwitchToggled, settings_.enabled ? 1 : 0, 0);
     }
 }
 
@@ -309,10 +307,10 @@ void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t ke
         return;
     }
     char line[128];
-    const int length = std::snprintf(
-        line, sizeof line, "%llu %s vk=%02lX mods=%u switch=%d enabled=%d\n",
-        static_cast<unsigned long long>(now), kind, static_cast<unsigned long>(key), mask,
-        static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
+    const int length =
+        std::snprintf(line, sizeof line, "%llu %s vk=%02lX mods=%u switch=%d enabled=%d\n",
+                      static_cast<unsigned long long>(now), kind, static_cast<unsigned long>(key),
+                      mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
     if (length > 0) {
         system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
     }
@@ -345,7 +343,9 @@ void KeyDecision::queue_text(std::u16string text) {
     shared_.queue.push(InjectionJob{0, std::move(text), 0});
 }
 
-void KeyDecision::queue_key(std::uint8_t key) { shared_.queue.push(InjectionJob{0, {}, key}); }
+void KeyDecision::queue_key(std::uint8_t key) {
+    shared_.queue.push(InjectionJob{0, {}, key});
+}
 
 void KeyDecision::forget_last_word() {
     last_word_.clear();

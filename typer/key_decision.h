@@ -15,8 +15,8 @@ namespace hv::typer {
 
 // One low-level keyboard event, as the hook receives it.
 struct KeyEvent {
-    std::uint32_t vk = 0;  // only the low byte counts
-    bool down = false;     // WM_KEYDOWN or WM_SYSKEYDOWN
+    std::uint32_t vk = 0;   // only the low byte counts
+    bool down = false;      // WM_KEYDOWN or WM_SYSKEYDOWN
     bool alt_flag = false;  // LLKHF_ALTDOWN
     std::uintptr_t extra_info = 0;
 };
@@ -28,7 +28,7 @@ enum class Verdict { Pass, Swallow };
 // switch key, captures a key for recording, and keeps out of applications where typing is
 // suspended. Everything here belongs to the hook thread.
 class KeyDecision {
-public:
+  public:
     KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
                 WindowId main_window);
 
@@ -39,7 +39,7 @@ public:
     const Settings& settings() const { return settings_; }
     const engine::Composer& composer() const { return composer_; }
 
-private:
+  private:
     Verdict on_key_up(std::uint8_t key);
     Verdict on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t now);
     Verdict word_key(std::uint8_t key, char16_t character, bool shift);

@@ -17,12 +17,12 @@ using WindowId = std::uintptr_t;
 // The settings handed from the main thread to the hook thread, which takes them over at its
 // next key-down. Only the last record handed over counts.
 class PendingSettings {
-public:
+  public:
     void put(const Settings& settings);
     // The record handed over since the last take, if any.
     std::optional<Settings> take();
 
-private:
+  private:
     std::mutex lock_;
     Settings settings_;
     bool pending_ = false;
@@ -31,11 +31,11 @@ private:
 // The name of the application the user worked in last, written by the foreground watcher and
 // read by the tray menu.
 class AppNameSlot {
-public:
+  public:
     void set(std::u16string name);
     std::u16string get() const;
 
-private:
+  private:
     mutable std::mutex lock_;
     std::u16string name_;
 };

@@ -17,7 +17,7 @@ struct ScreenRect {
 
 // What the foreground watcher asks of the system, on its own thread.
 class WatcherSystem {
-public:
+  public:
     virtual ~WatcherSystem() = default;
 
     // Waits until woken or until the time is up; true when woken.
