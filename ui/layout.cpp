@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace hv::ui {
 
@@ -73,6 +74,15 @@ int shown_chip_count(const ControlRects& rects) {
         ++n;
     }
     return n;
+}
+
+std::u16string hidden_count_text(const ControlRects& rects, std::size_t app_count) {
+    const auto shown = static_cast<std::size_t>(shown_chip_count(rects));
+    if (app_count <= shown) {
+        return {};
+    }
+    const std::string digits = std::to_string(app_count - shown);
+    return u"+" + std::u16string(digits.begin(), digits.end());
 }
 
 float hidden_count_left(const ControlRects& rects) {

@@ -102,6 +102,8 @@ ControlRects compute_layout(const LayoutTexts& texts, const MeasureText& measure
 
 // The chips shown (non-empty rectangles 22..27 from the first) and the "+N" that follows them.
 int shown_chip_count(const ControlRects& rects);
+// "+N" for the apps without a chip, or empty when every app has one.
+std::u16string hidden_count_text(const ControlRects& rects, std::size_t app_count);
 // Left edge of the "+N" count: 8 after the last chip shown, or after x 52 when none fits.
 float hidden_count_left(const ControlRects& rects);
 

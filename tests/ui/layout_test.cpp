@@ -70,16 +70,19 @@ TEST(Layout, ChipsStopBeforeX446AndTheRestAreCounted) {
         float name_width;
         int shown;
         float count_left;
+        std::u16string count;
     };
+    const std::vector<std::u16string> twenty(20, u"x.exe");
     const Case cases[] = {
-        {"none", {}, 60, 0, 60},
+        {"none", {}, 60, 0, 60, u""},
         // Chips of 100: 52..152, 160..260, 268..368; a fourth would end at 476.
-        {"seven of 100", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 60, 3, 376},
+        {"seven of 100", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 60, 3, 376, u"+4"},
         // Chips of 50 reach 392 after six; the seventh is never a chip.
-        {"seven of 50", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 10, 6, 400},
-        {"one too long", {u"a-very-long-application-name.exe"}, 400, 0, 60},
+        {"seven of 50", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 10, 6, 400, u"+1"},
+        {"twenty of 50", twenty, 10, 6, 400, u"+14"},
+        {"one too long", {u"a-very-long-application-name.exe"}, 400, 0, 60, u"+1"},
         // 52 + 394 = 446 exactly still fits.
-        {"one ending at 446", {u"a"}, 354, 1, 454},
+        {"one ending at 446", {u"a"}, 354, 1, 454, u""},
     };
     for (const Case& c : cases) {
         FakeMeasure m;
@@ -87,6 +90,7 @@ TEST(Layout, ChipsStopBeforeX446AndTheRestAreCounted) {
         const ControlRects r = compute_layout(english_texts(c.apps), m);
         EXPECT_EQ(shown_chip_count(r), c.shown) << c.what;
         EXPECT_FLOAT_EQ(hidden_count_left(r), c.count_left) << c.what;
+        EXPECT_EQ(hidden_count_text(r, c.apps.size()), c.count) << c.what;
         for (int i = 0; i < max_chips; ++i) {
             const Rect& chip = r[ExcludedApp0 + i];
             EXPECT_EQ(chip.empty(), i >= c.shown) << c.what << " chip " << i;
