@@ -2,9 +2,7 @@
 
 #include <windows.h>
 
-namespace hv {
-class Settings;
-}
+#include "settings/settings.h"
 
 // What the resident program offers the settings window. Every call is made on the main thread.
 namespace hv::app {
