@@ -205,9 +205,8 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, flo
                                         {1.0f, D2D1::ColorF(colour, 0.0f)}};
     ComPtr<ID2D1GradientStopCollection> collection;
     ComPtr<ID2D1RadialGradientBrush> glow;
-    if (SUCCEEDED(target->CreateGradientStopCollection(stops, 2, D2D1_GAMMA_2_2,
-                                                       D2D1_EXTEND_MODE_CLAMP,
-                                                       collection.GetAddressOf())) &&
+    if (SUCCEEDED(target->CreateGradientStopCollection(
+            stops, 2, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) &&
         SUCCEEDED(target->CreateRadialGradientBrush(
             D2D1::RadialGradientBrushProperties(centre, D2D1::Point2F(0, 0), 36, 36),
             collection.Get(), glow.GetAddressOf()))) {

@@ -34,12 +34,10 @@ void paint_background(const Painter& p) {
                                         {1.0f, D2D1::ColorF(accent, 0.0f)}};
     ComPtr<ID2D1GradientStopCollection> collection;
     ComPtr<ID2D1RadialGradientBrush> glow;
-    if (SUCCEEDED(target->CreateGradientStopCollection(stops, 3, D2D1_GAMMA_2_2,
-                                                       D2D1_EXTEND_MODE_CLAMP,
-                                                       collection.GetAddressOf())) &&
+    if (SUCCEEDED(target->CreateGradientStopCollection(
+            stops, 3, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) &&
         SUCCEEDED(target->CreateRadialGradientBrush(
-            D2D1::RadialGradientBrushProperties(D2D1::Point2F(0, 0), D2D1::Point2F(0, 0), 620,
-                                                320),
+            D2D1::RadialGradientBrushProperties(D2D1::Point2F(0, 0), D2D1::Point2F(0, 0), 620, 320),
             collection.Get(), glow.GetAddressOf()))) {
         target->FillRectangle(D2D1::RectF(0, 0, layout_width, layout_height), glow.Get());
     }
@@ -95,8 +93,7 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
     separator(p, 52, 486, 218.5f);
 
     draw_heading(p, 8, 52, 259, 200);
-    draw_choice_button(p, look, MethodTelex, u"Telex", s.method == InputMethod::Telex,
-                       option_font);
+    draw_choice_button(p, look, MethodTelex, u"Telex", s.method == InputMethod::Telex, option_font);
     draw_choice_button(p, look, MethodVni, u"VNI", s.method == InputMethod::VNI, option_font);
 
     draw_heading(p, 9, 52, 315, 400);
@@ -208,7 +205,9 @@ void paint_footer(const Painter& p, const ControlLook& look) {
 
 }  // namespace
 
-std::u16string author_line() { return std::u16string(ui_text(26)) + u" Edrinvale · "; }
+std::u16string author_line() {
+    return std::u16string(ui_text(26)) + u" Edrinvale · ";
+}
 
 void paint_page(const Painter& p, const PageState& page) {
     const ControlLook look{page.rects, page.input};

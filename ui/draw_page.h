@@ -19,9 +19,9 @@ struct PageState {
     bool unikey_running = false;
     bool capturing_key = false;
     float emblem_degrees = 0;
-    std::u16string selected_language;  // the code the interface follows
-    std::u16string switch_key_name;    // empty when the chosen key has no name
-    std::u16string custom_key_name;    // empty when no valid custom key is stored
+    std::u16string selected_language{};  // the code the interface follows
+    std::u16string switch_key_name{};    // empty when the chosen key has no name
+    std::u16string custom_key_name{};    // empty when no valid custom key is stored
 };
 
 // The author's credit in the footer; the profile link follows it.

@@ -44,15 +44,19 @@ bool ensure_factories() {
     return true;
 }
 
-ID2D1Factory* d2d_factory() { return resources().d2d.Get(); }
-IDWriteFactory* dwrite_factory() { return resources().dwrite.Get(); }
+ID2D1Factory* d2d_factory() {
+    return resources().d2d.Get();
+}
+IDWriteFactory* dwrite_factory() {
+    return resources().dwrite.Get();
+}
 
 ID2D1StrokeStyle* dotted_stroke() {
     Resources& r = resources();
     if (!r.dotted && r.d2d) {
         const D2D1_STROKE_STYLE_PROPERTIES props = D2D1::StrokeStyleProperties(
-            D2D1_CAP_STYLE_ROUND, D2D1_CAP_STYLE_ROUND, D2D1_CAP_STYLE_ROUND,
-            D2D1_LINE_JOIN_ROUND, 10.0f, D2D1_DASH_STYLE_CUSTOM, 0.0f);
+            D2D1_CAP_STYLE_ROUND, D2D1_CAP_STYLE_ROUND, D2D1_CAP_STYLE_ROUND, D2D1_LINE_JOIN_ROUND,
+            10.0f, D2D1_DASH_STYLE_CUSTOM, 0.0f);
         const float dashes[] = {1.0f, 4.67f};
         r.d2d->CreateStrokeStyle(props, dashes, 2, r.dotted.GetAddressOf());
     }

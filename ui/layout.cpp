@@ -139,6 +139,10 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height) {
     return fit < 1 ? s * fit : s;
 }
 
+float emblem_degrees(unsigned long long elapsed_ms) {
+    return static_cast<float>(elapsed_ms % 40000) * 360.0f / 40000.0f;
+}
+
 int round_pixels(float v) {
     return static_cast<int>(std::lround(v));
 }

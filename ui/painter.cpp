@@ -11,7 +11,9 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-D2D1_RECT_F to_d2d(const Rect& r) { return D2D1::RectF(r.left, r.top, r.right, r.bottom); }
+D2D1_RECT_F to_d2d(const Rect& r) {
+    return D2D1::RectF(r.left, r.top, r.right, r.bottom);
+}
 
 ComPtr<ID2D1PathGeometry> make_polygon(const D2D1_POINT_2F* points, int count, bool closed) {
     ComPtr<ID2D1PathGeometry> path;
@@ -70,7 +72,7 @@ void Painter::stroke_circle(float cx, float cy, float radius, Colour c, float wi
 
 void Painter::fill_chamfered(const Rect& r, float cut, Colour c) const {
     const D2D1_POINT_2F points[] = {
-        {r.left + cut, r.top},  {r.right, r.top},   {r.right, r.bottom - cut},
+        {r.left + cut, r.top},     {r.right, r.top},   {r.right, r.bottom - cut},
         {r.right - cut, r.bottom}, {r.left, r.bottom}, {r.left, r.top + cut},
     };
     if (auto path = make_polygon(points, 6, true)) {

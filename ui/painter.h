@@ -31,7 +31,7 @@ struct TextStyle {
 };
 
 class Painter {
-public:
+  public:
     Painter(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush)
         : target_(target), brush_(brush) {}
 
@@ -61,7 +61,7 @@ public:
     // Draws a prepared layout at the rectangle's top-left corner.
     void draw_layout(IDWriteTextLayout* layout, const Rect& r, Colour c) const;
 
-private:
+  private:
     ID2D1RenderTarget* target_;
     ID2D1SolidColorBrush* brush_;
 };

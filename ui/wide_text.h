@@ -14,7 +14,9 @@ inline const wchar_t* as_wide(std::u16string_view text) {
     return reinterpret_cast<const wchar_t*>(text.data());
 }
 
-inline std::wstring wide(std::u16string_view text) { return {as_wide(text), text.size()}; }
+inline std::wstring wide(std::u16string_view text) {
+    return {as_wide(text), text.size()};
+}
 
 inline std::u16string from_wide(std::wstring_view text) {
     return {reinterpret_cast<const char16_t*>(text.data()), text.size()};

@@ -127,13 +127,16 @@ TEST_F(HitTest, FindsTheControlUnderThePoint) {
         int id;
     };
     const Case cases[] = {
-        {300, 260, MethodTelex},  {382, 245, MethodVni},  // left and top edges belong to the
-                                                          // control
-        {486, 260, no_control},                           // the right edge does not
-        {378, 260, no_control},                           // the gap between two buttons
-        {600, 580, no_control},                           // the test box is the EDIT's own
-        {890, 20, no_control},                            // the inactive maximise glyph
-        {822, 0, MinimizeButton}, {959, 51, CloseGlyph}, {60, 700, ExcludedApp0},
+        {300, 260, MethodTelex},
+        {382, 245, MethodVni},   // left and top edges belong to the
+                                 // control
+        {486, 260, no_control},  // the right edge does not
+        {378, 260, no_control},  // the gap between two buttons
+        {600, 580, no_control},  // the test box is the EDIT's own
+        {890, 20, no_control},   // the inactive maximise glyph
+        {822, 0, MinimizeButton},
+        {959, 51, CloseGlyph},
+        {60, 700, ExcludedApp0},
         {300, 700, no_control},  // where an absent chip would be
         {0, 0, no_control},
     };
@@ -205,6 +208,14 @@ TEST(Scale, RoundsHalfAwayFromZero) {
     EXPECT_EQ(round_pixels(0.5f), 1);
     EXPECT_EQ(round_pixels(1.49f), 1);
     EXPECT_EQ(round_pixels(-0.5f), -1);
+}
+
+TEST(Emblem, TurnsOnceEveryFortySeconds) {
+    EXPECT_FLOAT_EQ(emblem_degrees(0), 0);
+    EXPECT_FLOAT_EQ(emblem_degrees(10000), 90);
+    EXPECT_FLOAT_EQ(emblem_degrees(40000), 0);
+    // Days of running keep the angle exact.
+    EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
 }
 
 TEST(TestBoxPlacement, SitsInsideTheFrameAtEveryScale) {
