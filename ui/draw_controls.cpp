@@ -61,7 +61,7 @@ OptionLook draw_option_frame(const Painter& p, const ControlLook& look, int id, 
 }  // namespace
 
 void draw_card(const Painter& p, const Rect& r) {
-    p.fill_rounded(r, 6, {card, 0.035f});
+    p.fill_rounded(r, 6, {card, card_opacity});
     p.stroke_rounded(r, 6, {line, 0.16f}, 1);
     p.draw_corner_bracket(r.left + 1, r.top, 1, 1);
     p.draw_corner_bracket(r.right - 1, r.bottom, -1, -1);
@@ -201,8 +201,10 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, flo
     const float cy = square.center_y();
     const D2D1_POINT_2F centre = D2D1::Point2F(cx, cy);
 
-    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(colour, 0.22f)},
-                                        {1.0f, D2D1::ColorF(colour, 0.0f)}};
+    // Opaque stops pre-mixed with the card beneath, as for the background's glow.
+    const std::uint32_t beneath = blend(background, card, card_opacity);
+    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(beneath, colour, 0.22f))},
+                                        {1.0f, D2D1::ColorF(beneath)}};
     ComPtr<ID2D1GradientStopCollection> collection;
     ComPtr<ID2D1RadialGradientBrush> glow;
     if (SUCCEEDED(target->CreateGradientStopCollection(

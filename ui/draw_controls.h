@@ -11,24 +11,6 @@
 
 namespace hv::ui {
 
-namespace palette {
-inline constexpr std::uint32_t background = 0x05080F;
-inline constexpr std::uint32_t accent = 0x3DE0F5;
-inline constexpr std::uint32_t accent_off = 0xB7A8FF;
-inline constexpr std::uint32_t text = 0xE8F1FF;
-inline constexpr std::uint32_t option_text = 0xB4C4DA;
-inline constexpr std::uint32_t dim_text = 0x9DB0CA;
-inline constexpr std::uint32_t line = 0x8CC8FF;
-inline constexpr std::uint32_t border = 0xA0D2FF;
-inline constexpr std::uint32_t card = 0x78BEFF;
-inline constexpr std::uint32_t field = 0x050911;
-inline constexpr std::uint32_t on_accent = 0x03131A;
-inline constexpr std::uint32_t warning = 0xFFB84D;
-inline constexpr std::uint32_t removal = 0xFF6464;
-inline constexpr std::uint32_t close_hover = 0x6BE8F8;
-inline constexpr std::uint32_t inactive = 0x4A5A70;
-}  // namespace palette
-
 // What the controls read besides their own arguments.
 struct ControlLook {
     const ControlRects& rects;

@@ -29,9 +29,12 @@ void paint_background(const Painter& p) {
     target->SetTransform(D2D1::Matrix3x2F::Identity());
     target->Clear(D2D1::ColorF(background));
 
-    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(accent, 0.09f)},
-                                        {0.7f, D2D1::ColorF(accent, 0.0f)},
-                                        {1.0f, D2D1::ColorF(accent, 0.0f)}};
+    // A faint cyan glow from the top-left corner. The stops are opaque, pre-mixed with the
+    // uniform background beneath: the same picture, and renderers that ignore the opacity of
+    // gradient stops (Wine's) draw it right too.
+    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(background, accent, 0.09f))},
+                                        {0.7f, D2D1::ColorF(background)},
+                                        {1.0f, D2D1::ColorF(background)}};
     ComPtr<ID2D1GradientStopCollection> collection;
     ComPtr<ID2D1RadialGradientBrush> glow;
     if (SUCCEEDED(target->CreateGradientStopCollection(

@@ -10,17 +10,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ui/colour.h"
 #include "ui/layout.h"
 
 namespace hv::ui {
-
-// An RGB colour (0xRRGGBB) with its opacity.
-struct Colour {
-    std::uint32_t rgb;
-    float opacity = 1.0f;
-};
-
-inline constexpr std::uint32_t white = 0xFFFFFF;
 
 struct TextStyle {
     DWRITE_TEXT_ALIGNMENT align = DWRITE_TEXT_ALIGNMENT_LEADING;

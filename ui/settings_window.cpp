@@ -61,6 +61,7 @@ struct WindowState {
     bool start_at_sign_in = false;
     bool unikey_running = false;
     bool animations_enabled = true;
+    bool animating = false;  // the animation timer runs
     ULONGLONG start_tick = 0;
 };
 
@@ -137,6 +138,12 @@ void paint() {
         }
     }
     EndPaint(s.window, &ps);
+    // The next frame is due a period after this one ended, not after the last tick: where
+    // drawing is slower than the period, the message queue still empties between frames and
+    // the main loop gets to its registry watch.
+    if (s.animating) {
+        SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
+    }
 }
 
 void place_test_box() {
@@ -158,11 +165,17 @@ void update_animation_timer() {
         enabled = TRUE;
     }
     s.animations_enabled = enabled != FALSE;
-    if (!s.animations_enabled || IsIconic(s.window)) {
-        KillTimer(s.window, animation_timer);
-    } else {
+    s.animating = s.animations_enabled && !IsIconic(s.window);
+    if (s.animating) {
         SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
+    } else {
+        KillTimer(s.window, animation_timer);
     }
+}
+
+void stop_animation_timer() {
+    state().animating = false;
+    KillTimer(state().window, animation_timer);
 }
 
 void move_focus(bool backwards) {
@@ -212,7 +225,7 @@ void on_create(HWND window) {
 
 void on_destroy() {
     WindowState& s = state();
-    KillTimer(s.window, animation_timer);
+    stop_animation_timer();
     // Forgotten first, so the refresh that ending a recording asks for finds no window.
     s.window = nullptr;
     s.test_box = nullptr;
@@ -315,7 +328,7 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
                 s.target->Resize(D2D1::SizeU(LOWORD(lparam), HIWORD(lparam)));
             }
             if (wparam == SIZE_MINIMIZED) {
-                KillTimer(window, animation_timer);
+                stop_animation_timer();
             } else {
                 update_animation_timer();
             }
