@@ -1,14 +1,17 @@
 #include "settings/settings.h"
 
+#include <algorithm>
+
+#include "settings/lower_case.h"
+
 namespace hv {
 
 bool Settings::is_excluded(std::u16string_view app_name) const {
-    for (const std::u16string& entry : excluded_apps) {
-        if (entry == app_name) {
-            return true;
-        }
+    if (excluded_apps.empty()) {
+        return false;
     }
-    return false;
+    const std::u16string name = lower_case(app_name);
+    return std::find(excluded_apps.begin(), excluded_apps.end(), name) != excluded_apps.end();
 }
 
 std::u16string effective_ui_language(const Settings& settings,
@@ -17,10 +20,13 @@ std::u16string effective_ui_language(const Settings& settings,
         settings.ui_language == u"ja") {
         return settings.ui_language;
     }
-    switch (user_default_ui_language & 0x3FF) {
-        case 0x11:
+    constexpr std::uint16_t primary_language_bits = 0x3FF;
+    constexpr std::uint16_t japanese = 0x11;
+    constexpr std::uint16_t vietnamese = 0x2A;
+    switch (user_default_ui_language & primary_language_bits) {
+        case japanese:
             return u"ja";
-        case 0x2A:
+        case vietnamese:
             return u"vi";
         default:
             return u"en";

@@ -1,23 +1,108 @@
+#include <algorithm>
+#include <cstdio>
+
 #include "settings/settings.h"
 
 namespace hv {
 
+namespace {
+
+constexpr std::uint32_t max_mods = 15;
+constexpr std::uint32_t max_vk = 255;
+
+// Keys that are modifiers or locks themselves: none of them can finish a combination.
+bool is_modifier_or_lock(std::uint32_t vk) {
+    switch (vk) {
+        case 0:
+        case 16:   // Shift
+        case 17:   // Ctrl
+        case 18:   // Alt
+        case 20:   // Caps Lock
+        case 91:   // left Win
+        case 92:   // right Win
+        case 144:  // Num Lock
+        case 145:  // Scroll Lock
+            return true;
+        default:
+            return vk >= 160 && vk <= 165;  // left and right Shift, Ctrl, Alt
+    }
+}
+
+// Keys whose name the system gives only when told they are extended keys: Page Up, Page Down,
+// End, Home, the arrows, Insert, Delete, Applications and the keypad's divide.
+bool is_extended_key(std::uint32_t vk) {
+    return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46 || vk == 93 || vk == 111;
+}
+
+// A number printed in ASCII, widened code unit by code unit.
+std::u16string formatted(const char* format, std::uint32_t number) {
+    char text[16] = {};
+    const int length = std::snprintf(text, sizeof text, format, static_cast<unsigned>(number));
+    return std::u16string(text, text + std::max(length, 0));
+}
+
+std::u16string key_display_name(std::uint32_t vk, const KeyNames& keys) {
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        return std::u16string(1, static_cast<char16_t>(vk));
+    }
+    if (vk >= 112 && vk <= 135) {
+        return formatted("F%u", vk - 111);
+    }
+    const std::uint32_t scan = keys.scan_code(vk) & 0xFF;
+    const bool extended = is_extended_key(vk);
+    if (scan != 0 || extended) {
+        std::uint32_t lparam = scan << 16;
+        if (extended) {
+            lparam |= 1u << 24;
+        }
+        std::u16string name = keys.key_name(static_cast<std::int32_t>(lparam));
+        if (!name.empty()) {
+            return name;
+        }
+    }
+    return formatted("0x%02X", vk);
+}
+
+}  // namespace
+
 bool is_valid_switch_combo(std::uint32_t mods, std::uint32_t vk) {
-    (void)mods;
-    (void)vk;
-    return false;
+    if (mods > max_mods || vk > max_vk || is_modifier_or_lock(vk)) {
+        return false;
+    }
+    return (mods & (ModCtrl | ModAlt | ModWin)) != 0;
 }
 
 std::u16string combo_display_name(std::uint32_t mods, std::uint32_t vk, const KeyNames& keys) {
-    (void)mods;
-    (void)vk;
-    (void)keys;
-    return {};
+    std::u16string name;
+    if (mods & ModCtrl) {
+        name += u"Ctrl+";
+    }
+    if (mods & ModAlt) {
+        name += u"Alt+";
+    }
+    if (mods & ModShift) {
+        name += u"Shift+";
+    }
+    if (mods & ModWin) {
+        name += u"Win+";
+    }
+    return name + key_display_name(vk, keys);
 }
 
 std::u16string switch_key_display_name(const Settings& settings, const KeyNames& keys) {
-    (void)settings;
-    (void)keys;
+    switch (settings.switch_key) {
+        case SwitchKeyChoice::CtrlShift:
+            return u"Ctrl+Shift";
+        case SwitchKeyChoice::AltZ:
+            return u"Alt+Z";
+        case SwitchKeyChoice::AltShiftZ:
+            return u"Alt+Shift+Z";
+        case SwitchKeyChoice::Custom:
+            if (is_valid_switch_combo(settings.custom_key_mods, settings.custom_key_vk)) {
+                return combo_display_name(settings.custom_key_mods, settings.custom_key_vk, keys);
+            }
+            return {};
+    }
     return {};
 }
 

@@ -1,0 +1,66 @@
+#include "settings/settings_store.h"
+
+#include "settings/excluded_apps.h"
+
+namespace hv {
+
+namespace {
+
+// "Enabled", "AutoRestore", "OffInFullscreen": on unless stored as 0.
+bool on_unless_zero(std::optional<std::uint32_t> value) {
+    return !value || *value != 0;
+}
+
+// "ModernTone": on only when stored as non-zero.
+bool on_if_nonzero(std::optional<std::uint32_t> value) {
+    return value && *value != 0;
+}
+
+// A stored string ends at its first NUL; whatever follows is not part of the text.
+std::u16string up_to_nul(std::optional<std::u16string> text) {
+    if (!text) {
+        return {};
+    }
+    return text->substr(0, text->find(u'\0'));
+}
+
+}  // namespace
+
+Settings read_settings(const SettingsSource& source) {
+    namespace names = setting_names;
+    Settings settings;
+    settings.enabled = on_unless_zero(source.read_number(names::enabled));
+    settings.method =
+        source.read_number(names::method) == 1u ? InputMethod::VNI : InputMethod::Telex;
+    settings.modern_tone = on_if_nonzero(source.read_number(names::modern_tone));
+    settings.auto_restore = on_unless_zero(source.read_number(names::auto_restore));
+    settings.ui_language = up_to_nul(source.read_text(names::ui_language));
+    const std::uint32_t switch_key = source.read_number(names::switch_key).value_or(0);
+    settings.switch_key =
+        switch_key < 4 ? static_cast<SwitchKeyChoice>(switch_key) : SwitchKeyChoice::CtrlShift;
+    settings.custom_key_mods = source.read_number(names::custom_key_mods).value_or(0) & 0xF;
+    settings.custom_key_vk = source.read_number(names::custom_key_vk).value_or(0) & 0xFF;
+    if (settings.switch_key == SwitchKeyChoice::Custom &&
+        !is_valid_switch_combo(settings.custom_key_mods, settings.custom_key_vk)) {
+        settings.switch_key = SwitchKeyChoice::CtrlShift;
+    }
+    settings.off_in_fullscreen = on_unless_zero(source.read_number(names::off_in_fullscreen));
+    settings.excluded_apps = parse_excluded_apps(up_to_nul(source.read_text(names::excluded_apps)));
+    return settings;
+}
+
+void write_settings(const Settings& settings, SettingsSink& sink) {
+    namespace names = setting_names;
+    sink.write_number(names::enabled, settings.enabled ? 1 : 0);
+    sink.write_number(names::method, settings.method == InputMethod::VNI ? 1 : 0);
+    sink.write_number(names::modern_tone, settings.modern_tone ? 1 : 0);
+    sink.write_number(names::auto_restore, settings.auto_restore ? 1 : 0);
+    sink.write_number(names::switch_key, static_cast<std::uint32_t>(settings.switch_key));
+    sink.write_number(names::custom_key_mods, settings.custom_key_mods);
+    sink.write_number(names::custom_key_vk, settings.custom_key_vk);
+    sink.write_number(names::off_in_fullscreen, settings.off_in_fullscreen ? 1 : 0);
+    sink.write_text(names::excluded_apps, format_excluded_apps(settings.excluded_apps));
+    sink.write_text(names::ui_language, settings.ui_language);
+}
+
+}  // namespace hv
