@@ -7,6 +7,9 @@
 //   wait-window CLASS S    exit 0 once a top-level window of the class exists, 1 after S seconds
 //   wait-no-window CLASS S exit 0 once no such window exists, 1 after S seconds
 //   signal-quit            sets the event that ends a test program ignoring WM_CLOSE
+//   close-window CLASS     posts WM_CLOSE to the top-level window of the class
+//   dialog-texts           the title, then id and text of every control of the visible dialog
+//   control-center ID      screen position of the middle of the dialog's control with the id
 //   pending-renames        the files scheduled for deletion or renaming at the next restart
 
 #include <windows.h>
@@ -132,6 +135,57 @@ int signal_quit() {
     return 0;
 }
 
+int close_window(const std::wstring& window_class) {
+    const HWND window = FindWindowW(window_class.c_str(), nullptr);
+    return window != nullptr && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+}
+
+// The one visible dialog box on the desktop, such as a task dialog.
+HWND visible_dialog() {
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); window != nullptr;
+         window = FindWindowExW(nullptr, window, L"#32770", nullptr)) {
+        if (IsWindowVisible(window)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+std::wstring window_text(HWND window) {
+    wchar_t text[2048] = L"";
+    GetWindowTextW(window, text, 2048);
+    return text;
+}
+
+BOOL CALLBACK print_control(HWND control, LPARAM) {
+    if (IsWindowVisible(control)) {
+        print(std::to_wstring(GetDlgCtrlID(control)) + L"\t" + window_text(control));
+    }
+    return TRUE;
+}
+
+int dialog_texts() {
+    const HWND dialog = visible_dialog();
+    if (dialog == nullptr) {
+        print(L"no dialog");
+        return 1;
+    }
+    print(L"title\t" + window_text(dialog));
+    EnumChildWindows(dialog, print_control, 0);
+    return 0;
+}
+
+int control_center(int id) {
+    const HWND control = GetDlgItem(visible_dialog(), id);
+    RECT rect;
+    if (control == nullptr || !GetWindowRect(control, &rect)) {
+        return 1;
+    }
+    print(std::to_wstring((rect.left + rect.right) / 2) + L" " +
+          std::to_wstring((rect.top + rect.bottom) / 2));
+    return 0;
+}
+
 int pending_renames() {
     wchar_t data[16384];
     DWORD size = sizeof(data);
@@ -167,6 +221,12 @@ int wmain(int argc, wchar_t** argv) {
         result = wait_window(argv[2], _wtoi(argv[3]), false);
     } else if (command == L"signal-quit") {
         result = signal_quit();
+    } else if (command == L"close-window" && argc == 3) {
+        result = close_window(argv[2]);
+    } else if (command == L"dialog-texts") {
+        result = dialog_texts();
+    } else if (command == L"control-center" && argc == 3) {
+        result = control_center(_wtoi(argv[2]));
     } else if (command == L"pending-renames") {
         result = pending_renames();
     }

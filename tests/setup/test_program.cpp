@@ -8,6 +8,7 @@
 // and current folder to it, one line each, so tests can see how it was started.
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <string>
