@@ -8,8 +8,10 @@
 //   wait-no-window CLASS S exit 0 once no such window exists, 1 after S seconds
 //   signal-quit            sets the event that ends a test program ignoring WM_CLOSE
 //   close-window CLASS     posts WM_CLOSE to the top-level window of the class
-//   dialog-texts           the title, then id and text of every control of the visible dialog
+//   dialog-texts           the title, then id and text of every control of the visible dialog,
+//                          with " [x]" after a checked radio button or check box
 //   control-center ID      screen position of the middle of the dialog's control with the id
+//   check-box-center       the same for the dialog's check box
 //   pending-renames        the files scheduled for deletion or renaming at the next restart
 
 #include <windows.h>
@@ -157,9 +159,16 @@ std::wstring window_text(HWND window) {
     return text;
 }
 
+bool is_check_box(HWND control) {
+    const LONG type = GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX;
+}
+
 BOOL CALLBACK print_control(HWND control, LPARAM) {
     if (IsWindowVisible(control)) {
-        print(std::to_wstring(GetDlgCtrlID(control)) + L"\t" + window_text(control));
+        const bool checked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        print(std::to_wstring(GetDlgCtrlID(control)) + L"\t" + window_text(control) +
+              (checked ? L" [x]" : L""));
     }
     return TRUE;
 }
@@ -175,8 +184,15 @@ int dialog_texts() {
     return 0;
 }
 
-int control_center(int id) {
-    const HWND control = GetDlgItem(visible_dialog(), id);
+BOOL CALLBACK find_check_box(HWND control, LPARAM found) {
+    if (IsWindowVisible(control) && is_check_box(control)) {
+        *reinterpret_cast<HWND*>(found) = control;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int print_center(HWND control) {
     RECT rect;
     if (control == nullptr || !GetWindowRect(control, &rect)) {
         return 1;
@@ -184,6 +200,19 @@ int control_center(int id) {
     print(std::to_wstring((rect.left + rect.right) / 2) + L" " +
           std::to_wstring((rect.top + rect.bottom) / 2));
     return 0;
+}
+
+int control_center(int id) {
+    return print_center(GetDlgItem(visible_dialog(), id));
+}
+
+int check_box_center() {
+    HWND found = nullptr;
+    const HWND dialog = visible_dialog();
+    if (dialog != nullptr) {
+        EnumChildWindows(dialog, find_check_box, reinterpret_cast<LPARAM>(&found));
+    }
+    return print_center(found);
 }
 
 int pending_renames() {
@@ -227,6 +256,8 @@ int wmain(int argc, wchar_t** argv) {
         result = dialog_texts();
     } else if (command == L"control-center" && argc == 3) {
         result = control_center(_wtoi(argv[2]));
+    } else if (command == L"check-box-center") {
+        result = check_box_center();
     } else if (command == L"pending-renames") {
         result = pending_renames();
     }
