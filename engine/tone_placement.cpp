@@ -1,0 +1,65 @@
+#include "engine/word_buffer.h"
+
+namespace hv::engine {
+
+std::optional<std::size_t> WordBuffer::tone_position(bool modern_tone) const {
+    if (tone == Tone::None) {
+        return std::nullopt;
+    }
+    const VowelSpan span = vowel_span();
+    if (span.first == span.end) {
+        return std::nullopt;
+    }
+    for (std::size_t i = span.end; i > span.first; --i) {
+        if (letters[i - 1].mark != Mark::None) {
+            return i - 1;
+        }
+    }
+    const std::size_t length = span.end - span.first;
+    if (length == 1) {
+        return span.first;
+    }
+    if (length == 3) {
+        return span.first + 1;
+    }
+    if (span.end < letters.size()) {
+        return span.first + 1;
+    }
+    if (modern_tone) {
+        const char16_t a = letters[span.first].ch;
+        const char16_t b = letters[span.first + 1].ch;
+        if ((a == u'o' && (b == u'a' || b == u'e')) || (a == u'u' && b == u'y')) {
+            return span.first + 1;
+        }
+    }
+    return span.first;
+}
+
+std::u16string WordBuffer::render(bool modern_tone) const {
+    const std::optional<std::size_t> position = tone_position(modern_tone);
+    std::u16string text;
+    text.reserve(letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        text.push_back(compose_letter(letters[i], position == i ? tone : Tone::None));
+    }
+    return text;
+}
+
+void WordBuffer::finish_word() {
+    if (!is_valid()) {
+        return;
+    }
+    const VowelSpan span = vowel_span();
+    if (span.first == 0 || span.end != letters.size() || span.end - span.first != 2) {
+        return;
+    }
+    Letter& u = letters[span.first];
+    const Letter& o = letters[span.first + 1];
+    if (u.ch == u'u' && u.mark == Mark::Horn && o.ch == u'o' && o.mark == Mark::Horn) {
+        // A word ending in ươ is written uơ (thuở, huơ); a final or a third vowel keeps ươ.
+        u.mark = Mark::None;
+        u.from_w = false;
+    }
+}
+
+}  // namespace hv::engine

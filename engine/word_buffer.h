@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input_method.h"
+#include "engine/letters.h"
+
+namespace hv::engine {
+
+struct VowelSpan {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    bool ok = true;  // no vowel letter stands after the run
+};
+
+enum class MarkResult { Refused = 0, Applied = 1, Undone = 2 };
+
+// Letter indices that one mark key changes together: one index, or the pair u o made ươ.
+using CandidateGroup = std::vector<std::size_t>;
+
+// The working form of the word being typed, built from its keys.
+class WordBuffer {
+  public:
+    std::vector<Letter> letters;
+    Tone tone = Tone::None;
+    std::u16string spent_keys;  // keys that undid a transformation: plain text from then on
+    std::u16string typed;       // the keys as typed, less the keys that undid something
+    bool valid = true;
+
+    static WordBuffer from_keys(std::u16string_view keys, InputMethod method);
+
+    // Applies one key and records it in `typed` unless it undid a transformation; this is one
+    // step of from_keys, so a buffer can be extended key by key with the same result.
+    void fold_key(char16_t key, InputMethod method);
+
+    void push_letter(char16_t key);
+    VowelSpan vowel_span() const;
+    bool add_key(char16_t key, InputMethod method);
+    MarkResult apply_mark(const CandidateGroup& group, Mark mark, char16_t key);
+    std::vector<CandidateGroup> horn_candidates(const VowelSpan& span) const;
+    std::vector<CandidateGroup> letter_candidates(const VowelSpan& span,
+                                                  std::u16string_view bases) const;
+
+    bool is_valid() const;
+
+    std::optional<std::size_t> tone_position(bool modern_tone) const;
+    std::u16string render(bool modern_tone) const;
+    void finish_word();
+
+  private:
+    bool add_telex_key(char16_t key);
+    bool add_vni_key(char16_t key);
+    // Tries the groups in order; the first result that is not Refused ends the key.
+    // Returns true when the key undid a mark; types the key as a letter when all are refused.
+    bool try_marks(const std::vector<CandidateGroup>& groups, Mark mark, char16_t key);
+    bool set_or_undo_tone(Tone tone, char16_t key, char16_t lowered);
+    // The tone-removing key (Telex z, VNI 0): clears a tone, or is typed when there is none.
+    bool clear_tone_or_type(bool has_vowel, char16_t key);
+    // The stroke key (Telex d, VNI 9): marks an initial d as đ, or is typed.
+    bool stroke_initial_or_type(bool initial_d, char16_t key);
+};
+
+}  // namespace hv::engine

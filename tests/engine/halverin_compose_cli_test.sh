@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# halverin-compose's command-line contract, through the real executable. Arguments: the command
+# that runs it, or --wine and the Windows executable, which then runs in one fresh prefix.
+set -u
+if [ "$1" = --wine ]; then
+    source "$(dirname "$0")/../../tools/wine-prefix.sh"
+    hv_wine_prefix_new
+    trap hv_wine_prefix_drop EXIT
+    wineserver -p  # one server for every run below
+    compose=(wine "$2")
+else
+    compose=("$@")
+fi
+failures=0
+
+check() {  # name, expected output, input, options...
+    local name=$1 expected=$2 input=$3
+    shift 3
+    local actual
+    actual=$(printf '%b' "$input" | "${compose[@]}" "$@")
+    local status=$?
+    if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
+        echo "FAIL $name: status $status, got '$actual', expected '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+
+check_status() {  # name, expected status, expected text in stderr, input, options...
+    local name=$1 want=$2 message=$3 input=$4
+    shift 4
+    local err status
+    err=$(printf '%b' "$input" | "${compose[@]}" "$@" 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" -ne "$want" ] || ! grep -qF -- "$message" <<<"$err"; then
+        echo "FAIL $name: status $status (want $want), stderr '$err'"
+        failures=$((failures + 1))
+    fi
+}
+
+check telex-default "Tiếng Việt" 'Tieengs Vieetj'
+check vni "Tiếng Việt" 'Tie6ng1 Vie6t5' --method vni
+check vni-equals "Việt" 'Vie6t5' --method=vni
+check modern "hoà khoẻ thuỷ" 'hoaf khoer thuyr' --tone modern
+check classic "hòa khỏe thủy" 'hoaf khoer thuyr' --tone classic
+check restore-off "ưindows" 'windows' --restore off
+check restore-on "windows" 'windows' --restore on
+check backspace-reopens "viết" 'vieet \bs'
+check lines $'việt\nnam' 'vieetj\nnam'
+check non-bmp "việt 😀 nam" 'vieetj 😀 nam'
+check vietnamese-input "đi" 'đi'
+check empty "" ''
+
+check_status unknown-option 2 "unknown option '--bogus'" 'a' --bogus
+check_status bad-method 2 "invalid value 'qwerty' for --method" 'a' --method qwerty
+check_status missing-value 2 "needs a value" 'a' --tone
+check_status bad-utf8 2 "byte offset 3" 'abc\xff'
+check_status truncated-utf8 2 "byte offset 2" 'ab\xe1\xba'
+check_status overlong-utf8 2 "byte offset 1" 'a\xc0\xaf'
+check_status surrogate-utf8 2 "byte offset 0" '\xed\xa0\x80'
+
+help=$("${compose[@]}" --help </dev/null)
+if [ $? -ne 0 ] || ! grep -q -- "--method telex|vni" <<<"$help"; then
+    echo "FAIL help"
+    failures=$((failures + 1))
+fi
+
+# A large input streams through: 200,000 keys of realistic text.
+big=$(yes 'nguowif Vieetj Nam hocj tieengs Vieetj' | head -n 5000 | tr '\n' ' ')
+out=$(printf '%s' "$big" | "${compose[@]}")
+words=$(wc -w <<<"$out")
+if [ "$words" -ne 30000 ] || [ "$(cut -d' ' -f1-7 <<<"$out")" != "người Việt Nam học tiếng Việt người" ]; then
+    echo "FAIL large input: $words words"
+    failures=$((failures + 1))
+fi
+
+total=$(grep -c '^check' "$0")
+echo "$((total + 2 - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "engine_test_support.h"
+#include "screen_session.h"
+
+namespace hv::compose {
+namespace {
+
+std::u16string typed(std::u16string_view keys, InputMethod method = InputMethod::Telex,
+                     bool modern = false, bool restore = true) {
+    ScreenSession session(method, modern, restore);
+    for (char16_t key : keys) {
+        session.type(key);
+    }
+    session.finish();
+    return session.screen();
+}
+
+TEST(ScreenSession, TypesSentences) {
+    struct Case {
+        InputMethod method;
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {InputMethod::Telex, u"vieetj ", u"việt "},
+        {InputMethod::VNI, u"Vie6t5 ", u"Việt "},
+        {InputMethod::Telex, u"tesst ", u"test "},
+        {InputMethod::Telex, u"Tieengs Vieetj laf ngoon nguwx cuar nguwowif Vieetj Nam.",
+         u"Tiếng Việt là ngôn ngữ của người Việt Nam."},
+        {InputMethod::VNI, u"Tie6ng1 Vie6t5 la2 ngo6n ngu74 cu3a ngu7o7i2 Vie6t5 Nam.",
+         u"Tiếng Việt là ngôn ngữ của người Việt Nam."},
+        {InputMethod::Telex, u"thuowr\r\nxuaan", u"thuở\r\nxuân"},
+        {InputMethod::Telex, u"đi", u"đi"},  // not a word key: typed as is
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.keys, c.method), c.screen);
+    }
+}
+
+TEST(ScreenSession, BackspaceAfterOneSeparatorReopensTheWord) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"vieet \bj", u"việt"},      // Space, Backspace: the tone key edits the word again
+        {u"vieet  \b\bj", u"việt"},   // two separators: re-opened at the second Backspace
+        {u"vieet  \bj", u"viêt j"},   // one Backspace of two: the word stays closed
+        {u"vieet.\bs", u"viết"},      // any separator
+        {u"vieet@\bs", u"viết"},      // @ is a separator too
+        {u"vieetj\b", u"việ"},        // Backspace inside the word takes the whole letter
+        {u"ab\b\b\b\bc", u"c"},       // Backspace on an empty screen deletes nothing
+        {u"vieet\xE9\bs", u"viêts"},  // é is not a separator: the word is forgotten
+        {u"thuowr \bs", u"thuởs"},    // re-opened raw: keys are shown as typed
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+}
+
+TEST(ScreenSession, OptionsReachTheEngine) {
+    EXPECT_EQ(typed(u"hoaf khoer", InputMethod::Telex, true), u"hoà khoẻ");
+    EXPECT_EQ(typed(u"windows", InputMethod::Telex, false, false), u"ưindows");
+}
+
+TEST(ScreenSession, Separators) {
+    for (char16_t key : std::u16string_view(u"\t\n\r !09@[`{~")) {
+        EXPECT_TRUE(is_separator(key)) << int(key);
+    }
+    for (char16_t key : std::u16string_view(u"aZ\x7F\x08\u00E9\u0103")) {
+        EXPECT_FALSE(is_separator(key)) << int(key);
+    }
+}
+
+}  // namespace
+}  // namespace hv::compose

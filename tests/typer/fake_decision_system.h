@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "typer/decision_system.h"
+
+namespace hv::typer::testing {
+
+struct PostedMessage {
+    WindowId window;
+    AppMessage message;
+    std::uintptr_t wparam;
+    std::intptr_t lparam;
+    bool operator==(const PostedMessage&) const = default;
+};
+
+// A desktop held in plain fields: tests set what the system would answer and read back what
+// the decision asked it to do.
+class FakeDecisionSystem : public DecisionSystem {
+  public:
+    // Answers.
+    std::map<std::uint8_t, bool> async_down;  // keys the system reports down
+    bool caps_lock = false;
+    std::uint64_t now = 1'000'000;
+    WindowId foreground = 0x100;
+    std::map<WindowId, std::uint32_t> window_process = {{0x100, 42}};
+    std::map<std::uint32_t, std::u16string> process_names = {{42, u"notepad.exe"}};
+    std::map<std::uint32_t, bool> process_elevated;
+    bool elevated = false;
+    bool east_asian_layout = false;
+    bool log_is_open = false;
+
+    // Requests.
+    int guard_keys = 0;
+    int wakes = 0;
+    int process_queries = 0;
+    std::vector<PostedMessage> posted;
+    std::vector<std::string> log_lines;
+
+    bool async_key_down(std::uint8_t vk) override {
+        auto it = async_down.find(vk);
+        return it != async_down.end() && it->second;
+    }
+    bool caps_lock_on() override { return caps_lock; }
+    std::uint64_t tick_count() override { return now; }
+    WindowId foreground_window() override { return foreground; }
+    std::uint32_t window_process_id(WindowId window) override {
+        auto it = window_process.find(window);
+        return it == window_process.end() ? 0 : it->second;
+    }
+    bool program_elevated() override { return elevated; }
+    bool is_process_elevated(std::uint32_t process_id) override {
+        ++process_queries;
+        return process_elevated[process_id];
+    }
+    std::u16string process_file_name(std::uint32_t process_id) override {
+        ++process_queries;
+        return process_names[process_id];
+    }
+    bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
+    void send_guard_key() override { ++guard_keys; }
+    void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
+                      std::intptr_t lparam) override {
+        posted.push_back({window, message, wparam, lparam});
+    }
+    void wake_watcher() override { ++wakes; }
+    bool log_open() override { return log_is_open; }
+    void write_log(std::string_view line) override { log_lines.emplace_back(line); }
+};
+
+}  // namespace hv::typer::testing

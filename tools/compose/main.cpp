@@ -1,0 +1,130 @@
+// halverin-compose: shows what Halverin would type for text keyed without it.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#include "screen_session.h"
+#include "utf8.h"
+
+namespace {
+
+constexpr const char* usage =
+    "Usage: halverin-compose [--method telex|vni] [--tone classic|modern] [--restore on|off]\n"
+    "\n"
+    "Reads text typed with Telex or VNI keys (UTF-8) on standard input and writes, as UTF-8,\n"
+    "what Halverin shows once every character has been typed as one key, in order, with\n"
+    "Vietnamese typing on. The character U+0008 stands for Backspace.\n"
+    "\n"
+    "  --method telex|vni      input method (default telex)\n"
+    "  --tone classic|modern   tone placement: hòa, khỏe, thủy or hoà, khoẻ, thuỷ\n"
+    "                          (default classic)\n"
+    "  --restore on|off        show words that cannot be Vietnamese exactly as typed\n"
+    "                          (default on)\n"
+    "  --help                  show this text\n"
+    "\n"
+    "Exit status: 0 on success, 2 on a bad option or input that is not UTF-8.\n";
+
+struct Options {
+    hv::InputMethod method = hv::InputMethod::Telex;
+    bool modern_tone = false;
+    bool auto_restore = true;
+};
+
+int bad_usage(const std::string& message) {
+    std::fprintf(stderr, "halverin-compose: %s\nTry 'halverin-compose --help'.\n", message.c_str());
+    return 2;
+}
+
+// Returns -1 to go on, otherwise the exit status.
+int parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view name = argv[i];
+        std::string_view value;
+        if (name == "--help" || name == "-h") {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        if (const std::size_t eq = name.find('='); name.starts_with("--") && eq != name.npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        } else if (name == "--method" || name == "--tone" || name == "--restore") {
+            if (i + 1 >= argc) {
+                return bad_usage("option " + std::string(name) + " needs a value");
+            }
+            value = argv[++i];
+        } else {
+            return bad_usage("unknown option '" + std::string(name) + "'");
+        }
+        const auto bad_value = [&] {
+            return bad_usage("invalid value '" + std::string(value) + "' for " + std::string(name));
+        };
+        if (name == "--method") {
+            if (value != "telex" && value != "vni") {
+                return bad_value();
+            }
+            options.method = value == "vni" ? hv::InputMethod::VNI : hv::InputMethod::Telex;
+        } else if (name == "--tone") {
+            if (value != "classic" && value != "modern") {
+                return bad_value();
+            }
+            options.modern_tone = value == "modern";
+        } else if (name == "--restore") {
+            if (value != "on" && value != "off") {
+                return bad_value();
+            }
+            options.auto_restore = value == "on";
+        } else {
+            return bad_usage("unknown option '" + std::string(name) + "'");
+        }
+    }
+    return -1;
+}
+
+int not_utf8(std::size_t offset) {
+    std::fprintf(stderr, "halverin-compose: input is not valid UTF-8 at byte offset %zu\n", offset);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+    Options options;
+    if (const int status = parse(argc, argv, options); status >= 0) {
+        return status;
+    }
+
+    hv::compose::ScreenSession session(options.method, options.modern_tone, options.auto_restore);
+    hv::compose::Utf8Decoder decoder;
+    std::u16string keys;
+    static char chunk[1 << 16];
+    std::size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+        keys.clear();
+        if (!decoder.feed(std::string_view(chunk, got), keys)) {
+            return not_utf8(decoder.error_offset());
+        }
+        for (char16_t key : keys) {
+            session.type(key);
+        }
+    }
+    if (!decoder.finish()) {
+        return not_utf8(decoder.error_offset());
+    }
+    session.finish();
+    const std::string out = hv::compose::to_utf8(session.screen());
+    if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "halverin-compose: cannot write the output\n");
+        return 1;
+    }
+    return 0;
+}

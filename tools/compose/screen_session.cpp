@@ -1,0 +1,101 @@
+#include "screen_session.h"
+
+namespace hv::compose {
+
+namespace {
+constexpr char16_t backspace_key = u'\b';
+}
+
+bool is_separator(char16_t key) {
+    if (key == u'\t' || key == u'\n' || key == u'\r') {
+        return true;
+    }
+    const char16_t folded = key & ~char16_t{0x20};
+    const bool letter = folded >= u'A' && folded <= u'Z';
+    return key >= 0x20 && key <= 0x7E && !letter;
+}
+
+ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_restore) {
+    composer_.method = method;
+    composer_.modern_tone = modern_tone;
+    composer_.auto_restore = auto_restore;
+}
+
+void ScreenSession::type(char16_t key) {
+    if (key == backspace_key) {
+        type_backspace();
+    } else if (composer_.is_word_key(key)) {
+        type_word_key(key);
+    } else {
+        end_word(key);
+    }
+}
+
+void ScreenSession::finish() {
+    end_word(std::nullopt);
+}
+
+void ScreenSession::forget_last_word() {
+    last_word_.clear();
+    separator_count_ = 0;
+}
+
+void ScreenSession::replace_word(const std::u16string& old_text, const std::u16string& new_text) {
+    screen_.resize(screen_.size() - old_text.size());
+    screen_ += new_text;
+}
+
+void ScreenSession::type_word_key(char16_t key) {
+    forget_last_word();
+    const std::u16string old_text = composer_.text();
+    composer_.push_key(key);
+    replace_word(old_text, composer_.text());
+}
+
+void ScreenSession::type_backspace() {
+    if (!composer_.empty()) {
+        const std::u16string old_text = composer_.text();
+        composer_.backspace();
+        replace_word(old_text, composer_.text());
+        return;
+    }
+    if (separator_count_ > 1) {
+        --separator_count_;
+    } else if (separator_count_ == 1) {
+        separator_count_ = 0;
+        if (!last_word_.empty()) {
+            composer_.load_word(last_word_);
+            last_word_.clear();
+        } else {
+            forget_last_word();
+        }
+    } else {
+        forget_last_word();
+    }
+    if (!screen_.empty()) {
+        screen_.pop_back();
+    }
+}
+
+void ScreenSession::end_word(std::optional<char16_t> key) {
+    const std::u16string old_text = composer_.text();
+    const std::u16string final_text = composer_.final_text();
+    if (!composer_.empty()) {
+        last_word_ = final_text;
+        separator_count_ = 0;
+    }
+    composer_.reset();
+    if (key) {
+        if (!is_separator(*key)) {
+            forget_last_word();
+        } else if (!last_word_.empty()) {
+            ++separator_count_;
+        }
+    }
+    replace_word(old_text, final_text);
+    if (key) {
+        screen_.push_back(*key);
+    }
+}
+
+}  // namespace hv::compose

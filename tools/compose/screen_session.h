@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/composer.h"
+
+namespace hv::compose {
+
+// Plays keys through the engine the way the keyboard hook does and keeps what the screen of a
+// plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace.
+class ScreenSession {
+  public:
+    ScreenSession(InputMethod method, bool modern_tone, bool auto_restore);
+
+    void type(char16_t key);
+    // Ends a pending word as a word end without a key does.
+    void finish();
+
+    const std::u16string& screen() const { return screen_; }
+
+  private:
+    void replace_word(const std::u16string& old_text, const std::u16string& new_text);
+    void type_word_key(char16_t key);
+    void type_backspace();
+    void end_word(std::optional<char16_t> key);
+    void forget_last_word();
+
+    engine::Composer composer_;
+    std::u16string screen_;
+    std::u16string last_word_;
+    int separator_count_ = 0;
+};
+
+// Tab, line feed, carriage return and the printable ASCII characters that are not letters: the
+// keys after which a Backspace may re-open the word before them.
+bool is_separator(char16_t key);
+
+}  // namespace hv::compose

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/app_message.h"
+#include "typer/pipeline_shared.h"
+
+namespace hv::typer {
+
+// What the key decision asks of the system, on the hook thread. The Windows build answers from
+// Win32; tests answer from a script.
+class DecisionSystem {
+  public:
+    virtual ~DecisionSystem() = default;
+
+    // The system's own view of a key (GetAsyncKeyState), asked only when the hook has not seen
+    // the key recently.
+    virtual bool async_key_down(std::uint8_t vk) = 0;
+    // Caps Lock is toggled on.
+    virtual bool caps_lock_on() = 0;
+    // Milliseconds since the system started.
+    virtual std::uint64_t tick_count() = 0;
+
+    virtual WindowId foreground_window() = 0;
+    // 0 when the window is gone or there is none.
+    virtual std::uint32_t window_process_id(WindowId window) = 0;
+    // Whether this program runs elevated; asked once, when first needed.
+    virtual bool program_elevated() = 0;
+    virtual bool is_process_elevated(std::uint32_t process_id) = 0;
+    // The executable file name without directory, empty when it cannot be read.
+    virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
+    // The keyboard layout of the window in front is Japanese, Korean or Chinese.
+    virtual bool foreground_uses_east_asian_layout() = 0;
+
+    // Sends the marked press and release of a key without meaning at once, so that the system
+    // does not take a swallowed key's Shift for a Shift pressed alone.
+    virtual void send_guard_key() = 0;
+    virtual void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
+                              std::intptr_t lparam) = 0;
+    // Makes the foreground watcher look again now.
+    virtual void wake_watcher() = 0;
+
+    // The diagnostic log: whether it is open, and one line to append and flush.
+    virtual bool log_open() = 0;
+    virtual void write_log(std::string_view line) = 0;
+};
+
+}  // namespace hv::typer

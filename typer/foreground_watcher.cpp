@@ -1,0 +1,140 @@
+#include "typer/foreground_watcher.h"
+
+#include <array>
+#include <string_view>
+
+namespace hv::typer {
+
+namespace {
+
+constexpr unsigned imc_get_conversion_mode = 1;
+constexpr unsigned imc_get_open_status = 5;
+constexpr std::uintptr_t ime_cmode_native = 1;
+
+// Windows of the shell itself: the desktop, the taskbar and the notification area.
+bool is_desktop_class(std::u16string_view name) {
+    return name == u"Progman" || name == u"WorkerW" || name == u"Shell_TrayWnd";
+}
+
+bool is_shell_class(std::u16string_view name) {
+    constexpr std::array<std::u16string_view, 5> shell = {
+        u"Shell_TrayWnd", u"NotifyIconOverflowWindow", u"Progman", u"WorkerW",
+        u"TopLevelWindowForOverflowXamlIsland"};
+    for (std::u16string_view entry : shell) {
+        if (name == entry) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool equals_ignoring_ascii_case(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; };
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ForegroundWatcher::ForegroundWatcher(WatcherSystem& system, PipelineShared& shared)
+    : system_(system), shared_(shared) {}
+
+void ForegroundWatcher::run(const std::atomic<bool>& stop) {
+    while (!stop.load()) {
+        const bool woken = system_.wait_for_wake(pass_interval_ms);
+        if (stop.load()) {
+            return;
+        }
+        if (woken) {
+            system_.sleep(settle_after_wake_ms);
+            if (stop.load()) {
+                return;
+            }
+        }
+        pass(woken);
+    }
+}
+
+void ForegroundWatcher::pass(bool woken) {
+    const WindowId foreground = system_.foreground_window();
+    const std::uint64_t now = system_.tick_count();
+
+    bool test_input_method = true;
+    if (!woken && last_ime_window_ == foreground) {
+        const std::uint64_t last_key = shared_.last_keydown_tick.load();
+        const bool typing = now < last_key || now - last_key < quiet_ms;
+        const bool tested_lately = now - last_ime_tick_ <= quiet_ms;
+        test_input_method = !(typing || tested_lately);
+    }
+    if (test_input_method) {
+        shared_.ime_native_active.exchange(input_method_native(foreground));
+        last_ime_window_ = foreground;
+        last_ime_tick_ = now;
+    }
+
+    shared_.fullscreen_active.exchange(full_screen(foreground));
+
+    if (foreground != previous_window_) {
+        remember_application(foreground);
+        previous_window_ = foreground;
+    }
+}
+
+bool ForegroundWatcher::input_method_native(WindowId foreground) {
+    if (!system_.foreground_uses_east_asian_layout()) {
+        return false;
+    }
+    const WindowId ime = system_.input_method_window(foreground);
+    if (ime == 0) {
+        return false;
+    }
+    const std::optional<std::uintptr_t> open =
+        system_.input_method_control(ime, imc_get_open_status);
+    if (!open || *open == 0) {
+        return false;
+    }
+    // An open input method that does not tell its mode is taken to compose.
+    const std::optional<std::uintptr_t> mode =
+        system_.input_method_control(ime, imc_get_conversion_mode);
+    return !mode || (*mode & ime_cmode_native) != 0;
+}
+
+bool ForegroundWatcher::full_screen(WindowId foreground) {
+    if (const std::optional<int> state = system_.user_notification_state();
+        state && (*state == 2 || *state == 3 || *state == 4)) {
+        return true;  // busy, Direct3D full screen, presentation mode
+    }
+    if (foreground == 0 || is_desktop_class(system_.window_class_name(foreground)) ||
+        system_.is_maximized(foreground)) {
+        return false;
+    }
+    const std::optional<ScreenRect> window = system_.window_rect(foreground);
+    const std::optional<ScreenRect> monitor =
+        window ? system_.monitor_rect(foreground) : std::nullopt;
+    if (!window || !monitor) {
+        return false;
+    }
+    return window->left <= monitor->left && window->top <= monitor->top &&
+           window->right >= monitor->right && window->bottom >= monitor->bottom;
+}
+
+void ForegroundWatcher::remember_application(WindowId foreground) {
+    const std::uint32_t process = system_.window_process_id(foreground);
+    if (process == 0 || process == system_.own_process_id() ||
+        is_shell_class(system_.window_class_name(foreground))) {
+        return;
+    }
+    std::u16string name = system_.process_file_name(process);
+    if (!name.empty() && !equals_ignoring_ascii_case(name, u"explorer.exe")) {
+        shared_.app_name.set(std::move(name));
+    }
+}
+
+}  // namespace hv::typer

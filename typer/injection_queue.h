@@ -1,0 +1,41 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+#include "typer/injection_job.h"
+
+namespace hv::typer {
+
+// The jobs between the hook thread (producer) and the injection worker (consumer). One lock
+// guards the jobs, the count of jobs not yet completely sent and the stop flag; it is never
+// held while input is sent or while the worker pauses.
+class InjectionQueue {
+  public:
+    // Appends a job and wakes the worker. The job counts as pending until job_done().
+    void push(InjectionJob job);
+    // Jobs queued or being sent. A key that arrives while this is above 0 must be queued too,
+    // so that it reaches the application after the text of those jobs.
+    std::int32_t pending_jobs() const;
+
+    // Worker side: waits for the next job; nothing once stop() was called (jobs still waiting
+    // are dropped then).
+    std::optional<InjectionJob> wait_next();
+    // Worker side: the last event of the job taken by wait_next() was sent.
+    void job_done();
+
+    // Makes wait_next() return nothing from now on and wakes the worker.
+    void stop();
+
+  private:
+    mutable std::mutex lock_;
+    std::condition_variable wake_;
+    std::deque<InjectionJob> jobs_;
+    std::int32_t pending_ = 0;
+    bool stop_ = false;
+};
+
+}  // namespace hv::typer

@@ -1,0 +1,360 @@
+#include "typer/key_decision.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "typer/injection_job.h"
+#include "typer/key_codes.h"
+
+namespace hv::typer {
+
+namespace {
+
+// A key's own record is trusted this long; the system's asynchronous key state lags behind
+// the events the hook has already seen.
+constexpr std::uint64_t record_trusted_ms = 999;
+
+bool only_adds(const std::u16string& old_text, const std::u16string& new_text, char16_t character) {
+    return new_text.size() == old_text.size() + 1 && new_text.back() == character &&
+           new_text.compare(0, old_text.size(), old_text) == 0;
+}
+
+bool only_removes_last(const std::u16string& old_text, const std::u16string& new_text) {
+    return !old_text.empty() && new_text.size() + 1 == old_text.size() &&
+           old_text.compare(0, new_text.size(), new_text) == 0;
+}
+
+}  // namespace
+
+KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
+                         WindowId main_window)
+    : system_(system), shared_(shared), main_window_(main_window), settings_(settings) {
+    composer_.method = settings_.method;
+    composer_.modern_tone = settings_.modern_tone;
+    composer_.auto_restore = settings_.auto_restore;
+}
+
+Verdict KeyDecision::on_key(const KeyEvent& event) {
+    const auto key = static_cast<std::uint8_t>(event.vk & 0xFF);
+    // The program's own input and Unicode input from anyone are never looked at.
+    if (event.extra_info == injection_marker || key == vk::packet) {
+        return Verdict::Pass;
+    }
+    const std::uint64_t now = system_.tick_count();
+    if (is_tracked_key(key)) {
+        key_down_[key] = event.down;
+        key_time_[key] = now;
+    }
+    return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
+}
+
+void KeyDecision::on_mouse_button() {
+    full_reset();
+    system_.wake_watcher();
+}
+
+Verdict KeyDecision::on_key_up(std::uint8_t key) {
+    if ((is_shift_key(key) || is_ctrl_key(key)) && ctrl_shift_armed_) {
+        ctrl_shift_armed_ = false;
+        toggle_enabled();
+    }
+    if (is_input_mode_key(key)) {
+        system_.wake_watcher();
+    }
+    if (swallow_up_.test(key)) {
+        swallow_up_.reset(key);
+        return Verdict::Swallow;
+    }
+    return Verdict::Pass;
+}
+
+Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t now) {
+    shared_.last_keydown_tick.store(now, std::memory_order_relaxed);
+    adopt_pending_settings();
+
+    const bool shift = is_key_down(vk::shift, now);
+    const bool ctrl = is_key_down(vk::control, now);
+    const bool alt = is_key_down(vk::menu, now) || alt_flag;
+    const bool win = is_key_down(vk::left_win, now) || is_key_down(vk::right_win, now);
+    const std::uint32_t mask =
+        (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
+    update_ctrl_shift_armed(key, ctrl, shift, alt, win);
+    if (is_tracked_key(key)) {
+        return Verdict::Pass;
+    }
+
+    if (shared_.capture_armed.exchange(false)) {
+        capture(key, mask);
+        return Verdict::Swallow;
+    }
+    if ((mask & (ModCtrl | ModAlt | ModWin)) != 0) {
+        write_log(now, "down", key, mask);
+    }
+    if (matches_switch_key(key, mask)) {
+        write_log(now, "SWITCH", key, mask);
+        toggle_enabled();
+        swallow_up_.set(key);
+        system_.send_guard_key();
+        return Verdict::Swallow;
+    }
+
+    const WindowId foreground = system_.foreground_window();
+    if (last_foreground_ != foreground) {
+        last_foreground_ = foreground;
+        full_reset();
+        system_.wake_watcher();
+        evaluate_foreground(foreground);
+    }
+    if (!settings_.enabled || !app_allowed_) {
+        return Verdict::Pass;
+    }
+    if (app_excluded_ || (settings_.off_in_fullscreen && shared_.fullscreen_active.load()) ||
+        shared_.ime_native_active.load() || ctrl || alt || win) {
+        full_reset();
+        return pass_or_queue(key, shift);
+    }
+
+    if (is_letter_key(key)) {
+        const bool lower = shift == system_.caps_lock_on();
+        return word_key(key, static_cast<char16_t>(lower ? key + 32 : key), shift);
+    }
+    if (is_digit_key(key) && !shift) {
+        return word_key(key, static_cast<char16_t>(key), shift);
+    }
+    if (key == vk::back) {
+        return backspace(shift);
+    }
+    return word_end(key, shift);
+}
+
+Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
+    if (!composer_.is_word_key(character)) {
+        return word_end(key, shift);
+    }
+    forget_last_word();
+    const std::u16string old_text = composer_.text();
+    composer_.push_key(character);
+    const std::u16string new_text = composer_.text();
+    if (only_adds(old_text, new_text, character)) {
+        // The application types the key itself, unless that would put it before text still
+        // waiting to be sent, or an East Asian layout might turn it into something else.
+        if (shared_.queue.pending_jobs() > 0 || system_.foreground_uses_east_asian_layout()) {
+            queue_text(std::u16string(1, character));
+            mark_swallow_up(key, shift);
+            return Verdict::Swallow;
+        }
+        return Verdict::Pass;
+    }
+    queue_edit(old_text, new_text);
+    mark_swallow_up(key, shift);
+    return Verdict::Swallow;
+}
+
+Verdict KeyDecision::backspace(bool shift) {
+    if (!composer_.empty()) {
+        const std::u16string old_text = composer_.text();
+        composer_.backspace();
+        const std::u16string new_text = composer_.text();
+        if (only_removes_last(old_text, new_text)) {
+            return pass_or_queue(vk::back, shift);
+        }
+        queue_edit(old_text, new_text);
+        mark_swallow_up(vk::back, shift);
+        return Verdict::Swallow;
+    }
+    if (separator_count_ > 1) {
+        --separator_count_;
+    } else if (separator_count_ == 1) {
+        // This Backspace deletes the only separator after the word: the caret is back at the
+        // end of the word, which becomes editable again.
+        separator_count_ = 0;
+        if (!last_word_.empty()) {
+            composer_.load_word(last_word_);
+            last_word_.clear();
+        } else {
+            forget_last_word();
+        }
+    } else {
+        forget_last_word();
+    }
+    return pass_or_queue(vk::back, shift);
+}
+
+Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
+    const std::u16string old_text = composer_.text();
+    std::u16string final_text = composer_.final_text();
+    if (!composer_.empty()) {
+        last_word_ = final_text;
+        separator_count_ = 0;
+    }
+    composer_.reset();
+    if (!is_separator_key(key)) {
+        forget_last_word();
+    } else if (!last_word_.empty()) {
+        ++separator_count_;
+    }
+    if (final_text == old_text) {
+        return pass_or_queue(key, shift);
+    }
+    queue_edit(old_text, final_text);
+    queue_key(key);  // the key that ended the word follows the corrected word
+    mark_swallow_up(key, shift);
+    return Verdict::Swallow;
+}
+
+void KeyDecision::adopt_pending_settings() {
+    std::optional<Settings> pending = shared_.pending_settings.take();
+    if (!pending) {
+        return;
+    }
+    const bool method_changed = pending->method != settings_.method;
+    settings_ = std::move(*pending);
+    composer_.method = settings_.method;
+    composer_.modern_tone = settings_.modern_tone;
+    composer_.auto_restore = settings_.auto_restore;
+    if (method_changed || !settings_.enabled) {
+        full_reset();
+    }
+    // The exclusion list may have changed: look at the application in front again.
+    last_foreground_.reset();
+}
+
+bool KeyDecision::recorded_down(std::uint8_t key, std::uint64_t now) {
+    const std::uint64_t seen = key_time_[key];
+    if (seen == 0 || now - seen > record_trusted_ms) {
+        return system_.async_key_down(key);
+    }
+    return key_down_[key];
+}
+
+bool KeyDecision::is_key_down(std::uint8_t key, std::uint64_t now) {
+    switch (key) {
+        case vk::shift:
+            return recorded_down(vk::left_shift, now) || recorded_down(vk::right_shift, now);
+        case vk::control:
+            return recorded_down(vk::left_control, now) || recorded_down(vk::right_control, now);
+        case vk::menu:
+            return recorded_down(vk::left_menu, now) || recorded_down(vk::right_menu, now);
+        default:
+            return recorded_down(key, now);
+    }
+}
+
+void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt,
+                                          bool win) {
+    if (settings_.switch_key != SwitchKeyChoice::CtrlShift || shared_.capture_armed.load()) {
+        ctrl_shift_armed_ = false;
+    } else if ((is_ctrl_key(key) && shift && !alt) || (is_shift_key(key) && ctrl && !alt)) {
+        ctrl_shift_armed_ = !win;
+    } else {
+        ctrl_shift_armed_ = false;
+    }
+}
+
+bool KeyDecision::matches_switch_key(std::uint8_t key, std::uint32_t mask) const {
+    switch (settings_.switch_key) {
+        case SwitchKeyChoice::AltZ:
+            return key == vk::z && mask == ModAlt;
+        case SwitchKeyChoice::AltShiftZ:
+            return key == vk::z && mask == (ModAlt | ModShift);
+        case SwitchKeyChoice::Custom:
+            return is_valid_switch_combo(settings_.custom_key_mods, settings_.custom_key_vk) &&
+                   key == settings_.custom_key_vk && mask == settings_.custom_key_mods;
+        default:
+            return false;
+    }
+}
+
+void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
+    if (const WindowId window = shared_.capture_window.load(); window != 0) {
+        // Escape alone cancels the recording.
+        const std::intptr_t reported = (key == vk::escape && mask == 0) ? 0 : key;
+        system_.post_message(window, AppMessage::KeyCaptured, mask, reported);
+    }
+    swallow_up_.set(key);
+    if (mask != 0) {
+        system_.send_guard_key();
+    }
+}
+
+void KeyDecision::toggle_enabled() {
+    settings_.enabled = !settings_.enabled;
+    full_reset();
+    if (main_window_ != 0) {
+        system_.post_message(main_window_, AppMessage::SwitchToggled, settings_.enabled ? 1 : 0, 0);
+    }
+}
+
+void KeyDecision::evaluate_foreground(WindowId window) {
+    const std::uint32_t process = system_.window_process_id(window);
+    if (system_.program_elevated()) {
+        app_allowed_ = true;
+    } else if (process == 0) {
+        app_allowed_ = true;
+        app_excluded_ = false;
+        return;
+    } else {
+        // Input injected into a process with higher rights is refused by the system.
+        app_allowed_ = !system_.is_process_elevated(process);
+    }
+    app_excluded_ = process != 0 && !settings_.excluded_apps.empty() &&
+                    settings_.is_excluded(system_.process_file_name(process));
+}
+
+void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t key,
+                            std::uint32_t mask) {
+    if (!system_.log_open()) {
+        return;
+    }
+    char line[128];
+    const int length =
+        std::snprintf(line, sizeof line, "%llu %s vk=%02lX mods=%u switch=%d enabled=%d\n",
+                      static_cast<unsigned long long>(now), kind, static_cast<unsigned long>(key),
+                      mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
+    if (length > 0) {
+        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
+    }
+}
+
+Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
+    if (shared_.queue.pending_jobs() > 0) {
+        // Replayed in order after the jobs still being sent.
+        queue_key(key);
+        mark_swallow_up(key, shift);
+        return Verdict::Swallow;
+    }
+    return Verdict::Pass;
+}
+
+void KeyDecision::mark_swallow_up(std::uint8_t key, bool shift) {
+    swallow_up_.set(key);
+    if (shift) {
+        system_.send_guard_key();
+    }
+}
+
+void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
+    if (std::optional<InjectionJob> job = edit_job(old_text, new_text)) {
+        shared_.queue.push(std::move(*job));
+    }
+}
+
+void KeyDecision::queue_text(std::u16string text) {
+    shared_.queue.push(InjectionJob{0, std::move(text), 0});
+}
+
+void KeyDecision::queue_key(std::uint8_t key) {
+    shared_.queue.push(InjectionJob{0, {}, key});
+}
+
+void KeyDecision::forget_last_word() {
+    last_word_.clear();
+    separator_count_ = 0;
+}
+
+void KeyDecision::full_reset() {
+    composer_.reset();
+    forget_last_word();
+}
+
+}  // namespace hv::typer

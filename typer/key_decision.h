@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/composer.h"
+#include "settings/settings.h"
+#include "typer/decision_system.h"
+#include "typer/pipeline_shared.h"
+
+namespace hv::typer {
+
+// One low-level keyboard event, as the hook receives it.
+struct KeyEvent {
+    std::uint32_t vk = 0;   // only the low byte counts
+    bool down = false;      // WM_KEYDOWN or WM_SYSKEYDOWN
+    bool alt_flag = false;  // LLKHF_ALTDOWN
+    std::uintptr_t extra_info = 0;
+};
+
+enum class Verdict { Pass, Swallow };
+
+// The hook thread's decision for every key event of the desktop: pass it on, or swallow it and
+// queue the input that replaces it. Drives the composer for the word being typed, detects the
+// switch key, captures a key for recording, and keeps out of applications where typing is
+// suspended. Everything here belongs to the hook thread.
+class KeyDecision {
+  public:
+    KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
+                WindowId main_window);
+
+    Verdict on_key(const KeyEvent& event);
+    // A mouse button went down: the caret may have moved, so the word is abandoned.
+    void on_mouse_button();
+
+    const Settings& settings() const { return settings_; }
+    const engine::Composer& composer() const { return composer_; }
+
+  private:
+    Verdict on_key_up(std::uint8_t key);
+    Verdict on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t now);
+    Verdict word_key(std::uint8_t key, char16_t character, bool shift);
+    Verdict backspace(bool shift);
+    Verdict word_end(std::uint8_t key, bool shift);
+
+    void adopt_pending_settings();
+    bool is_key_down(std::uint8_t key, std::uint64_t now);
+    bool recorded_down(std::uint8_t key, std::uint64_t now);
+    void update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt, bool win);
+    bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
+    void capture(std::uint8_t key, std::uint32_t mask);
+    void toggle_enabled();
+    void evaluate_foreground(WindowId window);
+    void write_log(std::uint64_t now, const char* kind, std::uint8_t key, std::uint32_t mask);
+
+    Verdict pass_or_queue(std::uint8_t key, bool shift);
+    void mark_swallow_up(std::uint8_t key, bool shift);
+    void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
+    void queue_text(std::u16string text);
+    void queue_key(std::uint8_t key);
+
+    void forget_last_word();
+    void full_reset();
+
+    DecisionSystem& system_;
+    PipelineShared& shared_;
+    WindowId main_window_;
+
+    Settings settings_;
+    engine::Composer composer_;
+    std::array<bool, 256> key_down_{};
+    std::array<std::uint64_t, 256> key_time_{};
+    std::bitset<256> swallow_up_;
+    bool ctrl_shift_armed_ = false;
+    std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
+    bool app_allowed_ = true;
+    bool app_excluded_ = false;
+    std::u16string last_word_;
+    std::int32_t separator_count_ = 0;
+};
+
+}  // namespace hv::typer

@@ -1,0 +1,32 @@
+#include "typer/pipeline_shared.h"
+
+#include <utility>
+
+namespace hv::typer {
+
+void PendingSettings::put(const Settings& settings) {
+    std::lock_guard guard(lock_);
+    settings_ = settings;
+    pending_ = true;
+}
+
+std::optional<Settings> PendingSettings::take() {
+    std::lock_guard guard(lock_);
+    if (!pending_) {
+        return std::nullopt;
+    }
+    pending_ = false;
+    return std::move(settings_);
+}
+
+void AppNameSlot::set(std::u16string name) {
+    std::lock_guard guard(lock_);
+    name_ = std::move(name);
+}
+
+std::u16string AppNameSlot::get() const {
+    std::lock_guard guard(lock_);
+    return name_;
+}
+
+}  // namespace hv::typer

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "settings/settings.h"
+#include "typer/injection_queue.h"
+
+namespace hv::typer {
+
+// A window as the portable code sees it: an opaque handle value, 0 for none.
+using WindowId = std::uintptr_t;
+
+// The settings handed from the main thread to the hook thread, which takes them over at its
+// next key-down. Only the last record handed over counts.
+class PendingSettings {
+  public:
+    void put(const Settings& settings);
+    // The record handed over since the last take, if any.
+    std::optional<Settings> take();
+
+  private:
+    std::mutex lock_;
+    Settings settings_;
+    bool pending_ = false;
+};
+
+// The name of the application the user worked in last, written by the foreground watcher and
+// read by the tray menu.
+class AppNameSlot {
+  public:
+    void set(std::u16string name);
+    std::u16string get() const;
+
+  private:
+    mutable std::mutex lock_;
+    std::u16string name_;
+};
+
+// Everything the pipeline's threads share. The three locks inside are never nested.
+struct PipelineShared {
+    InjectionQueue queue;
+    PendingSettings pending_settings;
+    AppNameSlot app_name;
+    std::atomic<std::uint64_t> last_keydown_tick{0};
+    std::atomic<bool> fullscreen_active{false};
+    std::atomic<bool> ime_native_active{false};
+    // capture_window is stored before capture_armed is set.
+    std::atomic<WindowId> capture_window{0};
+    std::atomic<bool> capture_armed{false};
+};
+
+}  // namespace hv::typer

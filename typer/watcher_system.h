@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "typer/pipeline_shared.h"
+
+namespace hv::typer {
+
+struct ScreenRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+};
+
+// What the foreground watcher asks of the system, on its own thread.
+class WatcherSystem {
+  public:
+    virtual ~WatcherSystem() = default;
+
+    // Waits until woken or until the time is up; true when woken.
+    virtual bool wait_for_wake(int milliseconds) = 0;
+    virtual void sleep(int milliseconds) = 0;
+    virtual std::uint64_t tick_count() = 0;
+
+    virtual WindowId foreground_window() = 0;
+    virtual bool foreground_uses_east_asian_layout() = 0;
+    // The default input-method window of the window with the keyboard focus in the foreground
+    // thread (the foreground window itself when none has the focus); 0 when there is none.
+    virtual WindowId input_method_window(WindowId foreground) = 0;
+    // Sends an input-method control command with a short time limit; nothing when the window
+    // did not answer in time.
+    virtual std::optional<std::uintptr_t> input_method_control(WindowId ime_window,
+                                                               unsigned command) = 0;
+    // SHQueryUserNotificationState; nothing when the query fails.
+    virtual std::optional<int> user_notification_state() = 0;
+
+    virtual std::u16string window_class_name(WindowId window) = 0;
+    virtual bool is_maximized(WindowId window) = 0;
+    virtual std::optional<ScreenRect> window_rect(WindowId window) = 0;
+    // The rectangle of the monitor nearest to the window.
+    virtual std::optional<ScreenRect> monitor_rect(WindowId window) = 0;
+
+    virtual std::uint32_t window_process_id(WindowId window) = 0;
+    virtual std::uint32_t own_process_id() = 0;
+    virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
+};
+
+}  // namespace hv::typer
