@@ -1,0 +1,294 @@
+// A stand-in for the resident program around the settings window, for tests that drive the
+// window from outside with real mouse clicks and keys: the live settings stored in the registry,
+// the registry watch that reloads them, and the recording of a switch key through a low-level
+// keyboard hook. Whenever what is stored or shown changes it prints one line of state, so the
+// driving script can read what each click wrote.
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/app_message.h"
+#include "app/app_services.h"
+#include "settings/settings.h"
+#include "ui/settings_window.h"
+#include "ui/ui_text.h"
+
+namespace {
+
+using namespace hv;
+
+constexpr wchar_t settings_key[] = L"Software\\Halverin";
+
+struct Shell {
+    Settings live;
+    HWND main_window = nullptr;
+    bool capturing = false;
+    HHOOK capture_hook = nullptr;
+    unsigned modifiers = 0;
+    int tray_refreshes = 0;
+};
+
+Shell& shell() {
+    static Shell s;
+    return s;
+}
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::string stored_dword(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_CURRENT_USER, settings_key, name, RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS) {
+        return "-";
+    }
+    return std::to_string(value);
+}
+
+std::string stored_string(const wchar_t* key, const wchar_t* name) {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS) {
+        return "-";
+    }
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
+        ERROR_SUCCESS) {
+        return "-";
+    }
+    value.resize(wcslen(value.c_str()));
+    return utf8(value);
+}
+
+void add(std::string& line, const char* name, const std::string& value) {
+    line += ' ';
+    line += name;
+    line += '=';
+    line += value;
+}
+
+// One line: the stored values, the start-up entry, the capture and the window.
+std::string state_line() {
+    std::string line = "state";
+    for (const wchar_t* name : {L"Enabled", L"Method", L"ModernTone", L"AutoRestore", L"SwitchKey",
+                                L"CustomKeyMods", L"CustomKeyVk", L"OffInFullscreen"}) {
+        add(line, utf8(name).c_str(), stored_dword(name));
+    }
+    add(line, "UiLanguage", stored_string(settings_key, L"UiLanguage"));
+    add(line, "ExcludedApps", stored_string(settings_key, L"ExcludedApps"));
+    const bool run =
+        stored_string(L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Halverin") != "-";
+    add(line, "Run", run ? "1" : "0");
+    add(line, "Capturing", shell().capturing ? "1" : "0");
+    add(line, "TrayRefreshes", std::to_string(shell().tray_refreshes));
+    const HWND window = ui::settings_window_handle();
+    if (window) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, 256);
+        add(line, "Window", "open");
+        add(line, "Title", utf8(title));
+    } else {
+        add(line, "Window", "closed");
+    }
+    return line;
+}
+
+void print_if_changed() {
+    static std::string last;
+    const std::string line = state_line();
+    if (line != last) {
+        last = line;
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+unsigned modifier_bit(DWORD vk) {
+    switch (vk) {
+        case VK_CONTROL:
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+            return ModCtrl;
+        case VK_MENU:
+        case VK_LMENU:
+        case VK_RMENU:
+            return ModAlt;
+        case VK_SHIFT:
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+            return ModShift;
+        case VK_LWIN:
+        case VK_RWIN:
+            return ModWin;
+        default:
+            return 0;
+    }
+}
+
+void end_capture_hook() {
+    if (shell().capture_hook) {
+        UnhookWindowsHookEx(shell().capture_hook);
+        shell().capture_hook = nullptr;
+    }
+}
+
+// The next key pressed with its modifiers becomes the recorded combination; Escape cancels.
+LRESULT CALLBACK capture_hook(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HC_ACTION) {
+        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
+        const bool down = wparam == WM_KEYDOWN || wparam == WM_SYSKEYDOWN;
+        if (const unsigned bit = modifier_bit(key->vkCode)) {
+            shell().modifiers = down ? shell().modifiers | bit : shell().modifiers & ~bit;
+        } else if (down) {
+            const bool cancel = key->vkCode == VK_ESCAPE;
+            PostMessageW(shell().main_window, static_cast<UINT>(AppMessage::KeyCaptured),
+                         cancel ? 0 : shell().modifiers, cancel ? 0 : key->vkCode);
+            end_capture_hook();
+            // Like the pipeline's capture: the key, Escape included, never reaches a window.
+            return 1;
+        }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == static_cast<UINT>(AppMessage::KeyCaptured)) {
+        Shell& s = shell();
+        s.capturing = false;
+        const auto mods = static_cast<std::uint32_t>(wparam);
+        const auto vk = static_cast<std::uint32_t>(lparam);
+        if ((mods || vk) && is_valid_switch_combo(mods, vk)) {
+            s.live.switch_key = SwitchKeyChoice::Custom;
+            s.live.custom_key_mods = mods;
+            s.live.custom_key_vk = vk;
+            s.live.save();
+        }
+        ui::refresh_settings_window();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+namespace hv::app {
+
+Settings& live_settings() {
+    return shell().live;
+}
+void save_settings() {
+    shell().live.save();
+}
+
+void begin_key_capture() {
+    Shell& s = shell();
+    s.capturing = true;
+    s.modifiers = 0;
+    if (!s.capture_hook) {
+        s.capture_hook =
+            SetWindowsHookExW(WH_KEYBOARD_LL, capture_hook, GetModuleHandleW(nullptr), 0);
+    }
+    ui::refresh_settings_window();
+}
+
+void cancel_key_capture() {
+    Shell& s = shell();
+    if (!s.capturing) {
+        return;
+    }
+    s.capturing = false;
+    end_capture_hook();
+    ui::refresh_settings_window();
+}
+
+bool is_capturing_key() {
+    return shell().capturing;
+}
+HWND main_window() {
+    return shell().main_window;
+}
+HICON app_icon(bool) {
+    return LoadIconW(nullptr, IDI_APPLICATION);
+}
+void refresh_tray_icon() {
+    ++shell().tray_refreshes;
+}
+bool is_unikey_running() {
+    return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr;
+}
+
+}  // namespace hv::app
+
+int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Shell& s = shell();
+    s.live = Settings::load();
+    set_interface_language(effective_ui_language(s.live));
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = main_window_proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"HalverinTestShell";
+    RegisterClassW(&wc);
+    s.main_window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    wc.hInstance, nullptr);
+
+    HKEY watched = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, settings_key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                    nullptr, &watched, nullptr);
+    const HANDLE changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    const auto arm = [&] {
+        if (watched) {
+            RegNotifyChangeKeyValue(watched, FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed, TRUE);
+        }
+    };
+    arm();
+
+    ui::show_settings_window();
+    print_if_changed();
+    if (!ui::settings_window_handle()) {
+        return 1;
+    }
+
+    for (;;) {
+        const DWORD woke = MsgWaitForMultipleObjects(1, &changed, FALSE, 200, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) {
+            arm();
+            s.live = Settings::load();
+            set_interface_language(effective_ui_language(s.live));
+            ui::refresh_settings_window();
+        }
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!ui::filter_key_message(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        print_if_changed();
+        if (!ui::settings_window_handle()) {
+            break;
+        }
+    }
+    end_capture_hook();
+    if (watched) {
+        RegCloseKey(watched);
+    }
+    CloseHandle(changed);
+    return 0;
+}
