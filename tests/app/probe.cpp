@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <psapi.h>
+#include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
@@ -164,7 +165,8 @@ int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
-        "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n",
+        "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n"
+        "       | drop-tray-icon | taskbar-created\n",
         stderr);
     return 2;
 }
@@ -215,6 +217,20 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"count-processes" && argc == 3) {
         std::printf("%zu\n", processes_named(argv[2]).size());
         return 0;
+    }
+    if (command == L"drop-tray-icon" && argc == 2) {
+        // What the notification area forgets when Explorer restarts: the main window's icon 1.
+        NOTIFYICONDATAW icon{};
+        icon.cbSize = sizeof(icon);
+        icon.hWnd = main_window();
+        icon.uID = 1;
+        return icon.hWnd && Shell_NotifyIconW(NIM_DELETE, &icon) ? 0 : 1;
+    }
+    if (command == L"taskbar-created" && argc == 2) {
+        // What a restarted Explorer announces to every top-level window.
+        const HWND window = main_window();
+        return window && PostMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0) ? 0
+                                                                                               : 1;
     }
     if (command == L"memory" && argc == 3) {
         return print_memory(argv[2]);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tray icon: a real click switches typing and the icon follows the stored setting, changes
-# from outside reach it too, the menu stores the method, and WM_CLOSE removes it and ends with 0.
+# from outside reach it too, the menu stores the method, the icon survives a new taskbar, and
+# WM_CLOSE removes it and ends with 0.
 source "$(dirname "$0")/session.bash"
 
 start_halverin --tray
@@ -22,6 +23,16 @@ xdotool key --delay 100 Up Up Up Return
 eventually 10 reg_is Method 0x1 || fail "choosing VNI in the menu should store Method 1"
 echo "ok: the menu stores the method"
 expect_eq "$(reg_value Enabled)" 0x1 "the menu leaves Enabled alone"
+
+# A restarted Explorer has forgotten the icon and announces its new taskbar: the icon comes
+# back in the current state.
+reg_set_dword Enabled 0
+eventually 10 tray_shows E || fail "Enabled 0 from outside should show E"
+probe drop-tray-icon || fail "could not remove the icon as a restarted Explorer would"
+eventually 10 tray_shows none || fail "the icon should be gone from the tray"
+probe taskbar-created || fail "could not announce a new taskbar"
+eventually 10 tray_shows E || fail "the icon should come back as E after TaskbarCreated"
+echo "ok: the icon comes back in its current state after a new taskbar"
 
 probe close || fail "could not post WM_CLOSE"
 wait_for_halverin_exit
