@@ -7,6 +7,7 @@
 
 #include "app/launch.h"
 #include "app/launch_mode.h"
+#include "app/wide_text.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ std::u16string first_argument() {
     if (arguments == nullptr) {
         return {};
     }
-    std::u16string first =
-        count >= 2 ? std::u16string(reinterpret_cast<const char16_t*>(arguments[1])) : u"";
+    std::u16string first = count >= 2 ? hv::app::from_wide(arguments[1]) : u"";
     LocalFree(arguments);
     return first;
 }
@@ -26,7 +26,7 @@ std::u16string first_argument() {
 std::u16string module_path() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return reinterpret_cast<const char16_t*>(path);
+    return hv::app::from_wide(path);
 }
 
 }  // namespace
