@@ -100,6 +100,9 @@ std::string state_line() {
     if (window) {
         wchar_t title[256] = {};
         GetWindowTextW(window, title, 256);
+        wchar_t typed[256] = {};
+        GetWindowTextW(FindWindowExW(window, nullptr, L"EDIT", nullptr), typed, 256);
+        add(line, "TestBox", utf8(typed));
         add(line, "Window", "open");
         add(line, "Title", utf8(title));
     } else {

@@ -77,9 +77,17 @@ click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.3; }
 park_mouse() { xdotool mousemove $((wx + 520)) $((wy + 20)); sleep 0.3; }
 keys() { xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key --delay 80 "$@"; sleep 0.3; }
 
-shot=$prefix/shot.png
-screenshot() { import -window root "$shot"; }
-pixel() { convert "$shot" -crop "1x1+$((wx + $1))+$((wy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
+# Screenshots stay raw RGB, cheap to read pixels from while Wine keeps the processors busy.
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+shot=$prefix/shot.rgb
+screenshot() { import -window root -depth 8 "rgb:$shot"; }
+keep_screenshot() {
+    convert -size "${screen_width}x$screen_height" -depth 8 "rgb:$shot" "$artifacts/$1"
+}
+pixel() {
+    local offset=$((((wy + $2) * screen_width + wx + $1) * 3))
+    od -An -tx1 -j "$offset" -N 3 "$shot" | tr -d ' \n' | tr a-f A-F | sed 's/^/#/'
+}
 # near <#RRGGBB> <#RRGGBB> <tolerance per channel>
 near() {
     local a=$1 b=$2 t=$3 i
@@ -88,19 +96,29 @@ near() {
         [ $((x > y ? x - y : y - x)) -le "$t" ] || return 1
     done
 }
+# Checks a pixel, taking new screenshots for a while: a repaint follows its change shortly.
 expect_pixel() {  # what x y colour tolerance
     local got
-    got=$(pixel "$2" "$3")
-    if near "$got" "$4" "$5"; then pass "$1 ($got)"; else fail "$1: $got at $2,$3, expected $4"; fi
+    for _ in $(seq 20); do
+        got=$(pixel "$2" "$3")
+        near "$got" "$4" "$5" && { pass "$1 ($got)"; return 0; }
+        sleep 0.5
+        screenshot
+    done
+    fail "$1: $got at $2,$3, expected $4"
 }
 green() { local c; c=$(pixel "$1" "$2"); echo $((16#${c:3:2})); }
 # The selected option's fill is tinted cyan, an unselected one stays grey.
 expect_selected() {  # what x y selected(1/0)
     local g
-    g=$(green "$2" "$3")
-    if [ "$4" = 1 ] && [ "$g" -ge 34 ]; then pass "$1 selected (green $g)"
-    elif [ "$4" = 0 ] && [ "$g" -le 28 ]; then pass "$1 not selected (green $g)"
-    else fail "$1: green $g at $2,$3, selected expected $4"; fi
+    for _ in $(seq 20); do
+        g=$(green "$2" "$3")
+        if [ "$4" = 1 ] && [ "$g" -ge 34 ]; then pass "$1 selected (green $g)"; return 0; fi
+        if [ "$4" = 0 ] && [ "$g" -le 28 ]; then pass "$1 not selected (green $g)"; return 0; fi
+        sleep 0.5
+        screenshot
+    done
+    fail "$1: green $g at $2,$3, selected expected $4"
 }
 
 last_state() { tr -d '\r' <"$log" | grep '^state' | tail -1; }
@@ -125,7 +143,7 @@ for _ in $(seq 60); do
     near "$(pixel 920 804)" '#3DE0F5' 8 && break
     sleep 1
 done
-cp "$shot" "$artifacts/settings_window.png"
+keep_screenshot settings_window.png
 
 expect_pixel "background" 520 400 '#05080F' 3
 expect_pixel "Close button is cyan" 920 804 '#3DE0F5' 8
@@ -142,9 +160,9 @@ keys Tab space
 expect_state "Tab then Space turns typing off" "Enabled=0"
 park_mouse
 screenshot
-cp "$shot" "$artifacts/settings_window_typing_off.png"
 expect_pixel "emblem in lavender while typing is off" 652 149 '#B7A8FF' 24
 expect_pixel "typing toggle knob is off" 452 170 '#9DB0CA' 10
+keep_screenshot settings_window_typing_off.png
 keys space
 expect_state "Space again turns it back on" "Enabled=1"
 
@@ -175,11 +193,20 @@ if [ "$(xdotool getwindowname "$window")" = "Halverin の設定" ]; then pass "t
 else fail "title is $(xdotool getwindowname "$window")"; fi
 park_mouse
 screenshot
-cp "$shot" "$artifacts/settings_window_japanese.png"
+expect_selected "日本語 after its click" 802 291 1
+keep_screenshot settings_window_japanese.png
 click 731 307
 expect_state "Tiếng Việt" "UiLanguage=vi" "Title=Cài đặt Halverin"
 click 609 307
 expect_state "English" "UiLanguage=en" "Title=Halverin settings"
+
+# From the English button, Tab walks the language row and both toggles into the test box;
+# Shift+Tab leaves the box again for the full-screen toggle.
+keys Tab Tab Tab Tab Tab
+xdotool type --delay 80 viet
+expect_state "Tab reaches the test box, which takes typing" "TestBox=viet"
+keys shift+Tab space
+expect_state "Shift+Tab leaves the test box for the full-screen toggle" "OffInFullscreen=1"
 
 click 470 626
 expect_state "Record starts a recording" "Capturing=1"
