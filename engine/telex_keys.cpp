@@ -45,18 +45,9 @@ bool WordBuffer::add_telex_key(char16_t key) {
             return false;
         }
         case u'z':
-            if (shape.has_vowel && tone != Tone::None) {
-                tone = Tone::None;
-            } else {
-                push_letter(key);
-            }
-            return false;
+            return clear_tone_or_type(shape.has_vowel, key);
         case u'd':
-            if (shape.initial_d) {
-                return try_marks({{0}}, Mark::Stroke, key);
-            }
-            push_letter(key);
-            return false;
+            return stroke_initial_or_type(shape.initial_d, key);
         default:
             push_letter(key);
             return false;

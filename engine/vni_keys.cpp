@@ -17,12 +17,7 @@ bool WordBuffer::add_vni_key(char16_t key) {
             }
             return set_or_undo_tone(static_cast<Tone>(key - u'0'), key, key);
         case u'0':
-            if (shape.has_vowel && tone != Tone::None) {
-                tone = Tone::None;
-            } else {
-                push_letter(key);
-            }
-            return false;
+            return clear_tone_or_type(shape.has_vowel, key);
         case u'6':
             return try_marks(letter_candidates(shape.span, u"aeo"), Mark::Circumflex, key);
         case u'7':
@@ -30,11 +25,7 @@ bool WordBuffer::add_vni_key(char16_t key) {
         case u'8':
             return try_marks(letter_candidates(shape.span, u"a"), Mark::Breve, key);
         case u'9':
-            if (shape.initial_d) {
-                return try_marks({{0}}, Mark::Stroke, key);
-            }
-            push_letter(key);
-            return false;
+            return stroke_initial_or_type(shape.initial_d, key);
         default:
             push_letter(key);
             return false;

@@ -147,6 +147,23 @@ bool WordBuffer::set_or_undo_tone(Tone new_tone, char16_t key, char16_t lowered)
     return false;
 }
 
+bool WordBuffer::clear_tone_or_type(bool has_vowel, char16_t key) {
+    if (has_vowel && tone != Tone::None) {
+        tone = Tone::None;
+    } else {
+        push_letter(key);
+    }
+    return false;
+}
+
+bool WordBuffer::stroke_initial_or_type(bool initial_d, char16_t key) {
+    if (initial_d) {
+        return try_marks({{0}}, Mark::Stroke, key);
+    }
+    push_letter(key);
+    return false;
+}
+
 bool WordBuffer::add_key(char16_t key, InputMethod method) {
     const char16_t lowered = ascii_lower(key);
     if (spent_keys.find(lowered) != std::u16string::npos || !is_valid()) {

@@ -57,6 +57,10 @@ class WordBuffer {
     // Returns true when the key undid a mark; types the key as a letter when all are refused.
     bool try_marks(const std::vector<CandidateGroup>& groups, Mark mark, char16_t key);
     bool set_or_undo_tone(Tone tone, char16_t key, char16_t lowered);
+    // The tone-removing key (Telex z, VNI 0): clears a tone, or is typed when there is none.
+    bool clear_tone_or_type(bool has_vowel, char16_t key);
+    // The stroke key (Telex d, VNI 9): marks an initial d as đ, or is typed.
+    bool stroke_initial_or_type(bool initial_d, char16_t key);
 };
 
 }  // namespace hv::engine

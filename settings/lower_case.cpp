@@ -1,7 +1,6 @@
 #include "settings/lower_case.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace hv {

@@ -25,7 +25,9 @@ std::optional<std::uint32_t> RegistrySource::read_number(std::u16string_view nam
     DWORD value = 0;
     DWORD size = sizeof value;
     if (RegGetValueW(HKEY_CURRENT_USER, key_path().c_str(), wide(name).c_str(), RRF_RT_REG_DWORD,
-                     nullptr, &value, &size) != ERROR_SUCCESS) {
+                     nullptr, &value, &size) != ERROR_SUCCESS ||
+        size != sizeof value) {
+        // A REG_DWORD of fewer than four bytes holds no number.
         return std::nullopt;
     }
     return value;

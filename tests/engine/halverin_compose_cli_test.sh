@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # halverin-compose's command-line contract, through the real executable. Arguments: the command
-# that runs it (under Wine for the Windows build).
+# that runs it, or --wine and the Windows executable, which then runs in one fresh prefix.
 set -u
-compose=("$@")
+if [ "$1" = --wine ]; then
+    source "$(dirname "$0")/../../tools/wine-prefix.sh"
+    hv_wine_prefix_new
+    trap hv_wine_prefix_drop EXIT
+    wineserver -p  # one server for every run below
+    compose=(wine "$2")
+else
+    compose=("$@")
+fi
 failures=0
 
 check() {  # name, expected output, input, options...

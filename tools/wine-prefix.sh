@@ -1,0 +1,48 @@
+# Source this file to get a fresh Wine prefix for a test run, so that no two runs share a
+# registry:
+#   hv_wine_prefix_new    exports WINEPREFIX (and quiet Wine defaults) for a new prefix
+#   hv_wine_prefix_drop   ends that prefix's wineserver and deletes the prefix
+# A template prefix is made once by `wineboot -i` (about ten seconds) and copied for each run.
+
+export WINEDEBUG=${WINEDEBUG:--all}
+# No .NET or HTML engine downloads: the tests need neither.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+hv_wine_template() {
+    echo "${HV_WINE_TEMPLATE:-${TMPDIR:-/tmp}/halverin-wine-template-$(id -u)}"
+}
+
+hv_wine_prefix_new() {
+    local template
+    template=$(hv_wine_template)
+    if [ ! -f "$template/.ready" ]; then
+        (
+            flock 9
+            if [ ! -f "$template/.ready" ]; then
+                rm -rf "$template"
+                WINEPREFIX="$template" wineboot -i >/dev/null 2>&1
+                WINEPREFIX="$template" wineserver -w
+                touch "$template/.ready"
+            fi
+        ) 9>"$template.lock"
+    fi
+    local prefix
+    prefix=$(mktemp -d "${TMPDIR:-/tmp}/halverin-wine.XXXXXX")
+    # Several hundred megabytes of DLLs that are only read: hard links make the copy instant.
+    # wineserver rewrites the registry files, so those get copies of their own.
+    cp -al "$template/." "$prefix/"
+    local hive
+    for hive in "$prefix"/*.reg; do
+        rm -f "$hive"
+        cp "$template/$(basename "$hive")" "$hive"
+    done
+    rm -f "$prefix/.ready"
+    export WINEPREFIX="$prefix"
+}
+
+hv_wine_prefix_drop() {
+    if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
+        wineserver -k >/dev/null 2>&1
+        rm -rf "$WINEPREFIX"
+    fi
+}
