@@ -1,13 +1,11 @@
 #include <windows.h>
-#include <propsys.h>
-#include <propvarutil.h>
 #include <shlobj.h>
 #include <wrl/client.h>
 
 #include "setup/console_text.h"
 #include "setup/install_layout.h"
-#include "setup/product.h"
 #include "setup/setup.h"
+#include "setup/shortcut_win32.h"
 #include "setup/win32_handles.h"
 
 using Microsoft::WRL::ComPtr;
@@ -16,33 +14,11 @@ namespace hv::setup {
 
 namespace {
 
-// System.AppUserModel.ID, the identifier the shortcut shares with the running program's windows.
-constexpr PROPERTYKEY app_user_model_id_key{
-    {0x9F4C2855, 0x9F79, 0x4B39, {0xA8, 0xD0, 0xE1, 0xD4, 0x2D, 0xE1, 0xD5, 0xF3}}, 5};
-
-// The Start-menu shortcut. Each part that Windows refuses is skipped; nothing is reported.
 void make_shortcut(const std::wstring& target, const std::wstring& shortcut) {
     ComPtr<IShellLinkW> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(&link)))) {
-        return;
-    }
-    link->SetPath(target.c_str());
-    link->SetWorkingDirectory(parent_directory(target).c_str());
-    link->SetDescription(wide(shortcut_description).c_str());
-
-    ComPtr<IPropertyStore> properties;
-    if (SUCCEEDED(link.As(&properties))) {
-        PROPVARIANT id;
-        if (SUCCEEDED(InitPropVariantFromString(wide(app_user_model_id).c_str(), &id))) {
-            properties->SetValue(app_user_model_id_key, id);
-            properties->Commit();
-            PropVariantClear(&id);
-        }
-    }
-    ComPtr<IPersistFile> file;
-    if (SUCCEEDED(link.As(&file))) {
-        file->Save(shortcut.c_str(), TRUE);
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&link)))) {
+        save_shortcut(*link.Get(), target, shortcut);
     }
 }
 

@@ -42,11 +42,4 @@ void InjectionQueue::stop() {
     wake_.notify_one();
 }
 
-void InjectionQueue::restart() {
-    std::lock_guard guard(lock_);
-    jobs_.clear();
-    pending_ = 0;
-    stop_ = false;
-}
-
 }  // namespace hv::typer

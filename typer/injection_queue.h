@@ -29,8 +29,6 @@ class InjectionQueue {
 
     // Makes wait_next() return nothing from now on and wakes the worker.
     void stop();
-    // Allows a new worker to wait again after stop(); the queue is emptied.
-    void restart();
 
   private:
     mutable std::mutex lock_;

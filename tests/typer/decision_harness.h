@@ -11,6 +11,19 @@
 #include "typer/key_codes.h"
 #include "typer/key_decision.h"
 
+namespace hv::typer {
+
+inline void PrintTo(Verdict verdict, std::ostream* os) {
+    *os << (verdict == Verdict::Pass ? "Pass" : "Swallow");
+}
+
+inline void PrintTo(const InjectionJob& job, std::ostream* os) {
+    *os << "{backspaces " << job.backspaces << ", text "
+        << ::testing::PrintToString(job.insert_text) << ", key " << job.key << "}";
+}
+
+}  // namespace hv::typer
+
 namespace hv::typer::testing {
 
 inline constexpr WindowId main_window = 0x77;

@@ -16,6 +16,10 @@ struct SuppressionCase {
     bool suppressed;
 };
 
+void PrintTo(const SuppressionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SuppressionCase suppression_cases[] = {
     {"Nothing", false, false, true, false, false, false, false},
     {"ExcludedApplication", true, false, true, false, false, false, true},

@@ -15,6 +15,10 @@ struct CtrlShiftCase {
     int switches;
 };
 
+void PrintTo(const CtrlShiftCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const CtrlShiftCase ctrl_shift_cases[] = {
     {"CtrlThenShiftFiresAtFirstRelease", {lctrl, lshift, -lctrl, -lshift}, 1},
     {"ShiftThenCtrl", {lshift, lctrl, -lshift, -lctrl}, 1},
@@ -80,6 +84,10 @@ struct ComboCase {
     std::uint8_t key;
     bool switches;
 };
+
+void PrintTo(const ComboCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ComboCase combo_cases[] = {
     {"AltZ", SwitchKeyChoice::AltZ, 0, 0, {lalt}, 'Z', true},
@@ -147,6 +155,10 @@ struct CaptureCase {
     std::intptr_t reported_key;
     int guard_keys;
 };
+
+void PrintTo(const CaptureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const CaptureCase capture_cases[] = {
     {"EscapeAloneCancels", {}, vk::escape, 0, 0, 0},

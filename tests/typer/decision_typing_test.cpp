@@ -15,6 +15,10 @@ struct TypingCase {
     std::u16string shown;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const TypingCase typing_cases[] = {
     {"TelexToneAndCircumflex", InputMethod::Telex, false, u"vieetj ", u"việt "},
     {"VniDigits", InputMethod::VNI, false, u"Vie6t5 ", u"Việt "},

@@ -1,0 +1,272 @@
+// The foreground watcher's tests of full screen, input method and application name.
+#include "typer/foreground_watcher.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace hv::typer::testing {
+namespace {
+
+constexpr WindowId app_window = 0x100;
+constexpr std::uint32_t app_process = 42;
+constexpr std::uint32_t own_process = 7;
+constexpr ScreenRect monitor = {0, 0, 1920, 1080};
+
+class FakeWatcherSystem : public WatcherSystem {
+  public:
+    std::vector<bool> wakes;  // answers of successive waits; then timeouts
+    std::vector<int> sleeps;
+    std::atomic<bool>* stop_after_waits = nullptr;
+    std::size_t waits = 0;
+
+    std::uint64_t now = 100'000;
+    WindowId foreground = app_window;
+    bool east_asian = false;
+    WindowId ime_window = 0x300;
+    std::optional<std::uintptr_t> open_status = 1;
+    std::optional<std::uintptr_t> conversion_mode = 1;
+    int ime_queries = 0;
+    std::optional<int> notification_state = 1;  // not present
+    std::map<WindowId, std::u16string> classes = {{app_window, u"Notepad"}};
+    bool maximized = false;
+    std::optional<ScreenRect> window = ScreenRect{100, 100, 800, 600};
+    std::optional<ScreenRect> screen = monitor;
+    std::map<WindowId, std::uint32_t> processes = {{app_window, app_process}};
+    std::map<std::uint32_t, std::u16string> names = {{app_process, u"notepad.exe"}};
+
+    bool wait_for_wake(int) override {
+        const bool woken = waits < wakes.size() && wakes[waits];
+        ++waits;
+        if (stop_after_waits != nullptr && waits >= wakes.size()) {
+            *stop_after_waits = true;
+        }
+        return woken;
+    }
+    void sleep(int milliseconds) override { sleeps.push_back(milliseconds); }
+    std::uint64_t tick_count() override { return now; }
+    WindowId foreground_window() override { return foreground; }
+    bool foreground_uses_east_asian_layout() override { return east_asian; }
+    WindowId input_method_window(WindowId) override { return ime_window; }
+    std::optional<std::uintptr_t> input_method_control(WindowId, unsigned command) override {
+        ++ime_queries;
+        return command == 5 ? open_status : conversion_mode;
+    }
+    std::optional<int> user_notification_state() override { return notification_state; }
+    std::u16string window_class_name(WindowId w) override { return classes[w]; }
+    bool is_maximized(WindowId) override { return maximized; }
+    std::optional<ScreenRect> window_rect(WindowId) override { return window; }
+    std::optional<ScreenRect> monitor_rect(WindowId) override { return screen; }
+    std::uint32_t window_process_id(WindowId w) override { return processes[w]; }
+    std::uint32_t own_process_id() override { return own_process; }
+    std::u16string process_file_name(std::uint32_t p) override { return names[p]; }
+};
+
+class WatcherTest : public ::testing::Test {
+  protected:
+    FakeWatcherSystem system;
+    PipelineShared shared;
+    ForegroundWatcher watcher{system, shared};
+};
+
+struct FullScreenCase {
+    const char* name;
+    std::optional<int> notification_state;
+    std::u16string window_class;
+    bool maximized;
+    std::optional<ScreenRect> window;
+    bool full_screen;
+};
+
+void PrintTo(const FullScreenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FullScreenCase full_screen_cases[] = {
+    {"OrdinaryWindow", 1, u"Notepad", false, ScreenRect{100, 100, 800, 600}, false},
+    {"BorderlessCoveringTheMonitor", 1, u"Game", false, monitor, true},
+    {"LargerThanTheMonitor", 1, u"Game", false, ScreenRect{-8, -8, 1928, 1088}, true},
+    {"OneEdgeShort", 1, u"Game", false, ScreenRect{0, 0, 1920, 1079}, false},
+    {"MaximizedIsNotFullScreen", 1, u"Game", true, monitor, false},
+    {"Desktop", 1, u"Progman", false, monitor, false},
+    {"DesktopWorker", 1, u"WorkerW", false, monitor, false},
+    {"Taskbar", 1, u"Shell_TrayWnd", false, monitor, false},
+    {"FailedRectangle", 1, u"Game", false, std::nullopt, false},
+    {"Busy", 2, u"Notepad", false, ScreenRect{100, 100, 800, 600}, true},
+    {"Direct3D", 3, u"Notepad", false, ScreenRect{100, 100, 800, 600}, true},
+    {"Presentation", 4, u"Notepad", false, ScreenRect{100, 100, 800, 600}, true},
+    {"QuietHours", 5, u"Notepad", false, ScreenRect{100, 100, 800, 600}, false},
+    {"FailedQueryFallsBackToTheRectangle", std::nullopt, u"Game", false, monitor, true},
+};
+
+class FullScreenTest : public WatcherTest, public ::testing::WithParamInterface<FullScreenCase> {};
+
+TEST_P(FullScreenTest, IsPublishedAtEveryPass) {
+    const FullScreenCase& c = GetParam();
+    system.notification_state = c.notification_state;
+    system.classes[app_window] = c.window_class;
+    system.maximized = c.maximized;
+    system.window = c.window;
+    watcher.pass(false);
+    EXPECT_EQ(shared.fullscreen_active.load(), c.full_screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FullScreenTest, ::testing::ValuesIn(full_screen_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatcherTest, NoForegroundWindowIsNotFullScreen) {
+    system.foreground = 0;
+    system.window = monitor;
+    watcher.pass(false);
+    EXPECT_FALSE(shared.fullscreen_active);
+}
+
+struct ImeCase {
+    const char* name;
+    bool east_asian;
+    WindowId ime_window;
+    std::optional<std::uintptr_t> open_status;
+    std::optional<std::uintptr_t> conversion_mode;
+    bool native;
+};
+
+void PrintTo(const ImeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ImeCase ime_cases[] = {
+    {"WesternLayout", false, 0x300, 1, 1, false},
+    {"NoInputMethodWindow", true, 0, 1, 1, false},
+    {"OpenStatusUnanswered", true, 0x300, std::nullopt, 1, false},
+    {"Closed", true, 0x300, 0, 1, false},
+    {"OpenNative", true, 0x300, 1, 0x19, true},
+    {"OpenDirectInput", true, 0x300, 1, 0x18, false},
+    {"OpenModeUnanswered", true, 0x300, 1, std::nullopt, true},
+};
+
+class ImeTest : public WatcherTest, public ::testing::WithParamInterface<ImeCase> {};
+
+TEST_P(ImeTest, NativeModeIsPublished) {
+    const ImeCase& c = GetParam();
+    system.east_asian = c.east_asian;
+    system.ime_window = c.ime_window;
+    system.open_status = c.open_status;
+    system.conversion_mode = c.conversion_mode;
+    shared.ime_native_active = !c.native;
+    watcher.pass(false);
+    EXPECT_EQ(shared.ime_native_active.load(), c.native);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, ImeTest, ::testing::ValuesIn(ime_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatcherTest, InputMethodIsNotAskedAgainWhileTheUserTypes) {
+    system.east_asian = true;
+    watcher.pass(false);
+    const int asked = system.ime_queries;
+
+    system.now += 600;
+    shared.last_keydown_tick = system.now - 100;  // typing
+    watcher.pass(false);
+    EXPECT_EQ(system.ime_queries, asked);
+
+    system.now += 600;  // quiet for 700 ms
+    system.conversion_mode = 0;
+    watcher.pass(false);
+    EXPECT_GT(system.ime_queries, asked);
+    EXPECT_FALSE(shared.ime_native_active);
+}
+
+TEST_F(WatcherTest, InputMethodTestedAtMostEvery500MsInTheSameWindow) {
+    system.east_asian = true;
+    watcher.pass(false);
+    const int asked = system.ime_queries;
+    system.now += 500;
+    watcher.pass(false);
+    EXPECT_EQ(system.ime_queries, asked);
+    system.now += 1;
+    watcher.pass(false);
+    EXPECT_GT(system.ime_queries, asked);
+}
+
+TEST_F(WatcherTest, WakeUpOrNewWindowTestsTheInputMethodAtOnce) {
+    system.east_asian = true;
+    watcher.pass(false);
+    shared.last_keydown_tick = system.now;
+    int asked = system.ime_queries;
+    watcher.pass(true);
+    EXPECT_GT(system.ime_queries, asked);
+
+    asked = system.ime_queries;
+    system.foreground = 0x200;
+    watcher.pass(false);
+    EXPECT_GT(system.ime_queries, asked);
+}
+
+struct AppNameCase {
+    const char* name;
+    std::u16string window_class;
+    std::uint32_t process;
+    std::u16string file_name;
+    std::u16string remembered;
+};
+
+void PrintTo(const AppNameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const AppNameCase app_name_cases[] = {
+    {"Application", u"Chrome_WidgetWin_1", 50, u"chrome.exe", u"chrome.exe"},
+    {"KeepsLetterCase", u"OpusApp", 50, u"WINWORD.EXE", u"WINWORD.EXE"},
+    {"Taskbar", u"Shell_TrayWnd", 50, u"explorer.exe", u"notepad.exe"},
+    {"TrayOverflow", u"NotifyIconOverflowWindow", 50, u"explorer.exe", u"notepad.exe"},
+    {"XamlOverflow", u"TopLevelWindowForOverflowXamlIsland", 50, u"x.exe", u"notepad.exe"},
+    {"Desktop", u"Progman", 50, u"explorer.exe", u"notepad.exe"},
+    {"ExplorerWindow", u"CabinetWClass", 50, u"Explorer.EXE", u"notepad.exe"},
+    {"OwnSettingsWindow", u"HalverinSettings", own_process, u"Halverin.exe", u"notepad.exe"},
+    {"UnreadableProcess", u"Secure", 50, u"", u"notepad.exe"},
+    {"NoProcess", u"Ghost", 0, u"", u"notepad.exe"},
+};
+
+class AppNameTest : public WatcherTest, public ::testing::WithParamInterface<AppNameCase> {};
+
+TEST_P(AppNameTest, RemembersTheApplicationTheUserWorksIn) {
+    const AppNameCase& c = GetParam();
+    watcher.pass(false);
+    ASSERT_EQ(shared.app_name.get(), u"notepad.exe");
+    system.foreground = 0x200;
+    system.classes[0x200] = c.window_class;
+    system.processes[0x200] = c.process;
+    system.names[c.process] = c.file_name;
+    watcher.pass(false);
+    EXPECT_EQ(shared.app_name.get(), c.remembered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AppNameTest, ::testing::ValuesIn(app_name_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WatcherTest, NameIsReadOnlyWhenTheWindowChanges) {
+    watcher.pass(false);
+    system.names[app_process] = u"renamed.exe";
+    watcher.pass(false);
+    EXPECT_EQ(shared.app_name.get(), u"notepad.exe");
+}
+
+TEST_F(WatcherTest, RunSettlesAfterWakeUpsAndEndsAtTheStopFlag) {
+    std::atomic<bool> stop{false};
+    system.wakes = {false, true, false};
+    system.stop_after_waits = &stop;
+    watcher.run(stop);
+    EXPECT_EQ(system.waits, 3u);
+    EXPECT_EQ(system.sleeps, std::vector<int>{40});
+}
+
+TEST_F(WatcherTest, RunReturnsAtOnceWhenStopped) {
+    std::atomic<bool> stop{true};
+    watcher.run(stop);
+    EXPECT_EQ(system.waits, 0u);
+}
+
+}  // namespace
+}  // namespace hv::typer::testing

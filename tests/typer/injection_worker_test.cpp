@@ -1,0 +1,189 @@
+// Screen edits, and the worker that sends them in order while keys keep arriving.
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "decision_harness.h"
+#include "typer/injection_worker.h"
+
+namespace hv::typer::testing {
+namespace {
+
+struct EditCase {
+    std::u16string old_text;
+    std::u16string new_text;
+    std::int32_t backspaces;
+    std::u16string insert_text;
+};
+
+class EditJobTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(EditJobTest, ErasesBackToTheCommonPrefixAndTypesTheRest) {
+    const EditCase& c = GetParam();
+    const std::optional<InjectionJob> job = edit_job(c.old_text, c.new_text);
+    ASSERT_TRUE(job);
+    EXPECT_EQ(*job, (InjectionJob{c.backspaces, c.insert_text, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EditJobTest,
+    ::testing::Values(EditCase{u"viet", u"việt", 2, u"ệt"}, EditCase{u"abcd", u"abxy", 2, u"xy"},
+                      EditCase{u"thưở", u"thuở", 2, u"uở"}, EditCase{u"vie", u"vi", 1, u""},
+                      EditCase{u"", u"á", 0, u"á"}, EditCase{u"ab", u"", 2, u""}));
+
+TEST(EditJob, EqualTextsNeedNoJob) {
+    EXPECT_FALSE(edit_job(u"việt", u"việt"));
+    EXPECT_FALSE(edit_job(u"", u""));
+}
+
+// Records what the worker sends. While closed, it holds the worker inside its first pause,
+// the way a long job keeps the real worker busy.
+class RecordingSender : public InjectionSender {
+  public:
+    explicit RecordingSender(const InjectionQueue* queue = nullptr) : queue_(queue) {}
+
+    std::vector<std::u16string> events() {
+        std::lock_guard guard(lock_);
+        return events_;
+    }
+    std::vector<std::int32_t> pending_seen() {
+        std::lock_guard guard(lock_);
+        return pending_seen_;
+    }
+    void close() { open_ = false; }
+    void open() {
+        {
+            std::lock_guard guard(lock_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+    // Waits until the worker is held in a pause.
+    void wait_until_held() {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [this] { return held_; });
+    }
+
+    void send_backspace() override { record(u"BS"); }
+    void send_text(std::u16string_view text) override { record(u"text:" + std::u16string(text)); }
+    void send_key(std::uint16_t vk) override { record(u"key:" + to_u16(vk)); }
+    void pause(int milliseconds) override {
+        record(u"pause:" + to_u16(milliseconds));
+        std::unique_lock guard(lock_);
+        held_ = !open_;
+        changed_.notify_all();
+        changed_.wait(guard, [this] { return open_; });
+        held_ = false;
+    }
+
+  private:
+    static std::u16string to_u16(int n) {
+        const std::string s = std::to_string(n);
+        return std::u16string(s.begin(), s.end());
+    }
+    void record(std::u16string event) {
+        std::lock_guard guard(lock_);
+        events_.push_back(std::move(event));
+        if (queue_ != nullptr) {
+            pending_seen_.push_back(queue_->pending_jobs());
+        }
+    }
+
+    const InjectionQueue* queue_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool open_ = true;
+    bool held_ = false;
+    std::vector<std::u16string> events_;
+    std::vector<std::int32_t> pending_seen_;
+};
+
+TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
+    RecordingSender sender;
+    send_job({2, u"ệt", 32}, sender);
+    const std::vector<std::u16string> expected = {u"BS",       u"pause:12", u"BS",
+                                                  u"pause:12", u"text:ệt",  u"key:32"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+TEST(SendJob, EmptyPartsSendNothing) {
+    RecordingSender sender;
+    send_job({0, u"", 13}, sender);
+    send_job({1, u"", 0}, sender);
+    const std::vector<std::u16string> expected = {u"key:13", u"BS", u"pause:12"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+class WorkerTest : public DecisionTest {
+  protected:
+    RecordingSender sender{&shared.queue};
+    std::thread worker;
+
+    void start_worker() {
+        worker = std::thread([this] { injection_worker(shared.queue, sender); });
+    }
+    void stop_worker() {
+        shared.queue.stop();
+        sender.open();
+        worker.join();
+    }
+    void TearDown() override {
+        if (worker.joinable()) {
+            stop_worker();
+        }
+    }
+    void wait_until_sent() {
+        while (shared.queue.pending_jobs() > 0) {
+            std::this_thread::yield();
+        }
+    }
+};
+
+TEST_F(WorkerTest, KeyTypedDuringALongJobComesOutAfterTheJobsText) {
+    fast_worker = false;
+    start_worker();
+    sender.close();
+    type(u"muon");
+    EXPECT_EQ(press('W'), std::pair(Verdict::Swallow, Verdict::Swallow));  // muon -> mươn
+    sender.wait_until_held();
+    EXPECT_EQ(press(vk::space), std::pair(Verdict::Swallow, Verdict::Swallow));
+    sender.open();
+    wait_until_sent();
+    const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS",       u"pause:12",
+                                                  u"BS", u"pause:12", u"text:ươn", u"key:32"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+TEST_F(WorkerTest, JobCountsAsPendingUntilItsLastEventIsSent) {
+    start_worker();
+    shared.queue.push({1, u"ê", 0});
+    wait_until_sent();
+    const std::vector<std::int32_t> expected = {1, 1, 1};  // BS, pause, text
+    EXPECT_EQ(sender.pending_seen(), expected);
+}
+
+TEST_F(WorkerTest, StopFinishesTheJobInHandAndDropsTheWaitingOnes) {
+    start_worker();
+    sender.close();
+    shared.queue.push({2, u"ab", 0});
+    sender.wait_until_held();
+    shared.queue.push({0, u"dropped", 0});
+    shared.queue.push({0, u"", 32});
+    stop_worker();
+    const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS", u"pause:12",
+                                                  u"text:ab"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+TEST_F(WorkerTest, StopWithNothingQueuedEndsTheWorker) {
+    start_worker();
+    stop_worker();
+    EXPECT_TRUE(sender.events().empty());
+}
+
+}  // namespace
+}  // namespace hv::typer::testing

@@ -1,0 +1,196 @@
+// The real pipeline under Windows (Wine in CI): keys sent with SendInput, like another
+// program's or the keyboard's, are typed into a real EDIT control, which is read back.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/composer.h"
+#include "typer/typer.h"
+#include "typer/win32/unique_handle.h"
+
+namespace hv::typer {
+namespace {
+
+LRESULT CALLBACK test_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+int own_thread_count() {
+    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    THREADENTRY32 entry{};
+    entry.dwSize = sizeof entry;
+    int count = 0;
+    for (BOOL more = Thread32First(snapshot.get(), &entry); more;
+         more = Thread32Next(snapshot.get(), &entry)) {
+        count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
+    }
+    return count;
+}
+
+INPUT key(WORD vk, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// The key presses that type ASCII letters, digits and spaces on a US keyboard.
+std::vector<INPUT> presses(const std::string& text) {
+    std::vector<INPUT> inputs;
+    for (char c : text) {
+        const bool capital = c >= 'A' && c <= 'Z';
+        const WORD vk = (c >= 'a' && c <= 'z') ? WORD(c - 32) : WORD(c);
+        if (capital) {
+            inputs.push_back(key(VK_LSHIFT, false));
+        }
+        inputs.push_back(key(vk, false));
+        inputs.push_back(key(vk, true));
+        if (capital) {
+            inputs.push_back(key(VK_LSHIFT, true));
+        }
+    }
+    return inputs;
+}
+
+// What the engine shows for Telex words typed one after another, each ended by a space.
+std::u16string predicted(const std::vector<std::string>& words) {
+    engine::Composer composer;
+    const Settings defaults;
+    composer.auto_restore = defaults.auto_restore;
+    std::u16string shown;
+    for (const std::string& word : words) {
+        composer.reset();
+        for (char c : word) {
+            composer.push_key(static_cast<char16_t>(c));
+        }
+        shown += composer.final_text() + u" ";
+    }
+    return shown;
+}
+
+class PipelineTest : public ::testing::Test {
+  protected:
+    HWND window = nullptr;
+    HWND edit = nullptr;
+
+    void SetUp() override {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        WNDCLASSW window_class{};
+        window_class.lpfnWndProc = test_window_proc;
+        window_class.hInstance = instance;
+        window_class.lpszClassName = L"HalverinPipelineTest";
+        RegisterClassW(&window_class);
+        window = CreateWindowExW(0, L"HalverinPipelineTest", L"Pipeline test",
+                                 WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 900, 200, nullptr,
+                                 nullptr, instance, nullptr);
+        ASSERT_NE(window, nullptr);
+        edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
+                               10, 10, 860, 30, window, nullptr, instance, nullptr);
+        ASSERT_NE(edit, nullptr);
+        SendMessageW(edit, EM_SETLIMITTEXT, 100000, 0);
+        SetForegroundWindow(window);
+        SetFocus(edit);
+        pump(200);
+    }
+
+    void TearDown() override {
+        stop();
+        if (window != nullptr) {
+            DestroyWindow(window);
+        }
+    }
+
+    void start_typing(InputMethod method) {
+        Settings settings;
+        settings.method = method;
+        ASSERT_TRUE(start(window, settings));
+    }
+
+    // Dispatches the window's messages for a while.
+    static void pump(DWORD milliseconds) {
+        const ULONGLONG end = GetTickCount64() + milliseconds;
+        while (GetTickCount64() < end) {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+            Sleep(5);
+        }
+    }
+
+    std::u16string shown() const {
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), int(text.size()))));
+        return std::u16string(text.begin(), text.end());
+    }
+
+    // Types the keys as fast as SendInput takes them, then waits until the box shows the
+    // expected text or stays unchanged for a second.
+    std::u16string type(const std::string& keys, const std::u16string& expected) {
+        std::vector<INPUT> inputs = presses(keys);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        std::u16string last;
+        ULONGLONG changed = GetTickCount64();
+        while (GetTickCount64() - changed < 1000) {
+            pump(20);
+            const std::u16string now = shown();
+            if (now == expected) {
+                return now;
+            }
+            if (now != last) {
+                last = now;
+                changed = GetTickCount64();
+            }
+        }
+        return last;
+    }
+};
+
+TEST_F(PipelineTest, TelexWordIsTypedInVietnamese) {
+    start_typing(InputMethod::Telex);
+    EXPECT_EQ(type("vieetj ", u"việt "), u"việt ");
+}
+
+TEST_F(PipelineTest, VniWordWithCapitalIsTypedInVietnamese) {
+    start_typing(InputMethod::VNI);
+    EXPECT_EQ(type("Vie6t5 ", u"Việt "), u"Việt ");
+}
+
+TEST_F(PipelineTest, WordThatIsNotVietnameseIsShownAsTyped) {
+    start_typing(InputMethod::Telex);
+    EXPECT_EQ(type("tesst ", u"test "), u"test ");
+}
+
+TEST_F(PipelineTest, LongFastTextLosesDuplicatesAndReordersNothing) {
+    const std::vector<std::string> vocabulary = {
+        "vieetj", "nam",      "tooi",    "ddi",   "hocj",   "tieengs", "chaof",
+        "banj",   "nguwowif", "khoong",  "test",  "ddeeps", "quas",    "thuowr",
+        "hoaf",   "xin",      "muwowif", "tesst", "trowif", "ddaau"};
+    std::vector<std::string> words;
+    std::string keys;
+    for (std::size_t i = 0; keys.size() < 2000; ++i) {
+        words.push_back(vocabulary[(i * 7) % vocabulary.size()]);
+        keys += words.back() + " ";
+    }
+    start_typing(InputMethod::Telex);
+    const std::u16string expected = predicted(words);
+    EXPECT_EQ(type(keys, expected), expected);
+}
+
+TEST_F(PipelineTest, StopEndsTheThreeThreads) {
+    const int before = own_thread_count();
+    start_typing(InputMethod::Telex);
+    EXPECT_EQ(own_thread_count(), before + 3);
+    stop();
+    EXPECT_EQ(own_thread_count(), before);
+}
+
+}  // namespace
+}  // namespace hv::typer

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "typer/decision_system.h"
+
+namespace hv::typer {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
+
+// The hook thread's view of Windows.
+class Win32DecisionSystem : public DecisionSystem {
+  public:
+    // wake_event: the foreground watcher's auto-reset event (may be null).
+    explicit Win32DecisionSystem(HANDLE wake_event) : wake_event_(wake_event) {}
+
+    // Opens the file named by HALVERIN_TYPER_LOG for appending; logging stays off when the
+    // variable is unset or the file cannot be opened.
+    void open_log();
+
+    bool async_key_down(std::uint8_t vk) override;
+    bool caps_lock_on() override;
+    std::uint64_t tick_count() override;
+    WindowId foreground_window() override;
+    std::uint32_t window_process_id(WindowId window) override;
+    bool program_elevated() override;
+    bool is_process_elevated(std::uint32_t process_id) override;
+    std::u16string process_file_name(std::uint32_t process_id) override;
+    bool foreground_uses_east_asian_layout() override;
+    void send_guard_key() override;
+    void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
+                      std::intptr_t lparam) override;
+    void wake_watcher() override;
+    bool log_open() override { return log_ != nullptr; }
+    void write_log(std::string_view line) override;
+
+  private:
+    HANDLE wake_event_;
+    std::optional<bool> program_elevated_;
+    UniqueFile log_;
+};
+
+}  // namespace hv::typer

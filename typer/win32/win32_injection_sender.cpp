@@ -1,0 +1,64 @@
+#include "typer/win32/win32_injection_sender.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "typer/injection_job.h"
+#include "typer/key_codes.h"
+
+namespace hv::typer {
+
+namespace {
+
+INPUT key_event(WORD vk, WORD scan, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = scan;
+    input.ki.dwFlags = flags;
+    input.ki.time = 0;
+    input.ki.dwExtraInfo = injection_marker;
+    return input;
+}
+
+// The press and release of a virtual key as the keyboard sends it.
+void send_press(WORD vk, DWORD flags) {
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    INPUT inputs[2] = {key_event(vk, scan, flags), key_event(vk, scan, flags | KEYEVENTF_KEYUP)};
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+bool is_extended_key(std::uint16_t vk) {
+    return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46;
+}
+
+}  // namespace
+
+void Win32InjectionSender::send_backspace() {
+    send_press(VK_BACK, 0);
+}
+
+void Win32InjectionSender::send_text(std::u16string_view text) {
+    std::vector<INPUT> inputs;
+    inputs.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        inputs.push_back(key_event(0, unit, KEYEVENTF_UNICODE));
+        inputs.push_back(key_event(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Win32InjectionSender::send_key(std::uint16_t vk) {
+    send_press(vk, is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+}
+
+void Win32InjectionSender::pause(int milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
+
+void send_guard_key() {
+    send_press(vk::guard, 0);
+}
+
+}  // namespace hv::typer

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "typer/injection_sender.h"
+
+namespace hv::typer {
+
+// Sends with SendInput; every event carries injection_marker. Results are not checked: a lost
+// event cannot be told from a delivered one, and a job is never retried.
+class Win32InjectionSender : public InjectionSender {
+  public:
+    void send_backspace() override;
+    void send_text(std::u16string_view text) override;
+    void send_key(std::uint16_t vk) override;
+    void pause(int milliseconds) override;
+};
+
+// The marked press and release of a key without meaning (0xE8), sent at once from the calling
+// thread: after a swallowed key with Shift down, the system then does not see Shift pressed
+// and released alone (which would switch the keyboard layout in some configurations).
+void send_guard_key();
+
+}  // namespace hv::typer

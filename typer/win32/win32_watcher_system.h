@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include "typer/watcher_system.h"
+
+namespace hv::typer {
+
+// The foreground watcher's view of Windows.
+class Win32WatcherSystem : public WatcherSystem {
+  public:
+    // wake_event: the auto-reset event the hook signals (may be null: the watcher then only
+    // polls).
+    explicit Win32WatcherSystem(HANDLE wake_event) : wake_event_(wake_event) {}
+
+    bool wait_for_wake(int milliseconds) override;
+    void sleep(int milliseconds) override;
+    std::uint64_t tick_count() override;
+    WindowId foreground_window() override;
+    bool foreground_uses_east_asian_layout() override;
+    WindowId input_method_window(WindowId foreground) override;
+    std::optional<std::uintptr_t> input_method_control(WindowId ime_window,
+                                                       unsigned command) override;
+    std::optional<int> user_notification_state() override;
+    std::u16string window_class_name(WindowId window) override;
+    bool is_maximized(WindowId window) override;
+    std::optional<ScreenRect> window_rect(WindowId window) override;
+    std::optional<ScreenRect> monitor_rect(WindowId window) override;
+    std::uint32_t window_process_id(WindowId window) override;
+    std::uint32_t own_process_id() override;
+    std::u16string process_file_name(std::uint32_t process_id) override;
+
+  private:
+    HANDLE wake_event_;
+};
+
+}  // namespace hv::typer
