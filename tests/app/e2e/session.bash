@@ -118,6 +118,8 @@ open_notepad() {
     wine notepad >/dev/null 2>&1 &
     local id
     id=$(x_window '^Untitled - Notepad$')
+    # Away from the tray window in the top-left corner, which must stay visible.
+    xdotool windowmove --sync "$id" 300 200
     xdotool windowfocus --sync "$id"
     echo "$id"
 }
