@@ -202,11 +202,17 @@ expect_state "English" "UiLanguage=en" "Title=Halverin settings"
 
 # From the English button, Tab walks the language row and both toggles into the test box;
 # Shift+Tab leaves the box again for the full-screen toggle.
+# The box goes through the keystroke pipeline like any application: VNI is the method now.
 keys Tab Tab Tab Tab Tab
-xdotool type --delay 80 viet
-expect_state "Tab reaches the test box, which takes typing" "TestBox=viet"
+xdotool type --delay 120 vie6t5
+expect_state "Tab reaches the test box, where VNI keys type Vietnamese" "TestBox=việt"
 keys shift+Tab space
 expect_state "Shift+Tab leaves the test box for the full-screen toggle" "OffInFullscreen=1"
+click 322 267
+expect_state "Telex" "Method=0"
+click 700 589
+xdotool type --delay 120 ' vieetj'
+expect_state "Telex keys typed into the test box show Vietnamese" "TestBox=việt việt"
 
 click 470 626
 expect_state "Record starts a recording" "Capturing=1"
