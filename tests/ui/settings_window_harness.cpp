@@ -8,7 +8,6 @@
 #include <objbase.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/app_message.h"
