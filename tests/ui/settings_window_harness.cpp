@@ -12,6 +12,7 @@
 
 #include "app/app_message.h"
 #include "app/app_services.h"
+#include "app/captured_key.h"
 #include "settings/settings.h"
 #include "typer/typer.h"
 #include "ui/settings_window.h"
@@ -123,12 +124,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     if (message == static_cast<UINT>(AppMessage::KeyCaptured)) {
         Shell& s = shell();
         s.capturing = false;
-        const auto mods = static_cast<std::uint32_t>(wparam);
-        const auto vk = static_cast<std::uint32_t>(lparam);
-        if ((mods || vk) && is_valid_switch_combo(mods, vk)) {
-            s.live.switch_key = SwitchKeyChoice::Custom;
-            s.live.custom_key_mods = mods;
-            s.live.custom_key_vk = vk;
+        if (app::take_captured_key(s.live, wparam, static_cast<std::uint64_t>(lparam)) ==
+            app::CaptureOutcome::Stored) {
             s.live.save();
         }
         ui::refresh_settings_window();

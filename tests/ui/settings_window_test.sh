@@ -18,19 +18,15 @@ fail() {
 }
 pass() { echo "ok: $*"; }
 
-# A prefix of our own, copied from the template that the Wine runner keeps (made on first use).
-template=${HV_WINE_TEMPLATE:-${TMPDIR:-/tmp}/halverin-wine-template-$(id -u)}
-[ -f "$template/.ready" ] || "$root/cmake/wine-run" cmd /c exit >/dev/null 2>&1
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/halverin-settings-window.XXXXXX")
-cp -a "$template/." "$prefix/"
-rm -f "$prefix/.ready"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+# A prefix of our own, copied from the shared template.
+source "$root/tools/wine-prefix.sh"
+hv_wine_prefix_new
+prefix=$WINEPREFIX
 log=$prefix/harness.log
 program=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null
-    wineserver -k >/dev/null 2>&1
-    rm -rf "$prefix"
+    hv_wine_prefix_drop
 }
 trap cleanup EXIT
 
