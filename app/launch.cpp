@@ -3,27 +3,17 @@
 #include <windows.h>
 
 #include "app/resident.h"
+#include "setup/setup.h"
 
 namespace hv::app {
 
 namespace {
 
-// The setup modes are not part of this build yet: say so instead of pretending to work.
-int setup_mode_unavailable(const wchar_t* what) {
-    const wchar_t* text = L"Halverin: installing and uninstalling are not part of this build.";
-    if (what == nullptr) {
-        MessageBoxW(nullptr, text, L"Halverin", MB_ICONINFORMATION);
-        return 1;
-    }
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-        DWORD written = 0;
-        WriteConsoleW(out, what, lstrlenW(what), &written, nullptr);
-        WriteConsoleW(out, L": ", 2, &written, nullptr);
-        WriteConsoleW(out, text, lstrlenW(text), &written, nullptr);
-        WriteConsoleW(out, L"\r\n", 2, &written, nullptr);
-    }
-    return 1;
+// The installer and uninstaller print their progress to the console they were started from,
+// if any; started through an elevation prompt they have none and print nothing.
+int run_with_parent_console(int (*mode)()) {
+    AttachConsole(ATTACH_PARENT_PROCESS);
+    return mode();
 }
 
 }  // namespace
@@ -31,11 +21,11 @@ int setup_mode_unavailable(const wchar_t* what) {
 int run_launch_mode(LaunchMode mode) {
     switch (mode) {
         case LaunchMode::Install:
-            return setup_mode_unavailable(L"--install");
+            return run_with_parent_console(setup::install);
         case LaunchMode::Uninstall:
-            return setup_mode_unavailable(L"--uninstall");
+            return run_with_parent_console(setup::uninstall);
         case LaunchMode::SetupDialog:
-            return setup_mode_unavailable(nullptr);
+            return setup::run_setup_dialog();
         case LaunchMode::ResidentInTray:
             return run(false);
         case LaunchMode::Resident:

@@ -70,18 +70,4 @@ std::u16string_view parent_directory(std::u16string_view path) {
     return last == std::u16string_view::npos ? path : path.substr(0, last);
 }
 
-bool is_setup_file_name(std::u16string_view path) {
-    const std::size_t last = path.find_last_of(u"\\/");
-    const std::u16string_view name =
-        last == std::u16string_view::npos ? path : path.substr(last + 1);
-    // Only ASCII letters can fold into "setup", so folding A-Z is enough.
-    std::u16string lower(name);
-    for (char16_t& c : lower) {
-        if (c >= u'A' && c <= u'Z') {
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        }
-    }
-    return lower.find(u"setup") != std::u16string::npos;
-}
-
 }  // namespace hv::setup

@@ -56,8 +56,4 @@ std::u16string set_aside_path(std::u16string_view path, std::uint64_t ticks);
 // when it has neither.
 std::u16string_view parent_directory(std::u16string_view path);
 
-// Whether a file name (the part of the path after the last separator) contains "setup" in any
-// letter case; the extension counts as part of the name.
-bool is_setup_file_name(std::u16string_view path);
-
 }  // namespace hv::setup

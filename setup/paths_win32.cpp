@@ -32,10 +32,6 @@ std::wstring parent_directory(std::wstring_view path) {
     return wide(parent_directory(utf16(path)));
 }
 
-bool is_setup_file_name() {
-    return is_setup_file_name(utf16(module_path()));
-}
-
 std::wstring known_folder(const GUID& folder_id) {
     PWSTR path = nullptr;
     const HRESULT result = SHGetKnownFolderPath(folder_id, 0, nullptr, &path);

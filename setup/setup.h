@@ -27,10 +27,6 @@ int uninstall();
 // The setup program's task dialog: 0 installed or cancelled, 1 after the failure dialog.
 int run_setup_dialog();
 
-// True when the running executable's file name contains "setup" in any letter case; with no
-// command-line argument the program is then its own setup program.
-bool is_setup_file_name();
-
 // Removes what is left of the keyboard text service of version 0.1 from the machine; prints one
 // console line when it found something. Must run elevated.
 void remove_old_keyboard(const std::wstring& install_folder);

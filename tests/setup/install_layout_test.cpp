@@ -74,28 +74,6 @@ TEST(ParentDirectory, CutsAtTheLastBackslashOrSlash) {
     }
 }
 
-TEST(SetupFileName, OnlyTheFileNameCountsInAnyLetterCase) {
-    struct Case {
-        std::u16string_view path;
-        bool expected;
-    };
-    const Case cases[] = {
-        {u"C:\\Users\\me\\Downloads\\HalverinSetup.exe", true},
-        {u"D:\\SETUP.EXE", true},
-        {u"C:/dl/halverin-SeTuP-0.2.0.exe", true},
-        {u"C:\\Tools\\Halverin.setup", true},  // the extension is part of the name
-        {u"HalverinSetup.exe", true},          // no folder at all
-        {u"C:\\setup\\Halverin.exe", false},   // only the folder says setup
-        {u"C:\\Program Files\\Halverin\\Halverin.exe", false},
-        {u"C:\\set-up.exe", false},
-        {u"", false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(is_setup_file_name(c.path), c.expected)
-            << std::string(c.path.begin(), c.path.end());
-    }
-}
-
 TEST(ConsoleLines, CopyFailureGivesTheWindowsErrorInDecimal) {
     EXPECT_EQ(copy_failed_line(5), u"Could not copy Halverin.exe (error 5).");
     EXPECT_EQ(copy_failed_line(0x80070020u), u"Could not copy Halverin.exe (error 2147942432).");

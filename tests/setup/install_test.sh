@@ -3,16 +3,17 @@
 # reads back everything that was written.
 #
 #   install_test.sh PROGRAM STAND_IN PROBE
-# PROGRAM is the executable under test; STAND_IN is the test program whose resident mode is a
-# window of the resident program's class (with --ignore-close it ignores WM_CLOSE).
+# PROGRAM is the executable under test, whose resident mode also plays the running copy that
+# closes when asked; STAND_IN is the test program, whose resident mode with --ignore-close is a
+# window of the resident program's class that ignores WM_CLOSE.
 set -u
 program=$1 stand_in=$2 PROBE=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/wine-prefix.sh"
 source "$here/setup_test_lib.sh"
-hv_fresh_wine_prefix
+hv_wine_prefix_new
 work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_remove_wine_prefix' EXIT
+trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
 
 installed_unix="$WINEPREFIX/drive_c/Program Files/Halverin"
 installed='C:\Program Files\Halverin\Halverin.exe'
@@ -21,11 +22,12 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Halverin'
 run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
 crlf=$'\r\n'
 
-# A running copy at the installed path that differs from the program under test.
+# start_running_copy EXE ARGUMENT: a running copy at the installed path, made to differ from the
+# program under test by a few bytes after its end.
 start_running_copy() {
-    cp "$stand_in" "$installed_unix/Halverin.exe"
+    cp "$1" "$installed_unix/Halverin.exe"
     printf 'running copy' >>"$installed_unix/Halverin.exe"
-    wine "$installed" "$@" &
+    wine "$installed" "$2" &
     running_pid=$!
     probe wait-window HalverinApp 30 || fail "the running copy shows no window"
 }
@@ -74,7 +76,7 @@ expect_file "installed copy output" "$work/out" \
     "Run the installer from the build folder (out\\).${crlf}"
 
 echo "== install over a running copy that closes when asked"
-start_running_copy --tray
+start_running_copy "$program" --tray
 wine "$program" --install >/dev/null 2>&1
 expect_eq "update exit code" "$?" 0
 wait "$running_pid"
@@ -83,7 +85,7 @@ cmp -s "$program" "$installed_unix/Halverin.exe" || fail "the running copy was n
 expect_eq "files set aside" "$(old_files)" ""
 
 echo "== install over a running copy that ignores WM_CLOSE"
-start_running_copy --ignore-close
+start_running_copy "$stand_in" --ignore-close
 cp "$installed_unix/Halverin.exe" "$work/running-copy.exe"
 wine "$program" --install >/dev/null 2>&1
 expect_eq "update exit code" "$?" 0
@@ -105,7 +107,7 @@ expect_eq "files set aside after the copy ended" "$(old_files)" ""
 
 echo "== uninstall through the installed copy while the program runs"
 wine reg add 'HKCU\Software\Halverin' /v UiLanguage /t REG_SZ /d vi /f >/dev/null 2>&1
-cp "$stand_in" "$work/resident.exe"
+cp "$program" "$work/resident.exe"
 wine "$work/resident.exe" --tray &
 resident_pid=$!
 probe wait-window HalverinApp 30 || fail "the resident copy shows no window"

@@ -11,9 +11,9 @@ program=$1 PROBE=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/wine-prefix.sh"
 source "$here/setup_test_lib.sh"
-hv_fresh_wine_prefix
+hv_wine_prefix_new
 work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_remove_wine_prefix' EXIT
+trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
 
 installed_unix="$WINEPREFIX/drive_c/Program Files/Halverin"
 installed='C:\Program Files\Halverin\Halverin.exe'

@@ -1,6 +1,6 @@
-// A stand-in for the real program in the setup tests: the same launch modes for install,
-// uninstall and the setup dialog, and in every other case a resident copy that is nothing but a
-// hidden window of the resident program's class.
+// A stand-in for the real program in the setup tests: the same choice of launch mode and the same
+// install, uninstall and setup dialog, and in every other case a resident copy that is nothing but
+// a hidden window of the resident program's class.
 //
 // Resident copy: "--ignore-close" makes it ignore WM_CLOSE, like a copy that hangs; it then ends
 // when the named event "HalverinTestQuit" is set (see setup_probe signal-quit). When the
@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "app/launch_mode.h"
 #include "setup/setup.h"
 
 namespace {
@@ -101,16 +102,26 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     const std::wstring argument = arguments != nullptr && count >= 2 ? arguments[1] : L"";
     LocalFree(arguments);
+    const std::wstring path = hv::setup::module_path();
 
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int result = 0;
-    if (argument == L"--install" || argument == L"--uninstall") {
-        AttachConsole(ATTACH_PARENT_PROCESS);
-        result = argument == L"--install" ? hv::setup::install() : hv::setup::uninstall();
-    } else if (argument.empty() && hv::setup::is_setup_file_name()) {
-        result = hv::setup::run_setup_dialog();
-    } else {
-        result = run_resident_stand_in(argument);
+    switch (hv::app::launch_mode_for(std::u16string(argument.begin(), argument.end()),
+                                     std::u16string(path.begin(), path.end()))) {
+        case hv::app::LaunchMode::Install:
+            AttachConsole(ATTACH_PARENT_PROCESS);
+            result = hv::setup::install();
+            break;
+        case hv::app::LaunchMode::Uninstall:
+            AttachConsole(ATTACH_PARENT_PROCESS);
+            result = hv::setup::uninstall();
+            break;
+        case hv::app::LaunchMode::SetupDialog:
+            result = hv::setup::run_setup_dialog();
+            break;
+        default:
+            result = run_resident_stand_in(argument);
+            break;
     }
     CoUninitialize();
     return result;
