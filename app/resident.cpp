@@ -8,7 +8,7 @@
 #include "app/app_message.h"
 #include "app/app_services.h"
 #include "app/captured_key.h"
-#include "app/settings_window_link.h"
+#include "ui/settings_window.h"
 #include "app/tray_icon.h"
 #include "app/wide_text.h"
 #include "app/win32_owned.h"
@@ -76,7 +76,7 @@ void reload_settings() {
     typer::apply_settings(shell.live);
     use_interface_language_of_settings();
     update_tray_icon(NIM_MODIFY);
-    refresh_settings_window();
+    ui::refresh_settings_window();
 }
 
 void on_tray_event(LPARAM lparam) {
@@ -101,13 +101,13 @@ void on_key_captured(WPARAM mods, LPARAM vk) {
             save_settings();
             break;
         case CaptureOutcome::Refused:
-            MessageBoxW(settings_window_handle(), wide(ui_text(24)), L"Halverin",
+            MessageBoxW(ui::settings_window_handle(), wide(ui_text(24)), L"Halverin",
                         MB_ICONINFORMATION);
             break;
         case CaptureOutcome::Cancelled:
             break;
     }
-    refresh_settings_window();
+    ui::refresh_settings_window();
     refresh_tray_icon();
 }
 
@@ -121,7 +121,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
     switch (msg) {
         case WM_DESTROY:
             delete_tray_icon();
-            close_settings_window();
+            ui::close_settings_window();
             PostQuitMessage(0);
             return 0;
         case message(AppMessage::SwitchToggled):
@@ -131,7 +131,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
             save_settings();
             return 0;
         case message(AppMessage::ShowSettings):
-            show_settings_window();
+            ui::show_settings_window();
             return 0;
         case message(AppMessage::TrayCallback):
             on_tray_event(lparam);
@@ -183,7 +183,7 @@ int run_message_loop() {
             if (msg.message == WM_QUIT) {
                 return static_cast<int>(msg.wParam);
             }
-            if (filter_key_message(msg)) {
+            if (ui::filter_key_message(msg)) {
                 continue;
             }
             TranslateMessage(&msg);
@@ -205,7 +205,7 @@ void save_settings() {
 void begin_key_capture() {
     shell.capturing_key = true;
     typer::begin_key_capture(shell.main_window);
-    refresh_settings_window();
+    ui::refresh_settings_window();
 }
 
 void cancel_key_capture() {
@@ -214,7 +214,7 @@ void cancel_key_capture() {
     }
     shell.capturing_key = false;
     typer::cancel_key_capture();
-    refresh_settings_window();
+    ui::refresh_settings_window();
 }
 
 bool is_capturing_key() {
@@ -257,7 +257,7 @@ int run(bool show_settings) {
     }
     open_registry_watch();
     if (show_settings) {
-        show_settings_window();
+        ui::show_settings_window();
     }
 
     const int exit_code = run_message_loop();

@@ -4,7 +4,7 @@
 
 #include "app/app_message.h"
 #include "app/app_services.h"
-#include "app/settings_window_link.h"
+#include "ui/settings_window.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
 #include "app/wide_text.h"
@@ -102,7 +102,7 @@ void show_tray_menu() {
             save_settings();
             break;
         case TrayFollowUp::ShowSettings:
-            show_settings_window();
+            ui::show_settings_window();
             break;
         case TrayFollowUp::Exit:
             DestroyWindow(main_window());

@@ -34,7 +34,9 @@ awk 'BEGIN {
         else if (r < 0.13) text = text "\n"
         else text = text " "
     }
-    printf "%s", substr(text, 1, 10000)
+    text = substr(text, 1, 10000)
+    if (substr(text, 10000) == "\n") text = substr(text, 1, 9999) "."
+    printf "%s", text
 }' >"$keys"
 [ "$(wc -m <"$keys")" -eq 10000 ] || fail "the key text should be 10,000 characters"
 "$HV_COMPOSE" <"$keys" >"$expected"
@@ -42,7 +44,7 @@ awk 'BEGIN {
 start_halverin --tray
 notepad=$(open_notepad)
 xdotool type --delay 0 --file "$keys"
-settled_notepad_text 3 >"$shown"
+settled_notepad_text 3 "$(wc -m <"$expected")" >"$shown"
 
 if ! cmp -s "$shown" "$expected"; then
     echo "first difference:" >&2

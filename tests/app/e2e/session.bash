@@ -48,6 +48,10 @@ reg_value() {  # NAME: the value under HKCU\Software\Halverin as reg prints it, 
         awk -v name="$1" '$1 == name { print $3 }'
 }
 
+reg_is() {  # NAME VALUE
+    [ "$(reg_value "$1")" = "$2" ]
+}
+
 reg_set_dword() {  # NAME VALUE
     wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_DWORD /d "$2" /f >/dev/null
 }
@@ -56,7 +60,7 @@ reg_set_text() {  # NAME TEXT
     wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
 }
 
-# Polls CONDITION (a command) for up to SECONDS.
+# Runs COMMAND every tenth of a second until it succeeds, for up to SECONDS.
 eventually() {  # SECONDS COMMAND...
     local seconds=$1
     shift
@@ -135,12 +139,18 @@ notepad_text() {
 }
 
 # Waits until Notepad's text has not changed for SECONDS and prints it. While Notepad is still
-# busy with the keys it cannot answer, which counts as a change.
-settled_notepad_text() {  # SECONDS
-    local previous current="" quiet=0 rounds=0
-    while [ "$quiet" -lt "$(($1 * 2))" ]; do
+# busy with the keys it may answer late or not at all; that counts as a change. With LENGTH,
+# a text shorter than that must stay unchanged for a minute before it counts as settled.
+settled_notepad_text() {  # SECONDS [LENGTH]
+    local previous current="" quiet=0 rounds=0 needed
+    while :; do
+        needed=$(($1 * 2))
+        if [ -n "${2:-}" ] && [ "${#current}" -lt "$2" ]; then
+            needed=120
+        fi
+        [ "$quiet" -lt "$needed" ] || break
         rounds=$((rounds + 1))
-        [ "$rounds" -lt 1200 ] || fail "Notepad's text did not settle in 10 minutes"
+        [ "$rounds" -lt 2400 ] || fail "Notepad's text did not settle in 20 minutes"
         sleep 0.5
         previous=$current
         if current=$(notepad_text) && [ "$current" = "$previous" ]; then

@@ -19,7 +19,7 @@ echo "ok: the icon follows a change made by another program"
 click_tray_icon 3
 sleep 1
 xdotool key --delay 100 Up Up Up Return
-eventually 10 test "$(reg_value Method)" = 0x1 || fail "choosing VNI in the menu should store Method 1"
+eventually 10 reg_is Method 0x1 || fail "choosing VNI in the menu should store Method 1"
 echo "ok: the menu stores the method"
 expect_eq "$(reg_value Enabled)" 0x1 "the menu leaves Enabled alone"
 

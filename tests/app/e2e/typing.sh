@@ -19,11 +19,11 @@ check_typing 'Dduwowngf xa mowis bieets ngwaj hay, khoong ddi thif khoong ddeens
     'Đường xa mới biết ngựa hay, không đi thì không đến.' "a second Telex sentence"
 
 xdotool key ctrl+shift
-eventually 10 test "$(reg_value Enabled)" = 0x0 || fail "Ctrl+Shift should store Enabled 0"
+eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift should store Enabled 0"
 eventually 10 tray_shows E || fail "the icon should show E after Ctrl+Shift"
 check_typing 'Tieengs Vieetj' 'Tieengs Vieetj' "typing off leaves keys alone"
 xdotool key ctrl+shift
-eventually 10 test "$(reg_value Enabled)" = 0x1 || fail "Ctrl+Shift again should store Enabled 1"
+eventually 10 reg_is Enabled 0x1 || fail "Ctrl+Shift again should store Enabled 1"
 check_typing 'Tieengs Vieetj' 'Tiếng Việt' "typing on again"
 
 reg_set_dword Method 1
