@@ -3,119 +3,16 @@
 # action stored through the harness's state lines, and checks the drawing by pixel on screenshots
 # that are kept as artifacts.
 #
-# usage: settings_window_test.sh <program.exe> <artifact folder>
+# usage: settings_window_test.sh <harness.exe> <artifact folder>
 set -uo pipefail
 exe=$1
 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 mkdir -p "$artifacts"
+source "$here/settings_window_lib.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-
-# A prefix of our own, copied from the shared template.
-source "$root/tools/wine-prefix.sh"
-hv_wine_prefix_new
-prefix=$WINEPREFIX
-log=$prefix/harness.log
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    hv_wine_prefix_drop
-}
-trap cleanup EXIT
-
-# Wine's DirectWrite draws nothing for a family it lacks: the product's fonts resolve to DejaVu
-# Sans and Noto Sans Mono (both with the Vietnamese letters), and the families Wine falls back to
-# for Japanese to Droid Sans Fallback. Two excluded apps give
-# the window chips to click.
-cat >"$prefix/test.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Bahnschrift"="DejaVu Sans"
-"Cascadia Mono"="Noto Sans Mono"
-"Noto Sans CJK JP"="Droid Sans Fallback"
-"Noto Sans CJK SC"="Droid Sans Fallback"
-"Noto Sans CJK TC"="Droid Sans Fallback"
-"Noto Sans CJK KR"="Droid Sans Fallback"
-
-[HKEY_CURRENT_USER\Software\Halverin]
-"ExcludedApps"="notepad.exe;code.exe"
-REG
-wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
-wineserver -w
-
-wine "$exe" >"$log" 2>&1 &
-program=$!
-
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --name '^Halverin settings$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
-    echo "FAIL: the settings window did not open"; cat "$log"; exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$window")"
-wx=$X wy=$Y
-if [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 836 ]; then pass "window is 960 x 836 at 96 DPI"
-else fail "window is $WIDTH x $HEIGHT"; fi
-
-# Layout units are pixels at 96 DPI.
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.3; }
-park_mouse() { xdotool mousemove $((wx + 520)) $((wy + 20)); sleep 0.3; }
-keys() { xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key --delay 80 "$@"; sleep 0.3; }
-
-# Screenshots stay raw RGB, cheap to read pixels from while Wine keeps the processors busy.
-read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-shot=$prefix/shot.rgb
-screenshot() { import -window root -depth 8 "rgb:$shot"; }
-keep_screenshot() {
-    convert -size "${screen_width}x$screen_height" -depth 8 "rgb:$shot" "$artifacts/$1"
-}
-pixel() {
-    local offset=$((((wy + $2) * screen_width + wx + $1) * 3))
-    od -An -tx1 -j "$offset" -N 3 "$shot" | tr -d ' \n' | tr a-f A-F | sed 's/^/#/'
-}
-# near <#RRGGBB> <#RRGGBB> <tolerance per channel>
-near() {
-    local a=$1 b=$2 t=$3 i
-    for i in 1 3 5; do
-        local x=$((16#${a:i:2})) y=$((16#${b:i:2}))
-        [ $((x > y ? x - y : y - x)) -le "$t" ] || return 1
-    done
-}
-# Checks a pixel, taking new screenshots for a while: a repaint follows its change shortly.
-expect_pixel() {  # what x y colour tolerance
-    local got
-    for _ in $(seq 20); do
-        got=$(pixel "$2" "$3")
-        near "$got" "$4" "$5" && { pass "$1 ($got)"; return 0; }
-        sleep 0.5
-        screenshot
-    done
-    fail "$1: $got at $2,$3, expected $4"
-}
-green() { local c; c=$(pixel "$1" "$2"); echo $((16#${c:3:2})); }
-# The selected option's fill is tinted cyan, an unselected one stays grey.
-expect_selected() {  # what x y selected(1/0)
-    local g
-    for _ in $(seq 20); do
-        g=$(green "$2" "$3")
-        if [ "$4" = 1 ] && [ "$g" -ge 34 ]; then pass "$1 selected (green $g)"; return 0; fi
-        if [ "$4" = 0 ] && [ "$g" -le 28 ]; then pass "$1 not selected (green $g)"; return 0; fi
-        sleep 0.5
-        screenshot
-    done
-    fail "$1: green $g at $2,$3, selected expected $4"
-}
+start_program "$exe"
 
 last_state() { tr -d '\r' <"$log" | grep '^state' | tail -1; }
 # Waits until the latest state line holds every token given.
@@ -132,14 +29,7 @@ expect_state() {  # what token...
     fail "$what: expected $* in: $line"
 }
 
-# The first paint lays out every text; under Wine the first use of the fonts takes seconds.
-park_mouse
-for _ in $(seq 60); do
-    screenshot
-    near "$(pixel 920 804)" '#3DE0F5' 8 && break
-    sleep 1
-done
-keep_screenshot settings_window.png
+wait_for_first_paint settings_window.png
 
 expect_pixel "background" 520 400 '#05080F' 3
 expect_pixel "Close button is cyan" 920 804 '#3DE0F5' 8
@@ -225,7 +115,4 @@ expect_state "a second Escape closes the window" "Window=closed"
 
 echo "--- harness log"
 cat "$log"
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+finish
