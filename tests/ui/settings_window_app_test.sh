@@ -56,4 +56,30 @@ else fail "the window is still open after Escape"; fi
 if kill -0 "$program" 2>/dev/null; then pass "the program keeps running after the window closed"
 else fail "the program ended with its settings window"; fi
 
+visible_windows() { xdotool search --onlyvisible --name '^Halverin settings$' 2>/dev/null | wc -l; }
+# Waits until that many settings windows are visible.
+expect_visible() {  # what count
+    local n
+    for _ in $(seq 60); do
+        n=$(visible_windows)
+        [ "$n" = "$2" ] && { pass "$1"; return 0; }
+        sleep 0.5
+    done
+    fail "$1: $n visible settings windows, expected $2"
+}
+
+# A second start hands over to the running program, which opens its window again; a start
+# while it is open only raises it.
+wine "$exe" >/dev/null 2>&1
+expect_visible "a second start opens the window of the running program" 1
+window=$(xdotool search --onlyvisible --name '^Halverin settings$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+wx=$X wy=$Y
+wait_for_first_paint settings_window_app_reopened.png
+wine "$exe" >/dev/null 2>&1
+sleep 2
+if [ "$(xdotool search --name '^Halverin settings$' | wc -l)" = 1 ]; then
+    pass "a start while the window is open leaves one window"
+else fail "a second settings window appeared"; fi
+
 finish
