@@ -2,11 +2,13 @@
 // reaches: the hidden main window, its private messages, message boxes, a stand-in instance.
 #include <windows.h>
 
+#include <psapi.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,21 +93,49 @@ int fake_instance(const wchar_t* command_line) {
     return 0;
 }
 
-// How many processes run with this executable file name (any letter case).
-int count_processes(const wchar_t* name) {
+// The processes that run with this executable file name (any letter case).
+std::vector<DWORD> processes_named(const wchar_t* name) {
+    std::vector<DWORD> found;
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
     if (snapshot == INVALID_HANDLE_VALUE) {
-        return -1;
+        return found;
     }
-    int count = 0;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof(entry);
     for (BOOL more = Process32FirstW(snapshot, &entry); more;
          more = Process32NextW(snapshot, &entry)) {
-        count += _wcsicmp(entry.szExeFile, name) == 0;
+        if (_wcsicmp(entry.szExeFile, name) == 0) {
+            found.push_back(entry.th32ProcessID);
+        }
     }
     CloseHandle(snapshot);
-    return count;
+    return found;
+}
+
+// Private bytes and working set of the first process with this name, in KiB.
+int print_memory(const wchar_t* name) {
+    const auto ids = processes_named(name);
+    if (ids.empty()) {
+        return 1;
+    }
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, ids.front());
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    const bool read =
+        process != nullptr &&
+        GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof(counters));
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
+    if (!read) {
+        return 1;
+    }
+    std::printf("private %zu KiB\nworking set %zu KiB\npeak working set %zu KiB\n",
+                counters.PrivateUsage / 1024, counters.WorkingSetSize / 1024,
+                counters.PeakWorkingSetSize / 1024);
+    return 0;
 }
 
 // The text in Notepad's edit box, line ends as they are stored ("\r\n").
@@ -134,7 +164,7 @@ int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
-        "       | sleep MS | count-processes NAME | notepad-text\n",
+        "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n",
         stderr);
     return 2;
 }
@@ -183,8 +213,11 @@ int wmain(int argc, wchar_t** argv) {
         return fake_instance(argv[2]);
     }
     if (command == L"count-processes" && argc == 3) {
-        std::printf("%d\n", count_processes(argv[2]));
+        std::printf("%zu\n", processes_named(argv[2]).size());
         return 0;
+    }
+    if (command == L"memory" && argc == 3) {
+        return print_memory(argv[2]);
     }
     if (command == L"notepad-text" && argc == 2) {
         return print_notepad_text();
