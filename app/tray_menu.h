@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/settings.h"
+
+// The tray icon's right-click menu as data, and what its commands do to the settings.
+namespace hv::app {
+
+// The menu's command ids; 0 is what a dismissed menu returns.
+enum class TrayCommand : unsigned {
+    None = 0,
+    ToggleTyping = 1,
+    UseTelex = 2,
+    UseVni = 3,
+    ShowSettings = 4,
+    Exit = 5,
+    ToggleCurrentApp = 6,
+};
+
+struct TrayMenuItem {
+    TrayCommand command = TrayCommand::None;  // None: a separator
+    std::u16string text;
+    bool checked = false;
+    bool radio = false;  // one of a group of which exactly one item is marked
+    bool bold = false;   // the default item
+};
+
+// The entries from top to bottom. The per-application entry is there only when app_name is not
+// empty.
+std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
+                                          std::u16string_view switch_key_name,
+                                          std::u16string_view app_name);
+
+// "Vietnamese typing off in %s" with its first "%s" replaced by the application's name.
+std::u16string current_app_item_text(std::u16string_view app_name);
+
+// Adds the application to the excluded ones (lower-cased) or removes it when it is there,
+// keeping the order of the others.
+void toggle_excluded_app(Settings& settings, std::u16string_view app_name);
+
+// What is left to do after a command: store the edited settings, open the window, or end.
+enum class TrayFollowUp { Nothing, Save, ShowSettings, Exit };
+
+// Carries out a command on the live settings; the caller then does the follow-up.
+TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
+                                std::u16string_view app_name);
+
+}  // namespace hv::app

@@ -1,0 +1,95 @@
+#include <windows.h>
+#include <shlobj.h>
+#include <wrl/client.h>
+
+#include "setup/console_text.h"
+#include "setup/install_layout.h"
+#include "setup/setup.h"
+#include "setup/shortcut_win32.h"
+#include "setup/win32_handles.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace hv::setup {
+
+namespace {
+
+void make_shortcut(const std::wstring& target, const std::wstring& shortcut) {
+    ComPtr<IShellLinkW> link;
+    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_PPV_ARGS(&link)))) {
+        save_shortcut(*link.Get(), target, shortcut);
+    }
+}
+
+void write_uninstall_entry(const std::wstring& folder) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, wide(uninstall_key_path).c_str(), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_SET_VALUE | KEY_WOW64_64KEY, nullptr, &opened,
+                        nullptr) != ERROR_SUCCESS) {
+        return;
+    }
+    const UniqueKey key(opened);
+    for (const RegistryValue& value : uninstall_values(utf16(folder))) {
+        const std::wstring name = wide(value.name);
+        if (value.type == RegistryValue::Type::Dword) {
+            const DWORD number = value.number;
+            RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD,
+                           reinterpret_cast<const BYTE*>(&number), sizeof(number));
+        } else {
+            const std::wstring text = wide(value.text);
+            RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(text.c_str()),
+                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+        }
+    }
+}
+
+}  // namespace
+
+int install() {
+    restrict_dll_search();
+    if (!is_elevated()) {
+        console_line(wide(not_elevated_line));
+        return 2;
+    }
+    const std::wstring source = module_path();
+    const std::wstring folder = install_dir();
+    if (_wcsicmp(parent_directory(source).c_str(), folder.c_str()) == 0) {
+        console_line(wide(wrong_folder_line));
+        return 2;
+    }
+    if (folder.empty() || source.empty()) {
+        // Without a Program Files folder or an own path there is nothing to copy to or from.
+        console_line(wide(copy_failed_line(ERROR_PATH_NOT_FOUND)));
+        return 1;
+    }
+    console_line(wide(installing_line) + folder);
+    close_running_instance();
+    CreateDirectoryW(folder.c_str(), nullptr);
+    remove_old_keyboard(folder);
+    delete_old_files(folder);
+
+    const std::wstring target = folder + L"\\" + wide(executable_name);
+    if (!remove_or_set_aside(target) || !CopyFileW(source.c_str(), target.c_str(), FALSE)) {
+        console_line(wide(copy_failed_line(GetLastError())));
+        return 1;
+    }
+
+    const std::wstring shortcut = shortcut_path();
+    if (!shortcut.empty()) {
+        make_shortcut(target, shortcut);
+    }
+    SHChangeNotify(SHCNE_UPDATEITEM, SHCNF_PATHW | SHCNF_FLUSH, target.c_str(), nullptr);
+    SHChangeNotify(SHCNE_UPDATEITEM, SHCNF_PATHW | SHCNF_FLUSH, shortcut.c_str(), nullptr);
+    SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_FLUSH, nullptr, nullptr);
+
+    write_uninstall_entry(folder);
+    // In the hive of the account that runs the installer; the setup dialog sets it again for the
+    // signed-in user.
+    set_start_at_sign_in(true, target);
+    console_line(wide(done_line));
+    return 0;
+}
+
+}  // namespace hv::setup

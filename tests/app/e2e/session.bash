@@ -1,0 +1,169 @@
+# Sourced by the end-to-end tests. Gives the test a Wine prefix of its own on the X display, and
+# helpers to start Halverin, drive it and look at it. Everything started here ends with the test.
+set -euo pipefail
+
+: "${HV_HALVERIN:?path of Halverin.exe}" "${HV_PROBE:?path of halverin-probe.exe}"
+: "${HV_REPO:?path of the repository}"
+if [ -z "${DISPLAY:-}" ]; then
+    echo "no X display: run the Windows tests under tools/with-display" >&2
+    exit 1
+fi
+
+source "$HV_REPO/tools/wine-prefix.sh"
+hv_wine_prefix_new
+trap hv_wine_prefix_drop EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expect_eq() {  # ACTUAL EXPECTED WHAT
+    if [ "$1" != "$2" ]; then
+        fail "$3: expected [$2], got [$1]"
+    fi
+    echo "ok: $3"
+}
+
+probe() {
+    wine "$HV_PROBE" "$@" | tr -d '\r'
+}
+
+# Starts Halverin with the given arguments and waits for its main window.
+start_halverin() {
+    wine "$HV_HALVERIN" "$@" &
+    halverin_pid=$!
+    probe wait-main-window 30000 || fail "Halverin's main window did not appear"
+}
+
+# Waits (up to 20 s) for Halverin to end and sets halverin_code to its exit code.
+wait_for_halverin_exit() {
+    eventually 20 bash -c "! kill -0 $halverin_pid 2>/dev/null" || fail "Halverin did not end"
+    halverin_code=0
+    wait "$halverin_pid" || halverin_code=$?
+}
+
+reg_value() {  # NAME: the value under HKCU\Software\Halverin as reg prints it, e.g. 0x1
+    wine reg query 'HKCU\Software\Halverin' /v "$1" 2>/dev/null | tr -d '\r' |
+        awk -v name="$1" '$1 == name { print $3 }'
+}
+
+reg_is() {  # NAME VALUE
+    [ "$(reg_value "$1")" = "$2" ]
+}
+
+reg_set_dword() {  # NAME VALUE
+    wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_DWORD /d "$2" /f >/dev/null
+}
+
+reg_set_text() {  # NAME TEXT
+    wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
+}
+
+# Runs COMMAND every tenth of a second until it succeeds, for up to SECONDS.
+eventually() {  # SECONDS COMMAND...
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# The first X window whose name matches the pattern exactly, waiting up to 20 s for it.
+x_window() {  # PATTERN
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    [ -n "$id" ] || fail "no window named $1"
+    echo "$id"
+}
+
+# Wine shows the notification area as a window of its own when the desktop has none; it hides
+# it while no icon is left.
+tray_window() {
+    x_window '^Wine System Tray$'
+}
+
+# What the tray shows: "V" (cyan tag), "E" (lavender tag) or "none".
+tray_state() {
+    local id colours
+    id=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -1) || true
+    if [ -z "$id" ]; then
+        echo none
+        return
+    fi
+    colours=$(import -window "$id" png:- 2>/dev/null | convert - -format %c histogram:info:-) || true
+    if grep -qi '#3DE0F5' <<<"$colours"; then
+        echo V
+    elif grep -qi '#B7A8FF' <<<"$colours"; then
+        echo E
+    else
+        echo none
+    fi
+}
+
+tray_shows() {  # V, E or none
+    [ "$(tray_state)" = "$1" ]
+}
+
+# Clicks the first icon of the tray with the given button (1 left, 3 right).
+click_tray_icon() {  # BUTTON
+    xdotool mousemove --window "$(tray_window)" 10 10 click "$1"
+}
+
+# Starts Wine's Notepad, gives it the keyboard and prints its window id.
+open_notepad() {
+    wine notepad >/dev/null 2>&1 &
+    local id
+    id=$(x_window '^Untitled - Notepad$')
+    # Away from the tray window in the top-left corner, which must stay visible.
+    xdotool windowmove --sync "$id" 300 200
+    xdotool windowfocus --sync "$id"
+    echo "$id"
+}
+
+# Types keys into the focused window: text through xdotool, at DELAY ms between keys.
+type_keys() {  # TEXT [DELAY]
+    xdotool type --delay "${2:-30}" -- "$1"
+}
+
+# What Notepad's edit box holds, line ends as "\n".
+notepad_text() {
+    probe notepad-text
+}
+
+# Waits until Notepad's text has not changed for SECONDS and prints it. While Notepad is still
+# busy with the keys it may answer late or not at all; that counts as a change. With LENGTH,
+# a text shorter than that must stay unchanged for a minute before it counts as settled.
+settled_notepad_text() {  # SECONDS [LENGTH]
+    local previous current="" quiet=0 rounds=0 needed
+    while :; do
+        needed=$(($1 * 2))
+        if [ -n "${2:-}" ] && [ "${#current}" -lt "$2" ]; then
+            needed=120
+        fi
+        [ "$quiet" -lt "$needed" ] || break
+        rounds=$((rounds + 1))
+        [ "$rounds" -lt 2400 ] || fail "Notepad's text did not settle in 20 minutes"
+        sleep 0.5
+        previous=$current
+        if current=$(notepad_text) && [ "$current" = "$previous" ]; then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+        fi
+    done
+    printf '%s' "$current"
+}
+
+# Empties Notepad with the keyboard, as a user would.
+clear_notepad() {  # WINDOW
+    xdotool windowfocus --sync "$1"
+    xdotool key --delay 50 ctrl+a Delete
+}

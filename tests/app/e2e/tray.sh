@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The tray icon: a real click switches typing and the icon follows the stored setting, changes
+# from outside reach it too, the menu stores the method, and WM_CLOSE removes it and ends with 0.
+source "$(dirname "$0")/session.bash"
+
+start_halverin --tray
+eventually 20 tray_shows V || fail "the tray should show V at start, shows $(tray_state)"
+echo "ok: V icon at start"
+
+click_tray_icon 1
+eventually 10 tray_shows E || fail "a click should show E, shows $(tray_state)"
+expect_eq "$(reg_value Enabled)" 0x0 "a click stores Enabled off"
+
+reg_set_dword Enabled 1
+eventually 10 tray_shows V || fail "Enabled set from outside should show V"
+echo "ok: the icon follows a change made by another program"
+
+# The menu, from the bottom: Exit, Settings..., separator, VNI.
+click_tray_icon 3
+sleep 1
+xdotool key --delay 100 Up Up Up Return
+eventually 10 reg_is Method 0x1 || fail "choosing VNI in the menu should store Method 1"
+echo "ok: the menu stores the method"
+expect_eq "$(reg_value Enabled)" 0x1 "the menu leaves Enabled alone"
+
+probe close || fail "could not post WM_CLOSE"
+wait_for_halverin_exit
+expect_eq "$halverin_code" 0 "exit code after WM_CLOSE"
+eventually 10 tray_shows none || fail "the icon should be gone after WM_CLOSE"
+echo "ok: the icon is removed"

@@ -1,0 +1,230 @@
+// halverin-probe: what the end-to-end tests need to see or do inside Wine that no Linux tool
+// reaches: the hidden main window, its private messages, message boxes, a stand-in instance.
+#include <windows.h>
+
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr wchar_t main_class[] = L"HalverinApp";
+constexpr UINT show_settings = WM_APP + 2;
+
+unsigned long long number(const wchar_t* text) {
+    return std::wcstoull(text, nullptr, 0);
+}
+
+void print_utf8(const std::wstring& text) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size > 0 ? size - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    std::printf("%s\n", bytes.c_str());
+    std::fflush(stdout);
+}
+
+// Polls every 50 ms until found() returns a window or the time is up.
+template <typename Find>
+HWND wait_for(DWORD milliseconds, Find found) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (;;) {
+        if (const HWND window = found()) {
+            return window;
+        }
+        if (GetTickCount64() >= end) {
+            return nullptr;
+        }
+        Sleep(50);
+    }
+}
+
+HWND main_window() {
+    return FindWindowW(main_class, nullptr);
+}
+HWND message_box() {
+    return FindWindowW(L"#32770", L"Halverin");
+}
+
+// Stands in for a running instance: holds the instance mutex and a main window, starts the
+// command and reports every ShowSettings it receives and the command's exit code.
+int fake_instance(const wchar_t* command_line) {
+    const HANDLE mutex = CreateMutexW(nullptr, TRUE, L"Local\\HalverinApp");
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = main_class;
+    RegisterClassExW(&window_class);
+    const HWND window = CreateWindowExW(0, main_class, L"stand-in", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                        nullptr, window_class.hInstance, nullptr);
+    std::wstring line = command_line;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (mutex == nullptr || window == nullptr ||
+        !CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        std::printf("could not start the stand-in\n");
+        return 1;
+    }
+    int received = 0;
+    for (;;) {
+        const DWORD woken =
+            MsgWaitForMultipleObjects(1, &process.hProcess, FALSE, 20000, QS_ALLINPUT);
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.hwnd == window && msg.message == show_settings) {
+                ++received;
+            }
+            DispatchMessageW(&msg);
+        }
+        if (woken != WAIT_OBJECT_0 + 1) {
+            break;
+        }
+    }
+    DWORD exit_code = 259;
+    GetExitCodeProcess(process.hProcess, &exit_code);
+    std::printf("ShowSettings %d\nexit %lu\n", received, exit_code);
+    return 0;
+}
+
+// The processes that run with this executable file name (any letter case).
+std::vector<DWORD> processes_named(const wchar_t* name) {
+    std::vector<DWORD> found;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return found;
+    }
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        if (_wcsicmp(entry.szExeFile, name) == 0) {
+            found.push_back(entry.th32ProcessID);
+        }
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+// Private bytes and working set of the first process with this name, in KiB.
+int print_memory(const wchar_t* name) {
+    const auto ids = processes_named(name);
+    if (ids.empty()) {
+        return 1;
+    }
+    const HANDLE process =
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, ids.front());
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    const bool read =
+        process != nullptr &&
+        GetProcessMemoryInfo(process, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                             sizeof(counters));
+    if (process != nullptr) {
+        CloseHandle(process);
+    }
+    if (!read) {
+        return 1;
+    }
+    std::printf("private %zu KiB\nworking set %zu KiB\npeak working set %zu KiB\n",
+                counters.PrivateUsage / 1024, counters.WorkingSetSize / 1024,
+                counters.PeakWorkingSetSize / 1024);
+    return 0;
+}
+
+// The text in Notepad's edit box, line ends as they are stored ("\r\n").
+int print_notepad_text() {
+    const HWND notepad = FindWindowW(L"Notepad", nullptr);
+    const HWND edit = notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr) {
+        return 1;
+    }
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
+        return 1;
+    }
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, 5000, &copied)) {
+        return 1;
+    }
+    text.resize(copied);
+    print_utf8(text);
+    return 0;
+}
+
+int usage() {
+    std::fputs(
+        "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
+        "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
+        "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 2) {
+        return usage();
+    }
+    const std::wstring command = argv[1];
+    if (command == L"wait-main-window" && argc == 3) {
+        return wait_for(DWORD(number(argv[2])), main_window) ? 0 : 1;
+    }
+    if (command == L"wait-no-main-window" && argc == 3) {
+        return wait_for(DWORD(number(argv[2])),
+                        [] { return main_window() ? nullptr : GetDesktopWindow(); })
+                   ? 0
+                   : 1;
+    }
+    if (command == L"post" && argc == 5) {
+        const HWND window = main_window();
+        return window && PostMessageW(window, UINT(number(argv[2])), WPARAM(number(argv[3])),
+                                      LPARAM(number(argv[4])))
+                   ? 0
+                   : 1;
+    }
+    if (command == L"close" && argc == 2) {
+        const HWND window = main_window();
+        return window && PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+    }
+    if (command == L"message-box" && argc == 3) {
+        // Prints the text of the box and closes it; exit 1 when none appeared in time.
+        const HWND box = wait_for(DWORD(number(argv[2])), message_box);
+        if (box == nullptr) {
+            return 1;
+        }
+        wchar_t text[512] = {};
+        GetDlgItemTextW(box, 0xFFFF, text, 512);
+        print_utf8(text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        wait_for(5000, [box] { return IsWindow(box) ? nullptr : GetDesktopWindow(); });
+        return 0;
+    }
+    if (command == L"fake-instance" && argc == 3) {
+        return fake_instance(argv[2]);
+    }
+    if (command == L"count-processes" && argc == 3) {
+        std::printf("%zu\n", processes_named(argv[2]).size());
+        return 0;
+    }
+    if (command == L"memory" && argc == 3) {
+        return print_memory(argv[2]);
+    }
+    if (command == L"notepad-text" && argc == 2) {
+        return print_notepad_text();
+    }
+    if (command == L"sleep" && argc == 3) {
+        Sleep(DWORD(number(argv[2])));
+        return 0;
+    }
+    return usage();
+}

@@ -1,0 +1,153 @@
+#include "app/tray_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "app/captured_key.h"
+#include "app/tray_tooltip.h"
+#include "ui/ui_text.h"
+
+namespace hv::app {
+namespace {
+
+// The interface language is process-wide: every test starts and ends in English.
+class TrayTest : public ::testing::Test {
+  protected:
+    void SetUp() override { set_interface_language(u"en"); }
+    void TearDown() override { set_interface_language(u"en"); }
+};
+
+using TrayTooltip = TrayTest;
+
+TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
+    struct Case {
+        const char16_t* language;
+        bool enabled;
+        InputMethod method;
+        const char16_t* expected;
+    };
+    for (const Case c : {
+             Case{u"en", true, InputMethod::Telex, u"Halverin — Vietnamese · Telex"},
+             Case{u"vi", true, InputMethod::VNI, u"Halverin — Tiếng Việt · VNI"},
+             Case{u"en", false, InputMethod::VNI,
+                  u"Halverin — English (Vietnamese typing off) · VNI"},
+             Case{u"ja", false, InputMethod::Telex,
+                  u"Halverin — 英語 (ベトナム語入力オフ) · Telex"},
+         }) {
+        set_interface_language(c.language);
+        Settings settings;
+        settings.enabled = c.enabled;
+        settings.method = c.method;
+        EXPECT_EQ(tray_tooltip(settings), c.expected);
+    }
+}
+
+using TrayMenu = TrayTest;
+
+TEST_F(TrayMenu, HasSevenEntriesWhenNoApplicationIsKnown) {
+    Settings settings;
+    settings.method = InputMethod::VNI;
+    const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[0].command, TrayCommand::ToggleTyping);
+    EXPECT_EQ(items[0].text, u"Vietnamese typing\tCtrl+Shift");
+    EXPECT_TRUE(items[0].checked);
+    EXPECT_EQ(items[1].command, TrayCommand::None);
+    EXPECT_EQ(items[2].text, u"Telex");
+    EXPECT_FALSE(items[2].checked);
+    EXPECT_TRUE(items[2].radio);
+    EXPECT_EQ(items[3].text, u"VNI");
+    EXPECT_TRUE(items[3].checked);
+    EXPECT_EQ(items[4].command, TrayCommand::None);
+    EXPECT_EQ(items[5].command, TrayCommand::ShowSettings);
+    EXPECT_EQ(items[5].text, u"Settings…");
+    EXPECT_TRUE(items[5].bold);
+    EXPECT_EQ(items[6].command, TrayCommand::Exit);
+    EXPECT_EQ(items[6].text, u"Exit");
+}
+
+TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesBack) {
+    Settings settings;
+    settings.enabled = false;
+    settings.excluded_apps = {u"word.exe", u"code.exe"};
+    const std::u16string app = u"NotePad.EXE";
+
+    auto items = tray_menu_items(settings, u"Alt+Z", app);
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_FALSE(items[0].checked);
+    EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
+    EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");
+    EXPECT_FALSE(items[1].checked);
+
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleCurrentApp, settings, app), TrayFollowUp::Save);
+    EXPECT_EQ(settings.excluded_apps,
+              (std::vector<std::u16string>{u"word.exe", u"code.exe", u"notepad.exe"}));
+    EXPECT_TRUE(tray_menu_items(settings, u"Alt+Z", app)[1].checked);
+
+    // Removing keeps the order of the others.
+    settings.excluded_apps = {u"word.exe", u"notepad.exe", u"code.exe"};
+    apply_tray_command(TrayCommand::ToggleCurrentApp, settings, app);
+    EXPECT_EQ(settings.excluded_apps, (std::vector<std::u16string>{u"word.exe", u"code.exe"}));
+}
+
+TEST_F(TrayMenu, JapaneseItemPutsTheApplicationFirst) {
+    set_interface_language(u"ja");
+    EXPECT_EQ(current_app_item_text(u"Excel.exe"), u"Excel.exe ではベトナム語入力をオフ");
+}
+
+TEST_F(TrayMenu, CommandsEditTheSettingsOrAskTheCallerToAct) {
+    Settings settings;
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleTyping, settings, u""), TrayFollowUp::Save);
+    EXPECT_FALSE(settings.enabled);
+    EXPECT_EQ(apply_tray_command(TrayCommand::UseVni, settings, u""), TrayFollowUp::Save);
+    EXPECT_EQ(settings.method, InputMethod::VNI);
+    EXPECT_EQ(apply_tray_command(TrayCommand::UseTelex, settings, u""), TrayFollowUp::Save);
+    EXPECT_EQ(settings.method, InputMethod::Telex);
+
+    const Settings before = settings;
+    EXPECT_EQ(apply_tray_command(TrayCommand::None, settings, u"x.exe"), TrayFollowUp::Nothing);
+    EXPECT_EQ(apply_tray_command(TrayCommand::ShowSettings, settings, u""),
+              TrayFollowUp::ShowSettings);
+    EXPECT_EQ(apply_tray_command(TrayCommand::Exit, settings, u""), TrayFollowUp::Exit);
+    // The application may have vanished between the menu and the choice.
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleCurrentApp, settings, u""),
+              TrayFollowUp::Nothing);
+    EXPECT_EQ(settings, before);
+}
+
+TEST(CapturedKey, StoresValidCombinationsOnlyAndIgnoresACancel) {
+    struct Case {
+        std::uint64_t mods;
+        std::uint64_t vk;
+        CaptureOutcome outcome;
+    };
+    for (const Case c : {
+             Case{ModCtrl | ModAlt, 'V', CaptureOutcome::Stored},
+             Case{ModShift | ModWin, 112, CaptureOutcome::Stored},
+             Case{0, 0, CaptureOutcome::Cancelled},
+             Case{0x100000000ull, 0x100000000ull, CaptureOutcome::Cancelled},
+             Case{ModShift, 'A', CaptureOutcome::Refused},
+             Case{0, 'A', CaptureOutcome::Refused},
+             Case{ModCtrl, 0, CaptureOutcome::Refused},
+             Case{ModCtrl, 91, CaptureOutcome::Refused},
+             // Beyond what the settings hold: would load back as another key.
+             Case{ModCtrl | 16, 'A', CaptureOutcome::Refused},
+             Case{ModCtrl, 0x141, CaptureOutcome::Refused},
+         }) {
+        Settings settings;
+        settings.switch_key = SwitchKeyChoice::AltZ;
+        settings.custom_key_mods = ModAlt;
+        settings.custom_key_vk = 'Q';
+        const Settings before = settings;
+        EXPECT_EQ(take_captured_key(settings, c.mods, c.vk), c.outcome) << c.mods << "/" << c.vk;
+        if (c.outcome == CaptureOutcome::Stored) {
+            EXPECT_EQ(settings.switch_key, SwitchKeyChoice::Custom);
+            EXPECT_EQ(settings.custom_key_mods, c.mods);
+            EXPECT_EQ(settings.custom_key_vk, c.vk);
+        } else {
+            EXPECT_EQ(settings, before) << c.mods << "/" << c.vk;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hv::app

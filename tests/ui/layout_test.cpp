@@ -1,0 +1,240 @@
+#include "ui/layout.h"
+#include "ui/colour.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace hv::ui {
+namespace {
+
+// Widths by text; anything not listed measures `fallback`.
+struct FakeMeasure {
+    std::map<std::u16string, float> widths;
+    float fallback = 0;
+    float operator()(std::u16string_view text, const FontSpec&) const {
+        const auto it = widths.find(std::u16string(text));
+        return it == widths.end() ? fallback : it->second;
+    }
+};
+
+LayoutTexts english_texts(std::vector<std::u16string> apps = {}) {
+    return {u"Record…", u"Author: Edrinvale · ", u"Close", std::move(apps)};
+}
+
+TEST(Layout, FixedRectanglesIncludingTheThreeEqualSwitchButtons) {
+    const ControlRects r = fixed_control_rects();
+    EXPECT_EQ(r[TypingToggle], (Rect{52, 148, 486, 192}));
+    EXPECT_EQ(r[ToneModern], (Rect{274, 340, 486, 404}));
+    EXPECT_EQ(r[TestBox], (Rect{552, 563, 910, 615}));
+    EXPECT_EQ(r[CloseGlyph], (Rect{914, 0, 960, 52}));
+    EXPECT_NEAR(r[SwitchCtrlShift].right, 191.33333f, 1e-4);
+    EXPECT_NEAR(r[SwitchAltZ].left, 199.33333f, 1e-4);
+    EXPECT_NEAR(r[SwitchAltZ].right, 338.66666f, 1e-4);
+    EXPECT_NEAR(r[SwitchAltShiftZ].left, 346.66666f, 1e-4);
+    EXPECT_EQ(r[SwitchAltShiftZ].right, 486);
+    for (int chip = ExcludedApp0; chip <= ExcludedApp5; ++chip) {
+        EXPECT_TRUE(r[chip].empty());
+    }
+}
+
+TEST(Layout, ButtonsAndLinkFollowTheirMeasuredTexts) {
+    struct Case {
+        float record, author, close;
+        Rect record_rect, link_rect, close_rect;
+    };
+    const Case cases[] = {
+        // A short record label keeps the button's minimum width of 96.
+        {40, 100, 50, {390, 604, 486, 648}, {128, 794, 178, 814}, {802, 780, 932, 828}},
+        {100, 150, 70, {350, 604, 486, 648}, {178, 794, 228, 814}, {782, 780, 932, 828}},
+        // Nothing measurable (no font): the fixed parts still give usable rectangles.
+        {0, 0, 0, {390, 604, 486, 648}, {28, 794, 78, 814}, {852, 780, 932, 828}},
+    };
+    for (const Case& c : cases) {
+        const LayoutTexts t = english_texts();
+        const FakeMeasure m{{{t.record_label, c.record},
+                             {t.author_line, c.author},
+                             {u"LinkedIn", 50},
+                             {t.close_label, c.close}}};
+        const ControlRects r = compute_layout(t, m);
+        EXPECT_EQ(r[RecordButton], c.record_rect) << c.record;
+        EXPECT_EQ(r[ProfileLink], c.link_rect) << c.author;
+        EXPECT_EQ(r[CloseButton], c.close_rect) << c.close;
+        EXPECT_EQ(key_box_rect(r), (Rect{172, 604, c.record_rect.left - 8, 648}));
+    }
+}
+
+TEST(Layout, ChipsStopBeforeX446AndTheRestAreCounted) {
+    struct Case {
+        const char* what;
+        std::vector<std::u16string> apps;
+        float name_width;
+        int shown;
+        float count_left;
+        std::u16string count;
+    };
+    const std::vector<std::u16string> twenty(20, u"x.exe");
+    const Case cases[] = {
+        {"none", {}, 60, 0, 60, u""},
+        // Chips of 100: 52..152, 160..260, 268..368; a fourth would end at 476.
+        {"seven of 100", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 60, 3, 376, u"+4"},
+        // Chips of 50 reach 392 after six; the seventh is never a chip.
+        {"seven of 50", {u"a", u"b", u"c", u"d", u"e", u"f", u"g"}, 10, 6, 400, u"+1"},
+        {"twenty of 50", twenty, 10, 6, 400, u"+14"},
+        {"one too long", {u"a-very-long-application-name.exe"}, 400, 0, 60, u"+1"},
+        // 52 + 394 = 446 exactly still fits.
+        {"one ending at 446", {u"a"}, 354, 1, 454, u""},
+    };
+    for (const Case& c : cases) {
+        FakeMeasure m;
+        m.fallback = c.name_width;
+        const ControlRects r = compute_layout(english_texts(c.apps), m);
+        EXPECT_EQ(shown_chip_count(r), c.shown) << c.what;
+        EXPECT_FLOAT_EQ(hidden_count_left(r), c.count_left) << c.what;
+        EXPECT_EQ(hidden_count_text(r, c.apps.size()), c.count) << c.what;
+        for (int i = 0; i < max_chips; ++i) {
+            const Rect& chip = r[ExcludedApp0 + i];
+            EXPECT_EQ(chip.empty(), i >= c.shown) << c.what << " chip " << i;
+            if (!chip.empty()) {
+                EXPECT_LE(chip.right, 446) << c.what;
+                EXPECT_EQ(chip.top, 698);
+                EXPECT_EQ(chip.bottom, 724);
+                EXPECT_FLOAT_EQ(chip.width(), c.name_width + 40);
+            }
+        }
+    }
+}
+
+TEST(Layout, ChipsAreMeasuredInTheirOwnFontAndEachWidth) {
+    FakeMeasure m{{{u"code.exe", 30}, {u"notepad.exe", 70}}};
+    const ControlRects r = compute_layout(english_texts({u"code.exe", u"notepad.exe"}), m);
+    EXPECT_EQ(r[ExcludedApp0], (Rect{52, 698, 122, 724}));
+    EXPECT_EQ(r[ExcludedApp0 + 1], (Rect{130, 698, 240, 724}));
+}
+
+class HitTest : public ::testing::Test {
+  protected:
+    HitTest() {
+        FakeMeasure m;
+        m.fallback = 60;
+        rects = compute_layout(english_texts({u"a.exe"}), m);
+    }
+    ControlRects rects;
+};
+
+TEST_F(HitTest, FindsTheControlUnderThePoint) {
+    struct Case {
+        float x, y;
+        int id;
+    };
+    const Case cases[] = {
+        {300, 260, MethodTelex},
+        {382, 245, MethodVni},   // left and top edges belong to the
+                                 // control
+        {486, 260, no_control},  // the right edge does not
+        {378, 260, no_control},  // the gap between two buttons
+        {600, 580, no_control},  // the test box is the EDIT's own
+        {890, 20, no_control},   // the inactive maximise glyph
+        {822, 0, MinimizeButton},
+        {959, 51, CloseGlyph},
+        {60, 700, ExcludedApp0},
+        {300, 700, no_control},  // where an absent chip would be
+        {0, 0, no_control},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(hit_test(rects, c.x, c.y), c.id) << c.x << "," << c.y;
+    }
+}
+
+TEST(DragArea, IsTheTitleBarLeftOfTheCaptionButtons) {
+    EXPECT_TRUE(in_drag_area(0, 0));
+    EXPECT_TRUE(in_drag_area(821, 51));
+    EXPECT_FALSE(in_drag_area(822, 10));
+    EXPECT_FALSE(in_drag_area(400, 52));
+}
+
+TEST(NextFocus, FollowsTheTabOrderAndSkipsAbsentChips) {
+    FakeMeasure m;
+    m.fallback = 60;
+    const ControlRects none = compute_layout(english_texts(), m);
+    const ControlRects two = compute_layout(english_texts({u"a", u"b"}), m);
+    struct Case {
+        const ControlRects* rects;
+        int from;
+        bool backwards;
+        int to;
+    };
+    const Case cases[] = {
+        {&none, no_control, false, TypingToggle},
+        {&none, no_control, true, CloseButton},
+        {&none, CloseButton, false, TypingToggle},
+        {&none, TypingToggle, true, CloseButton},
+        {&none, RecordButton, false, LanguageEnglish},
+        {&none, LanguageEnglish, true, RecordButton},
+        {&two, RecordButton, false, ExcludedApp0},
+        {&two, ExcludedApp0 + 1, false, LanguageEnglish},
+        {&two, LanguageEnglish, true, ExcludedApp0 + 1},
+        {&none, FullscreenToggle, false, TestBox},
+        {&none, TestBox, false, ProfileLink},
+        {&none, TestBox, true, FullscreenToggle},
+        // A control outside the order (a caption button) counts as no position.
+        {&none, MinimizeButton, false, TypingToggle},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(next_focus(*c.rects, c.from, c.backwards), c.to)
+            << c.from << (c.backwards ? " back" : " forward");
+    }
+}
+
+TEST(Scale, FollowsTheMonitorDpiAndFitsTheWorkArea) {
+    // 144 DPI with room to spare: the full 150 %.
+    EXPECT_FLOAT_EQ(scale_for_work_area(144, 1472, 1286), 1.5f);
+    EXPECT_EQ(window_box(1.5f, 0, 0, 1472, 1286), (PixelBox{16, 16, 1440, 1254}));
+    EXPECT_FLOAT_EQ(scale_for_work_area(144, 2560, 1400), 1.5f);
+
+    // A small screen at 96 DPI shrinks the window to fit with 32 pixels to spare.
+    const float small = scale_for_work_area(96, 1366, 728);
+    EXPECT_NEAR(small, 696.0f / 836.0f, 1e-6);
+    EXPECT_EQ(window_box(small, 0, 0, 1366, 728), (PixelBox{283, 16, 799, 696}));
+
+    // Never enlarged beyond the DPI's size on a big screen.
+    EXPECT_FLOAT_EQ(scale_for_work_area(96, 3840, 2100), 1.0f);
+}
+
+TEST(Scale, WindowIsCentredInAWorkAreaThatDoesNotStartAtZero) {
+    EXPECT_EQ(window_box(1.0f, 1920, 40, 1600, 1000), (PixelBox{1920 + 320, 40 + 82, 960, 836}));
+}
+
+TEST(Scale, RoundsHalfAwayFromZero) {
+    EXPECT_EQ(round_pixels(0.5f), 1);
+    EXPECT_EQ(round_pixels(1.49f), 1);
+    EXPECT_EQ(round_pixels(-0.5f), -1);
+}
+
+TEST(Emblem, TurnsOnceEveryFortySeconds) {
+    EXPECT_FLOAT_EQ(emblem_degrees(0), 0);
+    EXPECT_FLOAT_EQ(emblem_degrees(10000), 90);
+    EXPECT_FLOAT_EQ(emblem_degrees(40000), 0);
+    // Days of running keep the angle exact.
+    EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
+}
+
+TEST(Colour, BlendsChannelByChannelAndRounds) {
+    EXPECT_EQ(blend(0x000000, 0xFFFFFF, 0.5f), 0x808080u);
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 0.0f), 0x05080Fu);
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 1.0f), 0x3DE0F5u);
+    // The background glow's strongest colour: 9 % of the accent over the background.
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 0.09f), 0x0A1B24u);
+}
+
+TEST(TestBoxPlacement, SitsInsideTheFrameAtEveryScale) {
+    const TestBoxPlacement one = test_box_placement(1.0f);
+    EXPECT_EQ(one.box, (PixelBox{592, 577, 310, 24}));
+    EXPECT_EQ(one.font_height, -16);
+    const TestBoxPlacement big = test_box_placement(1.5f);
+    EXPECT_EQ(big.box, (PixelBox{888, 866, 465, 36}));
+    EXPECT_EQ(big.font_height, -24);
+}
+
+}  // namespace
+}  // namespace hv::ui

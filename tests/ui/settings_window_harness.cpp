@@ -1,0 +1,243 @@
+// A stand-in for the resident program around the settings window, for tests that drive the
+// window from outside with real mouse clicks and keys: the live settings stored in the registry,
+// the registry watch that reloads them and hands them to the keystroke pipeline, which types in
+// the test box and records the switch key. Whenever what is stored or shown changes it prints
+// one line of state, so the driving script can read what each click wrote.
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+#include <string>
+
+#include "app/app_message.h"
+#include "app/app_services.h"
+#include "app/captured_key.h"
+#include "settings/settings.h"
+#include "typer/typer.h"
+#include "ui/settings_window.h"
+#include "ui/ui_text.h"
+
+namespace {
+
+using namespace hv;
+
+constexpr wchar_t settings_key[] = L"Software\\Halverin";
+
+struct Shell {
+    Settings live;
+    HWND main_window = nullptr;
+    bool capturing = false;
+    int tray_refreshes = 0;
+};
+
+Shell& shell() {
+    static Shell s;
+    return s;
+}
+
+std::string utf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                      nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                        nullptr, nullptr);
+    return out;
+}
+
+std::string stored_dword(const wchar_t* name) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_CURRENT_USER, settings_key, name, RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS) {
+        return "-";
+    }
+    return std::to_string(value);
+}
+
+std::string stored_string(const wchar_t* key, const wchar_t* name) {
+    DWORD size = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, nullptr, &size) !=
+        ERROR_SUCCESS) {
+        return "-";
+    }
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+    if (RegGetValueW(HKEY_CURRENT_USER, key, name, RRF_RT_REG_SZ, nullptr, value.data(), &size) !=
+        ERROR_SUCCESS) {
+        return "-";
+    }
+    value.resize(wcslen(value.c_str()));
+    return utf8(value);
+}
+
+void add(std::string& line, const char* name, const std::string& value) {
+    line += ' ';
+    line += name;
+    line += '=';
+    line += value;
+}
+
+// One line: the stored values, the start-up entry, the capture and the window.
+std::string state_line() {
+    std::string line = "state";
+    for (const wchar_t* name : {L"Enabled", L"Method", L"ModernTone", L"AutoRestore", L"SwitchKey",
+                                L"CustomKeyMods", L"CustomKeyVk", L"OffInFullscreen"}) {
+        add(line, utf8(name).c_str(), stored_dword(name));
+    }
+    add(line, "UiLanguage", stored_string(settings_key, L"UiLanguage"));
+    add(line, "ExcludedApps", stored_string(settings_key, L"ExcludedApps"));
+    const bool run =
+        stored_string(L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Halverin") != "-";
+    add(line, "Run", run ? "1" : "0");
+    add(line, "Capturing", shell().capturing ? "1" : "0");
+    add(line, "TrayRefreshes", std::to_string(shell().tray_refreshes));
+    const HWND window = ui::settings_window_handle();
+    if (window) {
+        wchar_t title[256] = {};
+        GetWindowTextW(window, title, 256);
+        wchar_t typed[256] = {};
+        GetWindowTextW(FindWindowExW(window, nullptr, L"EDIT", nullptr), typed, 256);
+        add(line, "TestBox", utf8(typed));
+        add(line, "Window", "open");
+        add(line, "Title", utf8(title));
+    } else {
+        add(line, "Window", "closed");
+    }
+    return line;
+}
+
+void print_if_changed() {
+    static std::string last;
+    const std::string line = state_line();
+    if (line != last) {
+        last = line;
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == static_cast<UINT>(AppMessage::KeyCaptured)) {
+        Shell& s = shell();
+        s.capturing = false;
+        if (app::take_captured_key(s.live, wparam, static_cast<std::uint64_t>(lparam)) ==
+            app::CaptureOutcome::Stored) {
+            s.live.save();
+        }
+        ui::refresh_settings_window();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+namespace hv::app {
+
+Settings& live_settings() {
+    return shell().live;
+}
+void save_settings() {
+    shell().live.save();
+}
+
+void begin_key_capture() {
+    shell().capturing = true;
+    typer::begin_key_capture(shell().main_window);
+    ui::refresh_settings_window();
+}
+
+void cancel_key_capture() {
+    if (!shell().capturing) {
+        return;
+    }
+    shell().capturing = false;
+    typer::cancel_key_capture();
+    ui::refresh_settings_window();
+}
+
+bool is_capturing_key() {
+    return shell().capturing;
+}
+HWND main_window() {
+    return shell().main_window;
+}
+HICON app_icon(bool) {
+    return LoadIconW(nullptr, IDI_APPLICATION);
+}
+void refresh_tray_icon() {
+    ++shell().tray_refreshes;
+}
+bool is_unikey_running() {
+    return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr;
+}
+
+}  // namespace hv::app
+
+int main() {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Shell& s = shell();
+    s.live = Settings::load();
+    set_interface_language(effective_ui_language(s.live));
+
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = main_window_proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"HalverinTestShell";
+    RegisterClassW(&wc);
+    s.main_window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    wc.hInstance, nullptr);
+
+    HKEY watched = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, settings_key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                    nullptr, &watched, nullptr);
+    const HANDLE changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    const auto arm = [&] {
+        if (watched) {
+            RegNotifyChangeKeyValue(watched, FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed, TRUE);
+        }
+    };
+    arm();
+
+    if (!typer::start(s.main_window, s.live)) {
+        std::printf("the keyboard pipeline did not start\n");
+        return 1;
+    }
+    ui::show_settings_window();
+    print_if_changed();
+    if (!ui::settings_window_handle()) {
+        return 1;
+    }
+
+    for (;;) {
+        const DWORD woke = MsgWaitForMultipleObjects(1, &changed, FALSE, 200, QS_ALLINPUT);
+        if (woke == WAIT_OBJECT_0) {
+            arm();
+            s.live = Settings::load();
+            typer::apply_settings(s.live);
+            set_interface_language(effective_ui_language(s.live));
+            ui::refresh_settings_window();
+        }
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!ui::filter_key_message(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        }
+        print_if_changed();
+        if (!ui::settings_window_handle()) {
+            break;
+        }
+    }
+    typer::stop();
+    if (watched) {
+        RegCloseKey(watched);
+    }
+    CloseHandle(changed);
+    return 0;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The settings window's device-independent drawing resources: the Direct2D and DirectWrite
+// factories, the dotted stroke and the text formats. Made once and kept for the process, so a
+// window opened again, or a render target rebuilt, finds them ready.
+
+#include <d2d1.h>
+#include <dwrite.h>
+
+#include <string_view>
+
+#include "ui/layout.h"
+
+namespace hv::ui {
+
+// Creates the factories if they are missing; false when either cannot be made.
+bool ensure_factories();
+
+ID2D1Factory* d2d_factory();
+IDWriteFactory* dwrite_factory();
+
+// Round caps and joins, dashes of 1 and 4.67 stroke widths; null if it cannot be made.
+ID2D1StrokeStyle* dotted_stroke();
+
+// The cached format of a font; null when DirectWrite refuses it.
+IDWriteTextFormat* text_format(const FontSpec& font);
+
+// Width of a text on one unwrapped line, trailing blanks included; 0 when it cannot be laid out.
+float measure_text(std::u16string_view text, const FontSpec& font);
+
+}  // namespace hv::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+// The basic drawing primitives of the settings window. Everything is drawn in layout units with
+// the window's one solid brush, recoloured before each use.
+
+#include <d2d1.h>
+#include <dwrite.h>
+#include <wrl/client.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/colour.h"
+#include "ui/layout.h"
+
+namespace hv::ui {
+
+struct TextStyle {
+    DWRITE_TEXT_ALIGNMENT align = DWRITE_TEXT_ALIGNMENT_LEADING;
+    DWRITE_PARAGRAPH_ALIGNMENT paragraph = DWRITE_PARAGRAPH_ALIGNMENT_CENTER;
+    bool wrap = false;
+    float letter_spacing = 0;
+    float line_spacing = 0;
+};
+
+class Painter {
+  public:
+    Painter(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush)
+        : target_(target), brush_(brush) {}
+
+    ID2D1RenderTarget* target() const { return target_; }
+    ID2D1SolidColorBrush* brush(Colour c) const;
+
+    void fill_rect(const Rect& r, Colour c) const;
+    void fill_rounded(const Rect& r, float radius, Colour c) const;
+    // The outline stays inside r: it is inset by half the width on every side.
+    void stroke_rounded(const Rect& r, float radius, Colour c, float width) const;
+    void draw_line(float x1, float y1, float x2, float y2, Colour c, float width = 1) const;
+    void fill_circle(float cx, float cy, float radius, Colour c) const;
+    void stroke_circle(float cx, float cy, float radius, Colour c, float width,
+                       ID2D1StrokeStyle* style = nullptr) const;
+    // Top-left and bottom-right corners cut at 45 degrees.
+    void fill_chamfered(const Rect& r, float cut, Colour c) const;
+    void draw_diamond(float cx, float cy, Colour c, bool filled) const;
+    // An open corner mark: a short leg, a quarter arc of radius 5, another leg.
+    void draw_corner_bracket(float x, float y, float dx, float dy) const;
+
+    Microsoft::WRL::ComPtr<IDWriteTextLayout> make_text_layout(std::u16string_view text,
+                                                               const FontSpec& font,
+                                                               float max_width, float max_height,
+                                                               const TextStyle& style) const;
+    void draw_text(std::u16string_view text, const FontSpec& font, const Rect& r, Colour c,
+                   const TextStyle& style = {}) const;
+    // Draws a prepared layout at the rectangle's top-left corner.
+    void draw_layout(IDWriteTextLayout* layout, const Rect& r, Colour c) const;
+
+  private:
+    ID2D1RenderTarget* target_;
+    ID2D1SolidColorBrush* brush_;
+};
+
+}  // namespace hv::ui

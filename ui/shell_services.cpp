@@ -1,0 +1,61 @@
+#include "ui/shell_services.h"
+
+#include <shellapi.h>
+
+#include "app/app_services.h"
+#include "setup/setup.h"
+#include "ui/ui_text.h"
+#include "ui/wide_text.h"
+
+namespace hv::ui {
+
+namespace {
+
+constexpr wchar_t profile_page[] = L"https://www.linkedin.com/in/edrinvale";
+
+}  // namespace
+
+Settings& ShellServices::live_settings() {
+    return app::live_settings();
+}
+void ShellServices::save_settings() {
+    app::save_settings();
+}
+bool ShellServices::is_capturing_key() {
+    return app::is_capturing_key();
+}
+void ShellServices::begin_key_capture() {
+    app::begin_key_capture();
+}
+void ShellServices::cancel_key_capture() {
+    app::cancel_key_capture();
+}
+void ShellServices::refresh_tray_icon() {
+    app::refresh_tray_icon();
+}
+
+void ShellServices::update_title() {
+    SetWindowTextW(window_, as_wide(ui_text(5)));
+}
+
+bool ShellServices::start_at_sign_in_enabled() {
+    return setup::start_at_sign_in_enabled();
+}
+
+void ShellServices::set_start_at_sign_in(bool enable) {
+    setup::set_start_at_sign_in(enable, setup::module_path());
+}
+
+void ShellServices::open_profile_page() {
+    // A browser that does not start is not this window's concern.
+    ShellExecuteW(window_, L"open", profile_page, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void ShellServices::close_window() {
+    DestroyWindow(window_);
+}
+void ShellServices::minimize_window() {
+    ShowWindow(window_, SW_MINIMIZE);
+}
+
+}  // namespace hv::ui
