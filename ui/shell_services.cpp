@@ -3,17 +3,12 @@
 #include <shellapi.h>
 
 #include "app/app_services.h"
+#include "setup/product.h"
 #include "setup/setup.h"
 #include "ui/ui_text.h"
 #include "ui/wide_text.h"
 
 namespace hv::ui {
-
-namespace {
-
-constexpr wchar_t profile_page[] = L"https://www.linkedin.com/in/edrinvale";
-
-}  // namespace
 
 Settings& ShellServices::live_settings() {
     return app::live_settings();
@@ -47,8 +42,11 @@ void ShellServices::set_start_at_sign_in(bool enable) {
 }
 
 void ShellServices::open_profile_page() {
-    // A browser that does not start is not this window's concern.
-    ShellExecuteW(window_, L"open", profile_page, nullptr, nullptr, SW_SHOWNORMAL);
+    // The same page the Uninstall entry's help link names. A browser that does not start is
+    // not this window's concern.
+    const std::wstring profile_page(setup::author_profile_url.begin(),
+                                    setup::author_profile_url.end());
+    ShellExecuteW(window_, L"open", profile_page.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void ShellServices::close_window() {

@@ -8,14 +8,35 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app_message.h"
 #include "engine/composer.h"
 #include "typer/typer.h"
+#include "typer/win32/process_queries.h"
 #include "typer/win32/unique_handle.h"
 
 namespace hv::typer {
 namespace {
 
+struct Received {
+    UINT message;
+    WPARAM wparam;
+    LPARAM lparam;
+    bool operator==(const Received&) const = default;
+};
+
+// The AppMessages the test window received.
+std::vector<Received> received;
+
 LRESULT CALLBACK test_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message >= static_cast<UINT>(AppMessage::SwitchToggled) &&
+        message <= static_cast<UINT>(AppMessage::KeyCaptured)) {
+        received.push_back({message, wparam, lparam});
+        return 0;
+    }
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
@@ -76,10 +97,12 @@ std::u16string predicted(const std::vector<std::string>& words) {
 
 class PipelineTest : public ::testing::Test {
   protected:
-    HWND window = nullptr;
-    HWND edit = nullptr;
+    // One window for all the tests: without a window manager, Wine takes seconds to destroy a
+    // window that had the focus.
+    static inline HWND window = nullptr;
+    static inline HWND edit = nullptr;
 
-    void SetUp() override {
+    static void SetUpTestSuite() {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         WNDCLASSW window_class{};
         window_class.lpfnWndProc = test_window_proc;
@@ -89,22 +112,24 @@ class PipelineTest : public ::testing::Test {
         window = CreateWindowExW(0, L"HalverinPipelineTest", L"Pipeline test",
                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 900, 200, nullptr,
                                  nullptr, instance, nullptr);
-        ASSERT_NE(window, nullptr);
         edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL,
                                10, 10, 860, 30, window, nullptr, instance, nullptr);
-        ASSERT_NE(edit, nullptr);
         SendMessageW(edit, EM_SETLIMITTEXT, 100000, 0);
-        SetForegroundWindow(window);
-        SetFocus(edit);
-        pump(200);
     }
 
-    void TearDown() override {
-        stop();
-        if (window != nullptr) {
-            DestroyWindow(window);
-        }
+    static void TearDownTestSuite() { DestroyWindow(window); }
+
+    void SetUp() override {
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(edit, nullptr);
+        SetWindowTextW(edit, L"");
+        SetForegroundWindow(window);
+        SetFocus(edit);
+        pump(100);
+        received.clear();
     }
+
+    void TearDown() override { stop(); }
 
     void start_typing(InputMethod method) {
         Settings settings;
@@ -131,11 +156,14 @@ class PipelineTest : public ::testing::Test {
         return std::u16string(text.begin(), text.end());
     }
 
+    static void send(std::vector<INPUT> inputs) {
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    }
+
     // Types the keys as fast as SendInput takes them, then waits until the box shows the
     // expected text or stays unchanged for a second.
     std::u16string type(const std::string& keys, const std::u16string& expected) {
-        std::vector<INPUT> inputs = presses(keys);
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        send(presses(keys));
         std::u16string last;
         ULONGLONG changed = GetTickCount64();
         while (GetTickCount64() - changed < 1000) {
@@ -190,6 +218,67 @@ TEST_F(PipelineTest, StopEndsTheThreeThreads) {
     EXPECT_EQ(own_thread_count(), before + 3);
     stop();
     EXPECT_EQ(own_thread_count(), before);
+}
+
+TEST_F(PipelineTest, SettingsHandedOverApplyFromTheNextKey) {
+    start_typing(InputMethod::Telex);
+    Settings vni;
+    vni.method = InputMethod::VNI;
+    apply_settings(vni);
+    EXPECT_EQ(type("a1 ", u"á "), u"á ");
+}
+
+TEST_F(PipelineTest, CtrlShiftReportsTheSwitchToTheMainWindow) {
+    start_typing(InputMethod::Telex);
+    send({key(VK_LCONTROL, false), key(VK_LSHIFT, false), key(VK_LCONTROL, true),
+          key(VK_LSHIFT, true)});
+    pump(300);
+    const std::vector<Received> expected = {{static_cast<UINT>(AppMessage::SwitchToggled), 0, 0}};
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(type("vieetj ", u"vieetj "), u"vieetj ");  // typing is off now
+}
+
+TEST_F(PipelineTest, CapturedCombinationIsReportedAndNeverTyped) {
+    start_typing(InputMethod::Telex);
+    begin_key_capture(window);
+    send({key(VK_LCONTROL, false), key(VK_LMENU, false), key('V', false), key('V', true),
+          key(VK_LMENU, true), key(VK_LCONTROL, true)});
+    pump(300);
+    const std::vector<Received> expected = {
+        {static_cast<UINT>(AppMessage::KeyCaptured), ModCtrl | ModAlt, 'V'}};
+    EXPECT_EQ(received, expected);
+    EXPECT_EQ(type("as", u"á"), u"á");
+}
+
+TEST_F(PipelineTest, LogRecordsKeysWithModifiersWhenAsked) {
+    wchar_t directory[MAX_PATH];
+    GetTempPathW(MAX_PATH, directory);
+    const std::wstring path = std::wstring(directory) + L"halverin-typer-test.log";
+    DeleteFileW(path.c_str());
+    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", path.c_str());
+    start_typing(InputMethod::Telex);
+    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", nullptr);
+    type("ab", u"ab");
+    send({key(VK_LCONTROL, false), key('C', false), key('C', true), key(VK_LCONTROL, true)});
+    pump(300);
+    stop();
+
+    std::ifstream file{std::filesystem::path(path)};
+    std::stringstream content;
+    content << file.rdbuf();
+    const std::string log = content.str();
+    ASSERT_NE(log.find(' '), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.find(' ')), " down vk=43 mods=1 switch=0 enabled=1\n");
+    file.close();
+    DeleteFileW(path.c_str());
+}
+
+TEST(ProcessQueries, NameAndElevationOfProcesses) {
+    EXPECT_EQ(process_file_name(GetCurrentProcessId()), u"typer_pipeline_test.exe");
+    const std::uint32_t no_process = 0xFFFFFFF0;
+    EXPECT_EQ(process_file_name(no_process), u"");
+    EXPECT_TRUE(is_process_elevated(no_process));  // what cannot be queried is left alone
+    EXPECT_EQ(window_process_id(nullptr), 0u);
 }
 
 }  // namespace

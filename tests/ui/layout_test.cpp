@@ -1,4 +1,5 @@
 #include "ui/layout.h"
+#include "ui/colour.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,14 @@ TEST(Emblem, TurnsOnceEveryFortySeconds) {
     EXPECT_FLOAT_EQ(emblem_degrees(40000), 0);
     // Days of running keep the angle exact.
     EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
+}
+
+TEST(Colour, BlendsChannelByChannelAndRounds) {
+    EXPECT_EQ(blend(0x000000, 0xFFFFFF, 0.5f), 0x808080u);
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 0.0f), 0x05080Fu);
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 1.0f), 0x3DE0F5u);
+    // The background glow's strongest colour: 9 % of the accent over the background.
+    EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 0.09f), 0x0A1B24u);
 }
 
 TEST(TestBoxPlacement, SitsInsideTheFrameAtEveryScale) {

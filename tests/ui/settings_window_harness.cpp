@@ -1,19 +1,20 @@
 // A stand-in for the resident program around the settings window, for tests that drive the
 // window from outside with real mouse clicks and keys: the live settings stored in the registry,
-// the registry watch that reloads them, and the recording of a switch key through a low-level
-// keyboard hook. Whenever what is stored or shown changes it prints one line of state, so the
-// driving script can read what each click wrote.
+// the registry watch that reloads them and hands them to the keystroke pipeline, which types in
+// the test box and records the switch key. Whenever what is stored or shown changes it prints
+// one line of state, so the driving script can read what each click wrote.
 
 #include <windows.h>
 #include <objbase.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "app/app_message.h"
 #include "app/app_services.h"
+#include "app/captured_key.h"
 #include "settings/settings.h"
+#include "typer/typer.h"
 #include "ui/settings_window.h"
 #include "ui/ui_text.h"
 
@@ -27,8 +28,6 @@ struct Shell {
     Settings live;
     HWND main_window = nullptr;
     bool capturing = false;
-    HHOOK capture_hook = nullptr;
-    unsigned modifiers = 0;
     int tray_refreshes = 0;
 };
 
@@ -100,6 +99,9 @@ std::string state_line() {
     if (window) {
         wchar_t title[256] = {};
         GetWindowTextW(window, title, 256);
+        wchar_t typed[256] = {};
+        GetWindowTextW(FindWindowExW(window, nullptr, L"EDIT", nullptr), typed, 256);
+        add(line, "TestBox", utf8(typed));
         add(line, "Window", "open");
         add(line, "Title", utf8(title));
     } else {
@@ -118,64 +120,12 @@ void print_if_changed() {
     }
 }
 
-unsigned modifier_bit(DWORD vk) {
-    switch (vk) {
-        case VK_CONTROL:
-        case VK_LCONTROL:
-        case VK_RCONTROL:
-            return ModCtrl;
-        case VK_MENU:
-        case VK_LMENU:
-        case VK_RMENU:
-            return ModAlt;
-        case VK_SHIFT:
-        case VK_LSHIFT:
-        case VK_RSHIFT:
-            return ModShift;
-        case VK_LWIN:
-        case VK_RWIN:
-            return ModWin;
-        default:
-            return 0;
-    }
-}
-
-void end_capture_hook() {
-    if (shell().capture_hook) {
-        UnhookWindowsHookEx(shell().capture_hook);
-        shell().capture_hook = nullptr;
-    }
-}
-
-// The next key pressed with its modifiers becomes the recorded combination; Escape cancels.
-LRESULT CALLBACK capture_hook(int code, WPARAM wparam, LPARAM lparam) {
-    if (code == HC_ACTION) {
-        const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
-        const bool down = wparam == WM_KEYDOWN || wparam == WM_SYSKEYDOWN;
-        if (const unsigned bit = modifier_bit(key->vkCode)) {
-            shell().modifiers = down ? shell().modifiers | bit : shell().modifiers & ~bit;
-        } else if (down) {
-            const bool cancel = key->vkCode == VK_ESCAPE;
-            PostMessageW(shell().main_window, static_cast<UINT>(AppMessage::KeyCaptured),
-                         cancel ? 0 : shell().modifiers, cancel ? 0 : key->vkCode);
-            end_capture_hook();
-            // Like the pipeline's capture: the key, Escape included, never reaches a window.
-            return 1;
-        }
-    }
-    return CallNextHookEx(nullptr, code, wparam, lparam);
-}
-
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == static_cast<UINT>(AppMessage::KeyCaptured)) {
         Shell& s = shell();
         s.capturing = false;
-        const auto mods = static_cast<std::uint32_t>(wparam);
-        const auto vk = static_cast<std::uint32_t>(lparam);
-        if ((mods || vk) && is_valid_switch_combo(mods, vk)) {
-            s.live.switch_key = SwitchKeyChoice::Custom;
-            s.live.custom_key_mods = mods;
-            s.live.custom_key_vk = vk;
+        if (app::take_captured_key(s.live, wparam, static_cast<std::uint64_t>(lparam)) ==
+            app::CaptureOutcome::Stored) {
             s.live.save();
         }
         ui::refresh_settings_window();
@@ -196,23 +146,17 @@ void save_settings() {
 }
 
 void begin_key_capture() {
-    Shell& s = shell();
-    s.capturing = true;
-    s.modifiers = 0;
-    if (!s.capture_hook) {
-        s.capture_hook =
-            SetWindowsHookExW(WH_KEYBOARD_LL, capture_hook, GetModuleHandleW(nullptr), 0);
-    }
+    shell().capturing = true;
+    typer::begin_key_capture(shell().main_window);
     ui::refresh_settings_window();
 }
 
 void cancel_key_capture() {
-    Shell& s = shell();
-    if (!s.capturing) {
+    if (!shell().capturing) {
         return;
     }
-    s.capturing = false;
-    end_capture_hook();
+    shell().capturing = false;
+    typer::cancel_key_capture();
     ui::refresh_settings_window();
 }
 
@@ -259,6 +203,10 @@ int main() {
     };
     arm();
 
+    if (!typer::start(s.main_window, s.live)) {
+        std::printf("the keyboard pipeline did not start\n");
+        return 1;
+    }
     ui::show_settings_window();
     print_if_changed();
     if (!ui::settings_window_handle()) {
@@ -270,6 +218,7 @@ int main() {
         if (woke == WAIT_OBJECT_0) {
             arm();
             s.live = Settings::load();
+            typer::apply_settings(s.live);
             set_interface_language(effective_ui_language(s.live));
             ui::refresh_settings_window();
         }
@@ -285,7 +234,7 @@ int main() {
             break;
         }
     }
-    end_capture_hook();
+    typer::stop();
     if (watched) {
         RegCloseKey(watched);
     }

@@ -3,105 +3,16 @@
 # action stored through the harness's state lines, and checks the drawing by pixel on screenshots
 # that are kept as artifacts.
 #
-# usage: settings_window_test.sh <program.exe> <artifact folder>
+# usage: settings_window_test.sh <harness.exe> <artifact folder>
 set -uo pipefail
 exe=$1
 artifacts=$2
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 mkdir -p "$artifacts"
+source "$here/settings_window_lib.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-
-# A prefix of our own, copied from the template that the Wine runner keeps (made on first use).
-template=${HV_WINE_TEMPLATE:-${TMPDIR:-/tmp}/halverin-wine-template-$(id -u)}
-[ -f "$template/.ready" ] || "$root/cmake/wine-run" cmd /c exit >/dev/null 2>&1
-prefix=$(mktemp -d "${TMPDIR:-/tmp}/halverin-settings-window.XXXXXX")
-cp -a "$template/." "$prefix/"
-rm -f "$prefix/.ready"
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-log=$prefix/harness.log
-program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    wineserver -k >/dev/null 2>&1
-    rm -rf "$prefix"
-}
-trap cleanup EXIT
-
-# Wine's DirectWrite draws nothing for a family it lacks: the product's fonts resolve to DejaVu
-# Sans and Noto Sans Mono (both with the Vietnamese letters), and the families Wine falls back to
-# for Japanese to Droid Sans Fallback. Two excluded apps give
-# the window chips to click.
-cat >"$prefix/test.reg" <<'REG'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Bahnschrift"="DejaVu Sans"
-"Cascadia Mono"="Noto Sans Mono"
-"Noto Sans CJK JP"="Droid Sans Fallback"
-"Noto Sans CJK SC"="Droid Sans Fallback"
-"Noto Sans CJK TC"="Droid Sans Fallback"
-"Noto Sans CJK KR"="Droid Sans Fallback"
-
-[HKEY_CURRENT_USER\Software\Halverin]
-"ExcludedApps"="notepad.exe;code.exe"
-REG
-wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
-wineserver -w
-
-wine "$exe" >"$log" 2>&1 &
-program=$!
-
-window=
-for _ in $(seq 120); do
-    window=$(xdotool search --name '^Halverin settings$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
-    echo "FAIL: the settings window did not open"; cat "$log"; exit 1
-fi
-eval "$(xdotool getwindowgeometry --shell "$window")"
-wx=$X wy=$Y
-if [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 836 ]; then pass "window is 960 x 836 at 96 DPI"
-else fail "window is $WIDTH x $HEIGHT"; fi
-
-# Layout units are pixels at 96 DPI.
-click() { xdotool mousemove $((wx + $1)) $((wy + $2)) click 1; sleep 0.3; }
-park_mouse() { xdotool mousemove $((wx + 520)) $((wy + 20)); sleep 0.3; }
-keys() { xdotool windowfocus --sync "$window" 2>/dev/null; xdotool key --delay 80 "$@"; sleep 0.3; }
-
-shot=$prefix/shot.png
-screenshot() { import -window root "$shot"; }
-pixel() { convert "$shot" -crop "1x1+$((wx + $1))+$((wy + $2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1; }
-# near <#RRGGBB> <#RRGGBB> <tolerance per channel>
-near() {
-    local a=$1 b=$2 t=$3 i
-    for i in 1 3 5; do
-        local x=$((16#${a:i:2})) y=$((16#${b:i:2}))
-        [ $((x > y ? x - y : y - x)) -le "$t" ] || return 1
-    done
-}
-expect_pixel() {  # what x y colour tolerance
-    local got
-    got=$(pixel "$2" "$3")
-    if near "$got" "$4" "$5"; then pass "$1 ($got)"; else fail "$1: $got at $2,$3, expected $4"; fi
-}
-green() { local c; c=$(pixel "$1" "$2"); echo $((16#${c:3:2})); }
-# The selected option's fill is tinted cyan, an unselected one stays grey.
-expect_selected() {  # what x y selected(1/0)
-    local g
-    g=$(green "$2" "$3")
-    if [ "$4" = 1 ] && [ "$g" -ge 34 ]; then pass "$1 selected (green $g)"
-    elif [ "$4" = 0 ] && [ "$g" -le 28 ]; then pass "$1 not selected (green $g)"
-    else fail "$1: green $g at $2,$3, selected expected $4"; fi
-}
+start_program "$exe"
 
 last_state() { tr -d '\r' <"$log" | grep '^state' | tail -1; }
 # Waits until the latest state line holds every token given.
@@ -118,14 +29,7 @@ expect_state() {  # what token...
     fail "$what: expected $* in: $line"
 }
 
-# The first paint lays out every text; under Wine the first use of the fonts takes seconds.
-park_mouse
-for _ in $(seq 60); do
-    screenshot
-    near "$(pixel 920 804)" '#3DE0F5' 8 && break
-    sleep 1
-done
-cp "$shot" "$artifacts/settings_window.png"
+wait_for_first_paint settings_window.png
 
 expect_pixel "background" 520 400 '#05080F' 3
 expect_pixel "Close button is cyan" 920 804 '#3DE0F5' 8
@@ -142,9 +46,9 @@ keys Tab space
 expect_state "Tab then Space turns typing off" "Enabled=0"
 park_mouse
 screenshot
-cp "$shot" "$artifacts/settings_window_typing_off.png"
 expect_pixel "emblem in lavender while typing is off" 652 149 '#B7A8FF' 24
 expect_pixel "typing toggle knob is off" 452 170 '#9DB0CA' 10
+keep_screenshot settings_window_typing_off.png
 keys space
 expect_state "Space again turns it back on" "Enabled=1"
 
@@ -175,11 +79,26 @@ if [ "$(xdotool getwindowname "$window")" = "Halverin の設定" ]; then pass "t
 else fail "title is $(xdotool getwindowname "$window")"; fi
 park_mouse
 screenshot
-cp "$shot" "$artifacts/settings_window_japanese.png"
+expect_selected "日本語 after its click" 802 291 1
+keep_screenshot settings_window_japanese.png
 click 731 307
 expect_state "Tiếng Việt" "UiLanguage=vi" "Title=Cài đặt Halverin"
 click 609 307
 expect_state "English" "UiLanguage=en" "Title=Halverin settings"
+
+# From the English button, Tab walks the language row and both toggles into the test box;
+# Shift+Tab leaves the box again for the full-screen toggle.
+# The box goes through the keystroke pipeline like any application: VNI is the method now.
+keys Tab Tab Tab Tab Tab
+xdotool type --delay 120 vie6t5
+expect_state "Tab reaches the test box, where VNI keys type Vietnamese" "TestBox=việt"
+keys shift+Tab space
+expect_state "Shift+Tab leaves the test box for the full-screen toggle" "OffInFullscreen=1"
+click 322 267
+expect_state "Telex" "Method=0"
+click 700 589
+xdotool type --delay 120 ' vieetj'
+expect_state "Telex keys typed into the test box show Vietnamese" "TestBox=việt việt"
 
 click 470 626
 expect_state "Record starts a recording" "Capturing=1"
@@ -196,7 +115,4 @@ expect_state "a second Escape closes the window" "Window=closed"
 
 echo "--- harness log"
 cat "$log"
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
+finish
