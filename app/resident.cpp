@@ -8,12 +8,13 @@
 #include "app/app_message.h"
 #include "app/app_services.h"
 #include "app/captured_key.h"
-#include "ui/settings_window.h"
 #include "app/tray_icon.h"
 #include "app/wide_text.h"
 #include "app/win32_owned.h"
 #include "settings/settings.h"
+#include "setup/product.h"
 #include "typer/typer.h"
+#include "ui/settings_window.h"
 #include "ui/ui_text.h"
 
 namespace hv::app {
@@ -22,7 +23,6 @@ namespace {
 
 constexpr wchar_t instance_mutex_name[] = L"Local\\HalverinApp";
 constexpr wchar_t main_window_class[] = L"HalverinApp";
-constexpr wchar_t app_user_model_id[] = L"Edrinvale.Halverin";
 constexpr wchar_t settings_key_path[] = L"Software\\Halverin";
 // Everything that can wake a thread: QS_ALLINPUT with raw input, touch and pointer input.
 constexpr DWORD wake_mask = 0x1CFF;
@@ -236,7 +236,8 @@ int run(bool show_settings) {
         return 0;
     }
     shell.module = GetModuleHandleW(nullptr);
-    SetCurrentProcessExplicitAppUserModelID(app_user_model_id);
+    // The same identifier as the Start-menu shortcut, so that Windows groups the two.
+    SetCurrentProcessExplicitAppUserModelID(wide(std::u16string(setup::app_user_model_id)));
 
     shell.live = Settings::load();
     use_interface_language_of_settings();

@@ -4,12 +4,12 @@
 
 #include "app/app_message.h"
 #include "app/app_services.h"
-#include "ui/settings_window.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
 #include "app/wide_text.h"
 #include "app/win32_owned.h"
 #include "typer/typer.h"
+#include "ui/settings_window.h"
 
 namespace hv::app {
 
