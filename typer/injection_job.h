@@ -16,6 +16,10 @@ struct InjectionJob {
     std::int32_t backspaces = 0;  // Backspace presses sent first
     std::u16string insert_text;   // typed as Unicode input after the Backspaces
     std::uint16_t key = 0;        // virtual key pressed and released last, 0 for none
+    // The modifiers (ModifierMask) held when `key` was typed. The key is replayed later, after
+    // the user may have released Shift or pressed it for the next letter, so the replay puts
+    // the modifiers back as they were: Shift+1 stays "!" and "." never turns into ">".
+    std::uint8_t modifiers = 0;
 
     bool operator==(const InjectionJob&) const = default;
 };

@@ -11,7 +11,7 @@ void send_job(const InjectionJob& job, InjectionSender& sender) {
         sender.send_text(job.insert_text);
     }
     if (job.key != 0) {
-        sender.send_key(job.key);
+        sender.send_key(job.key, job.modifiers);
     }
 }
 

@@ -78,6 +78,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     const bool win = is_key_down(vk::left_win, now) || is_key_down(vk::right_win, now);
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
+    held_modifiers_ = static_cast<std::uint8_t>(mask);
     update_ctrl_shift_armed(key, ctrl, shift, alt, win);
     if (is_tracked_key(key)) {
         return Verdict::Pass;
@@ -344,7 +345,7 @@ void KeyDecision::queue_text(std::u16string text) {
 }
 
 void KeyDecision::queue_key(std::uint8_t key) {
-    shared_.queue.push(InjectionJob{0, {}, key});
+    shared_.queue.push(InjectionJob{0, {}, key, held_modifiers_});
 }
 
 void KeyDecision::forget_last_word() {

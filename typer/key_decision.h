@@ -80,6 +80,7 @@ class KeyDecision {
     bool app_excluded_ = false;
     std::u16string last_word_;
     std::int32_t separator_count_ = 0;
+    std::uint8_t held_modifiers_ = 0;  // ModifierMask of the key-down being decided
 };
 
 }  // namespace hv::typer

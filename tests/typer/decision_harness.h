@@ -19,7 +19,8 @@ inline void PrintTo(Verdict verdict, std::ostream* os) {
 
 inline void PrintTo(const InjectionJob& job, std::ostream* os) {
     *os << "{backspaces " << job.backspaces << ", text "
-        << ::testing::PrintToString(job.insert_text) << ", key " << job.key << "}";
+        << ::testing::PrintToString(job.insert_text) << ", key " << job.key << ", modifiers "
+        << int(job.modifiers) << "}";
 }
 
 }  // namespace hv::typer
@@ -58,7 +59,7 @@ class DecisionTest : public ::testing::Test {
             shift_held_ = true;
         }
         if (verdict == Verdict::Pass && extra == 0) {
-            type_on_screen(key);
+            type_on_screen(key, shift_held_);
         }
         if (fast_worker) {
             run_worker();
@@ -134,7 +135,8 @@ class DecisionTest : public ::testing::Test {
             screen.resize(screen.size() - std::min<std::size_t>(screen.size(), job.backspaces));
             screen += job.insert_text;
             if (job.key != 0) {
-                type_on_screen(static_cast<std::uint8_t>(job.key));
+                // Replayed with the modifiers held when it was typed, whatever is held now.
+                type_on_screen(static_cast<std::uint8_t>(job.key), (job.modifiers & ModShift) != 0);
             }
             shared.queue.job_done();
             jobs.push_back(job);
@@ -149,11 +151,11 @@ class DecisionTest : public ::testing::Test {
     void apply(const Settings& settings) { shared.pending_settings.put(settings); }
 
   private:
-    void type_on_screen(std::uint8_t key) {
+    void type_on_screen(std::uint8_t key, bool shift) {
         if (key >= 'A' && key <= 'Z') {
-            screen += static_cast<char16_t>(shift_held_ == system.caps_lock ? key + 32 : key);
+            screen += static_cast<char16_t>(shift == system.caps_lock ? key + 32 : key);
         } else if (key >= '0' && key <= '9') {
-            screen += shift_held_ ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
+            screen += shift ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
         } else if (key == vk::space) {
             screen += u' ';
         } else if (key == vk::enter) {

@@ -106,6 +106,25 @@ TEST_F(DecisionTest, KeysArrivingWhileJobsArePendingAreQueuedBehindThem) {
     EXPECT_EQ(screen, u"viêt");
 }
 
+TEST_F(DecisionTest, ReplayedKeysKeepTheModifiersTheyWereTypedWith) {
+    // Typed fast: "việt!" with Shift released before the worker replays the "!", then ". N"
+    // with Shift already down for the N when the "." is replayed.
+    fast_worker = false;
+    type(u"vieetj");
+    down(lshift);
+    EXPECT_EQ(press('1'), std::pair(Verdict::Swallow, Verdict::Swallow));
+    up(lshift);
+    press(190);
+    down(lshift);
+    run_worker();
+    press('N');
+    up(lshift);
+    run_worker();
+    EXPECT_EQ(screen, u"việt!.N");
+    EXPECT_EQ(sent_jobs.at(sent_jobs.size() - 2), (InjectionJob{0, u"", '1', ModShift}));
+    EXPECT_EQ(sent_jobs.back(), (InjectionJob{0, u"", 190, 0}));
+}
+
 TEST_F(DecisionTest, EastAsianLayoutTypesEvenPlainLettersAsText) {
     system.east_asian_layout = true;
     EXPECT_EQ(press('A'), std::pair(Verdict::Swallow, Verdict::Swallow));
@@ -165,7 +184,7 @@ TEST_F(DecisionTest, ShortcutWhileJobsArePendingIsReplayedAfterThem) {
     type(u"as");
     down(lctrl);
     EXPECT_EQ(press('Z'), std::pair(Verdict::Swallow, Verdict::Swallow));
-    const std::vector<InjectionJob> expected = {{1, u"á", 0}, {0, u"", 'Z'}};
+    const std::vector<InjectionJob> expected = {{1, u"á", 0}, {0, u"", 'Z', ModCtrl}};
     EXPECT_EQ(run_worker(), expected);
 }
 

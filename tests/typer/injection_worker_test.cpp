@@ -70,7 +70,9 @@ class RecordingSender : public InjectionSender {
 
     void send_backspace() override { record(u"BS"); }
     void send_text(std::u16string_view text) override { record(u"text:" + std::u16string(text)); }
-    void send_key(std::uint16_t vk) override { record(u"key:" + to_u16(vk)); }
+    void send_key(std::uint16_t vk, std::uint8_t modifiers) override {
+        record(u"key:" + to_u16(vk) + (modifiers ? u"+mods:" + to_u16(modifiers) : u""));
+    }
     void pause(int milliseconds) override {
         record(u"pause:" + to_u16(milliseconds));
         std::unique_lock guard(lock_);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "settings/settings.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
 
@@ -49,8 +50,38 @@ void Win32InjectionSender::send_text(std::u16string_view text) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void Win32InjectionSender::send_key(std::uint16_t vk) {
-    send_press(vk, is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0);
+void Win32InjectionSender::send_key(std::uint16_t vk, std::uint8_t modifiers) {
+    // Each modifier whose state now differs from when the key was typed is set as it was
+    // before the key and put back after it, all in one SendInput so no other input can come
+    // in between.
+    struct Modifier {
+        std::uint8_t mask;
+        WORD vk;
+    };
+    static constexpr Modifier all[] = {
+        {ModCtrl, VK_CONTROL}, {ModAlt, VK_MENU}, {ModShift, VK_SHIFT}, {ModWin, VK_LWIN}};
+    std::vector<INPUT> before;
+    std::vector<INPUT> after;
+    for (const Modifier& m : all) {
+        const bool wanted = (modifiers & m.mask) != 0;
+        const bool held = (GetAsyncKeyState(m.vk) & 0x8000) != 0;
+        if (wanted == held) {
+            continue;
+        }
+        const auto scan = static_cast<WORD>(MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
+        const DWORD extended = m.vk == VK_LWIN ? KEYEVENTF_EXTENDEDKEY : 0;
+        const DWORD set = extended | (wanted ? 0 : KEYEVENTF_KEYUP);
+        const DWORD restore = extended | (wanted ? KEYEVENTF_KEYUP : 0);
+        before.push_back(key_event(m.vk, scan, set));
+        after.insert(after.begin(), key_event(m.vk, scan, restore));
+    }
+    const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    const DWORD flags = is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
+    std::vector<INPUT> inputs = std::move(before);
+    inputs.push_back(key_event(vk, scan, flags));
+    inputs.push_back(key_event(vk, scan, flags | KEYEVENTF_KEYUP));
+    inputs.insert(inputs.end(), after.begin(), after.end());
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 void Win32InjectionSender::pause(int milliseconds) {

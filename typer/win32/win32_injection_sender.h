@@ -10,7 +10,7 @@ class Win32InjectionSender : public InjectionSender {
   public:
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
-    void send_key(std::uint16_t vk) override;
+    void send_key(std::uint16_t vk, std::uint8_t modifiers) override;
     void pause(int milliseconds) override;
 };
 
