@@ -53,27 +53,42 @@ void Win32InjectionSender::send_text(std::u16string_view text) {
 void Win32InjectionSender::send_key(std::uint16_t vk, std::uint8_t modifiers) {
     // Each modifier whose state now differs from when the key was typed is set as it was
     // before the key and put back after it, all in one SendInput so no other input can come
-    // in between.
+    // in between. Left and right keys are named apart: releasing the generic code does not
+    // release a held left or right key everywhere.
     struct Modifier {
         std::uint8_t mask;
-        WORD vk;
+        WORD left;
+        WORD right;
+        bool extended_left;
     };
-    static constexpr Modifier all[] = {
-        {ModCtrl, VK_CONTROL}, {ModAlt, VK_MENU}, {ModShift, VK_SHIFT}, {ModWin, VK_LWIN}};
+    static constexpr Modifier all[] = {{ModCtrl, VK_LCONTROL, VK_RCONTROL, false},
+                                       {ModAlt, VK_LMENU, VK_RMENU, false},
+                                       {ModShift, VK_LSHIFT, VK_RSHIFT, false},
+                                       {ModWin, VK_LWIN, VK_RWIN, true}};
+    const auto side_event = [](WORD side, bool extended, DWORD up) {
+        const auto scan = static_cast<WORD>(MapVirtualKeyW(side, MAPVK_VK_TO_VSC));
+        return key_event(side, scan, (extended ? KEYEVENTF_EXTENDEDKEY : 0) | up);
+    };
     std::vector<INPUT> before;
     std::vector<INPUT> after;
+    const auto set_while_sent = [&](WORD side, bool extended, bool down) {
+        before.push_back(side_event(side, extended, down ? 0 : KEYEVENTF_KEYUP));
+        after.insert(after.begin(), side_event(side, extended, down ? KEYEVENTF_KEYUP : 0));
+    };
     for (const Modifier& m : all) {
         const bool wanted = (modifiers & m.mask) != 0;
-        const bool held = (GetAsyncKeyState(m.vk) & 0x8000) != 0;
-        if (wanted == held) {
-            continue;
+        const bool left_held = (GetAsyncKeyState(m.left) & 0x8000) != 0;
+        const bool right_held = (GetAsyncKeyState(m.right) & 0x8000) != 0;
+        if (wanted && !left_held && !right_held) {
+            set_while_sent(m.left, m.extended_left, true);
+        } else if (!wanted) {
+            if (left_held) {
+                set_while_sent(m.left, m.extended_left, false);
+            }
+            if (right_held) {
+                set_while_sent(m.right, true, false);  // the right-hand keys are extended keys
+            }
         }
-        const auto scan = static_cast<WORD>(MapVirtualKeyW(m.vk, MAPVK_VK_TO_VSC));
-        const DWORD extended = m.vk == VK_LWIN ? KEYEVENTF_EXTENDEDKEY : 0;
-        const DWORD set = extended | (wanted ? 0 : KEYEVENTF_KEYUP);
-        const DWORD restore = extended | (wanted ? KEYEVENTF_KEYUP : 0);
-        before.push_back(key_event(m.vk, scan, set));
-        after.insert(after.begin(), key_event(m.vk, scan, restore));
     }
     const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
     const DWORD flags = is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
