@@ -157,6 +157,19 @@ bool create_main_window() {
     return shell.main_window != nullptr;
 }
 
+// Users run the program as administrator to type in applications that run as administrator.
+// Windows then drops messages from processes with lower rights unless they are let through:
+// Explorer's new-taskbar announcement and tray callbacks, and a later start's hand-over.
+void accept_messages_from_unelevated_processes() {
+    const UINT from_outside[] = {shell.taskbar_created, message(AppMessage::TrayCallback),
+                                 message(AppMessage::ShowSettings)};
+    for (const UINT msg : from_outside) {
+        if (msg != 0) {
+            ChangeWindowMessageFilterEx(shell.main_window, msg, MSGFLT_ALLOW, nullptr);
+        }
+    }
+}
+
 void open_registry_watch() {
     HKEY key = nullptr;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, settings_key_path, 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -250,6 +263,7 @@ int run(bool show_settings) {
         return 1;
     }
     shell.taskbar_created = RegisterWindowMessageW(L"TaskbarCreated");
+    accept_messages_from_unelevated_processes();
     make_tray_icons();
     update_tray_icon(NIM_ADD);
 

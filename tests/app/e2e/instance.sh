@@ -12,7 +12,7 @@ for argument in "" "--tray"; do
 done
 
 settings_windows() {
-    xdotool search --onlyvisible --name '^Halverin settings$' 2>/dev/null | wc -l
+    prefix_windows Halverin.exe '^Halverin settings$' | wc -l
 }
 
 settings_windows_are() {  # COUNT

@@ -72,28 +72,48 @@ eventually() {  # SECONDS COMMAND...
     done
 }
 
-# The first X window whose name matches the pattern exactly, waiting up to 20 s for it.
-x_window() {  # PATTERN
+# Unix process ids of this test's Wine processes whose command line mentions NAME. Windows of
+# an earlier test may linger on the display for a moment, so every window is looked up by its
+# process.
+prefix_pids() {  # NAME
+    local pid
+    for pid in $(pgrep -f "$1" || true); do
+        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+            echo "$pid"
+        fi
+    done
+}
+
+# The visible X windows of this test's process NAME whose title matches PATTERN.
+prefix_windows() {  # NAME PATTERN
+    local pid
+    for pid in $(prefix_pids "$1"); do
+        xdotool search --all --onlyvisible --pid "$pid" --name "$2" 2>/dev/null || true
+    done
+}
+
+# The first such window, waiting up to 20 s for it.
+x_window() {  # NAME PATTERN
     local id=""
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        id=$(prefix_windows "$1" "$2" | head -1)
         [ -n "$id" ] && break
         sleep 0.1
     done
-    [ -n "$id" ] || fail "no window named $1"
+    [ -n "$id" ] || fail "no window named $2"
     echo "$id"
 }
 
 # Wine shows the notification area as a window of its own when the desktop has none; it hides
 # it while no icon is left.
 tray_window() {
-    x_window '^Wine System Tray$'
+    x_window explorer.exe '^Wine System Tray$'
 }
 
 # What the tray shows: "V" (cyan tag), "E" (lavender tag) or "none".
 tray_state() {
     local id colours
-    id=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -1) || true
+    id=$(prefix_windows explorer.exe '^Wine System Tray$' | head -1)
     if [ -z "$id" ]; then
         echo none
         return
@@ -121,7 +141,7 @@ click_tray_icon() {  # BUTTON
 open_notepad() {
     wine notepad >/dev/null 2>&1 &
     local id
-    id=$(x_window '^Untitled - Notepad$')
+    id=$(x_window notepad '^Untitled - Notepad$')
     # Away from the tray window in the top-left corner, which must stay visible.
     xdotool windowmove --sync "$id" 300 200
     xdotool windowfocus --sync "$id"
