@@ -198,7 +198,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
         return pass_or_queue(key, shift);
     }
     queue_edit(old_text, final_text);
-    queue_key(key);  // the key that ended the word follows the corrected word
+    queue_replay(key);  // the key that ended the word follows the corrected word
     mark_swallow_up(key, shift);
     return Verdict::Swallow;
 }
@@ -320,7 +320,7 @@ void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t ke
 Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
     if (shared_.queue.pending_jobs() > 0) {
         // Replayed in order after the jobs still being sent.
-        queue_key(key);
+        queue_replay(key);
         mark_swallow_up(key, shift);
         return Verdict::Swallow;
     }
@@ -342,6 +342,22 @@ void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16strin
 
 void KeyDecision::queue_text(std::u16string text) {
     shared_.queue.push(InjectionJob{0, std::move(text), 0});
+}
+
+void KeyDecision::queue_replay(std::uint8_t key) {
+    // A replayed key would be read with the Shift held at replay time, which a fast typist has
+    // often changed already (released after "!", or pressed for the next capital). A key that
+    // types a character is therefore replayed as that character, worked out now. Shortcuts,
+    // Space and keys such as Enter or Tab stay keys: applications act on the key itself.
+    if ((held_modifiers_ & (ModCtrl | ModAlt | ModWin)) == 0 && key != vk::space) {
+        const char16_t character =
+            system_.typed_character(key, (held_modifiers_ & ModShift) != 0, system_.caps_lock_on());
+        if (character > u' ' && character != 0x7F) {
+            queue_text(std::u16string(1, character));
+            return;
+        }
+    }
+    queue_key(key);
 }
 
 void KeyDecision::queue_key(std::uint8_t key) {

@@ -60,6 +60,7 @@ class KeyDecision {
     void mark_swallow_up(std::uint8_t key, bool shift);
     void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
+    void queue_replay(std::uint8_t key);
     void queue_key(std::uint8_t key);
 
     void forget_last_word();

@@ -152,20 +152,16 @@ class DecisionTest : public ::testing::Test {
 
   private:
     void type_on_screen(std::uint8_t key, bool shift) {
-        if (key >= 'A' && key <= 'Z') {
-            screen += static_cast<char16_t>(shift == system.caps_lock ? key + 32 : key);
-        } else if (key >= '0' && key <= '9') {
-            screen += shift ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
-        } else if (key == vk::space) {
-            screen += u' ';
+        if (key == vk::back) {
+            if (!screen.empty()) {
+                screen.pop_back();
+            }
         } else if (key == vk::enter) {
             screen += u'\n';
-        } else if (key == 190) {
-            screen += u'.';
-        } else if (key == 188) {
-            screen += u',';
-        } else if (key == vk::back && !screen.empty()) {
-            screen.pop_back();
+        } else if (const char16_t c =
+                       FakeDecisionSystem::us_character(key, shift, system.caps_lock);
+                   c >= u' ') {
+            screen += c;
         }
     }
 

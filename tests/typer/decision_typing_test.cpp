@@ -106,23 +106,39 @@ TEST_F(DecisionTest, KeysArrivingWhileJobsArePendingAreQueuedBehindThem) {
     EXPECT_EQ(screen, u"viêt");
 }
 
-TEST_F(DecisionTest, ReplayedKeysKeepTheModifiersTheyWereTypedWith) {
-    // Typed fast: "việt!" with Shift released before the worker replays the "!", then ". N"
-    // with Shift already down for the N when the "." is replayed.
+TEST_F(DecisionTest, ReplayedKeysTypeWhatTheyTypedWhenPressed) {
+    // Typed fast: "viết!" with Shift released before the worker replays the "!", then ". N"
+    // and Enter with Shift already down when the "." is replayed. Character keys come back as
+    // their characters; Enter stays a key and carries the Shift it was typed with.
     fast_worker = false;
     type(u"vieetj");
+    run_worker();
+    sent_jobs.clear();
+    press('S');  // the tone edit keeps the worker busy
     down(lshift);
     EXPECT_EQ(press('1'), std::pair(Verdict::Swallow, Verdict::Swallow));
     up(lshift);
     press(190);
     down(lshift);
-    run_worker();
     press('N');
-    up(lshift);
+    press(vk::enter);
     run_worker();
-    EXPECT_EQ(screen, u"việt!.N");
-    EXPECT_EQ(sent_jobs.at(sent_jobs.size() - 2), (InjectionJob{0, u"", '1', ModShift}));
-    EXPECT_EQ(sent_jobs.back(), (InjectionJob{0, u"", 190, 0}));
+    up(lshift);
+    EXPECT_EQ(screen, u"viết!.N\n");
+    const std::vector<InjectionJob> expected = {
+        {2, u"ết", 0}, {0, u"!", 0}, {0, u".", 0}, {0, u"N", 0}, {0, u"", vk::enter, ModShift}};
+    EXPECT_EQ(sent_jobs, expected);
+}
+
+TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItAsItsCharacter) {
+    type(u"thuowr");
+    sent_jobs.clear();
+    down(lshift);
+    EXPECT_EQ(press(191), std::pair(Verdict::Swallow, Verdict::Swallow));
+    up(lshift);
+    const std::vector<InjectionJob> expected = {{2, u"uở", 0}, {0, u"?", 0}};
+    EXPECT_EQ(sent_jobs, expected);
+    EXPECT_EQ(screen, u"thuở?");
 }
 
 TEST_F(DecisionTest, EastAsianLayoutTypesEvenPlainLettersAsText) {

@@ -21,6 +21,39 @@ struct PostedMessage {
 // the decision asked it to do.
 class FakeDecisionSystem : public DecisionSystem {
   public:
+    // What a key types on the US layout, control characters included, as ToUnicodeEx gives it;
+    // 0 for a key that types nothing.
+    static char16_t us_character(std::uint8_t vk, bool shift, bool caps) {
+        if (vk >= 'A' && vk <= 'Z') {
+            return static_cast<char16_t>(shift == caps ? vk + 32 : vk);
+        }
+        if (vk >= '0' && vk <= '9') {
+            return shift ? u")!@#$%^&*("[vk - '0'] : static_cast<char16_t>(vk);
+        }
+        switch (vk) {
+            case 8:
+                return u'\b';
+            case 9:
+                return u'\t';
+            case 13:
+                return u'\r';
+            case 27:
+                return 0x1B;
+            case 32:
+                return u' ';
+            case 186:
+                return shift ? u':' : u';';
+            case 188:
+                return shift ? u'<' : u',';
+            case 190:
+                return shift ? u'>' : u'.';
+            case 191:
+                return shift ? u'?' : u'/';
+            default:
+                return 0;
+        }
+    }
+
     // Answers.
     std::map<std::uint8_t, bool> async_down;  // keys the system reports down
     bool caps_lock = false;
@@ -61,6 +94,9 @@ class FakeDecisionSystem : public DecisionSystem {
         return process_names[process_id];
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
+    char16_t typed_character(std::uint8_t vk, bool shift, bool caps) override {
+        return us_character(vk, shift, caps);
+    }
     void send_guard_key() override { ++guard_keys; }
     void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
                       std::intptr_t lparam) override {
