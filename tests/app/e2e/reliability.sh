@@ -43,11 +43,9 @@ awk 'BEGIN {
 
 start_halverin --tray
 notepad=$(open_notepad)
-# Three milliseconds between keys is still about fifty times faster than anyone types and keeps
-# the injection queue busy the whole time. With no delay at all, xdotool presses and releases
-# Shift for a later capital while the worker is replaying an earlier "!" or "?", and a replay
-# can read the Shift state just before it changes; that race is known and not yet mended.
-xdotool type --delay "${HV_RELIABILITY_DELAY_MS:-3}" --file "$keys"
+# No delay between keys: xdotool presses and releases Shift for a later capital while the worker
+# is still replaying an earlier "!" or "?", which is where a replay can go wrong.
+xdotool type --delay "${HV_RELIABILITY_DELAY_MS:-0}" --file "$keys"
 settled_notepad_text 3 "$(wc -m <"$expected")" >"$shown"
 
 if ! cmp -s "$shown" "$expected"; then
