@@ -15,21 +15,20 @@ using namespace palette;
 
 namespace {
 
-constexpr TextStyle centred{DWRITE_TEXT_ALIGNMENT_CENTER, DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
-
 // Capitals by the user's own locale, so Vietnamese keeps its marks; the label as it is when the
 // system cannot convert it.
 std::u16string upper_case(const std::u16string& text) {
-    const std::wstring in = wide(text);
+    const wchar_t* in = as_wide(text);
+    const int length = static_cast<int>(text.size());
     const DWORD flags = LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING;
-    const int n = LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in.c_str(),
-                                static_cast<int>(in.size()), nullptr, 0, nullptr, nullptr, 0);
+    const int n =
+        LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, nullptr, 0, nullptr, nullptr, 0);
     if (n <= 0) {
         return text;
     }
     std::wstring out(static_cast<std::size_t>(n), L'\0');
-    if (LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in.c_str(), static_cast<int>(in.size()),
-                      out.data(), n, nullptr, nullptr, 0) != n) {
+    if (LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, out.data(), n, nullptr, nullptr,
+                      0) != n) {
         return text;
     }
     return from_wide(out);
@@ -158,7 +157,7 @@ void draw_record_button(const Painter& p, const ControlLook& look, std::u16strin
         p.fill_rounded(r, 4, {accent, 0.14f});
     }
     p.stroke_rounded(r, 4, {accent}, 1);
-    p.draw_text(label, record_button_font, r, {accent}, centred);
+    p.draw_text(label, record_button_font, r, {accent}, centred_text);
     draw_focus_ring(p, look, RecordButton, 4);
 }
 
@@ -181,7 +180,7 @@ void draw_key_cap(const Painter& p, const Rect& r, std::u16string_view name) {
     p.stroke_rounded(r, 4, {border, 0.4f}, 1);
     p.draw_line(r.left + 3, r.bottom - 1, r.right - 3, r.bottom - 1, {border, 0.4f}, 2);
     p.draw_text(name, {mono_family, 12, 400}, {r.left, r.top, r.right, r.bottom - 1}, {text},
-                centred);
+                centred_text);
 }
 
 void draw_test_box_frame(const Painter& p, const ControlLook& look) {
@@ -205,13 +204,7 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, flo
     const std::uint32_t beneath = blend(background, card, card_opacity);
     const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(beneath, colour, 0.22f))},
                                         {1.0f, D2D1::ColorF(beneath)}};
-    ComPtr<ID2D1GradientStopCollection> collection;
-    ComPtr<ID2D1RadialGradientBrush> glow;
-    if (SUCCEEDED(target->CreateGradientStopCollection(
-            stops, 2, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) &&
-        SUCCEEDED(target->CreateRadialGradientBrush(
-            D2D1::RadialGradientBrushProperties(centre, D2D1::Point2F(0, 0), 36, 36),
-            collection.Get(), glow.GetAddressOf()))) {
+    if (auto glow = p.radial_gradient(stops, 2, centre, 36, 36)) {
         target->FillEllipse(D2D1::Ellipse(centre, 36, 36), glow.Get());
     }
 
@@ -224,7 +217,7 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, flo
     p.draw_line(cx + 52, cy, cx + 44, cy, {colour}, 2);
     p.draw_line(cx, cy + 52, cx, cy + 44, {colour}, 2);
     p.draw_line(cx - 52, cy, cx - 44, cy, {colour}, 2);
-    p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred);
+    p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred_text);
 }
 
 void draw_notice_icon(const Painter& p, bool warning_form) {
@@ -251,7 +244,7 @@ void draw_link(const Painter& p, const ControlLook& look) {
 void draw_close_button(const Painter& p, const ControlLook& look, std::u16string_view label) {
     const Rect& r = look.rects[CloseButton];
     p.fill_chamfered(r, 10, {look.hovered(CloseButton) ? close_hover : accent});
-    p.draw_text(label, close_button_font, r, {on_accent}, centred);
+    p.draw_text(label, close_button_font, r, {on_accent}, centred_text);
     draw_focus_ring(p, look, CloseButton, 2);
 }
 

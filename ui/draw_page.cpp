@@ -1,7 +1,5 @@
 #include "ui/draw_page.h"
 
-#include <wrl/client.h>
-
 #include <string>
 
 #include "ui/draw_controls.h"
@@ -10,7 +8,6 @@
 
 namespace hv::ui {
 
-using Microsoft::WRL::ComPtr;
 using namespace palette;
 
 namespace {
@@ -18,7 +15,6 @@ namespace {
 constexpr FontSpec option_font{label_family, 14, 400};
 constexpr FontSpec key_font{mono_family, 13, 400};
 constexpr FontSpec small_mono{mono_family, 12, 400};
-constexpr TextStyle centred{DWRITE_TEXT_ALIGNMENT_CENTER, DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
 
 void separator(const Painter& p, float x1, float x2, float y) {
     p.draw_line(x1, y, x2, y, {line, 0.14f});
@@ -35,13 +31,7 @@ void paint_background(const Painter& p) {
     const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(background, accent, 0.09f))},
                                         {0.7f, D2D1::ColorF(background)},
                                         {1.0f, D2D1::ColorF(background)}};
-    ComPtr<ID2D1GradientStopCollection> collection;
-    ComPtr<ID2D1RadialGradientBrush> glow;
-    if (SUCCEEDED(target->CreateGradientStopCollection(
-            stops, 3, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) &&
-        SUCCEEDED(target->CreateRadialGradientBrush(
-            D2D1::RadialGradientBrushProperties(D2D1::Point2F(0, 0), D2D1::Point2F(0, 0), 620, 320),
-            collection.Get(), glow.GetAddressOf()))) {
+    if (auto glow = p.radial_gradient(stops, 3, D2D1::Point2F(0, 0), 620, 320)) {
         target->FillRectangle(D2D1::RectF(0, 0, layout_width, layout_height), glow.Get());
     }
 
@@ -59,7 +49,7 @@ void paint_title_bar(const Painter& p, const ControlLook& look) {
     p.draw_line(0, 51.5f, layout_width, 51.5f, {line, 0.16f});
     const Rect logo{20, 12, 48, 40};
     p.fill_chamfered(logo, 7, {accent});
-    p.draw_text(u"V", {mono_family, 15, 500}, logo, {on_accent}, centred);
+    p.draw_text(u"V", {mono_family, 15, 500}, logo, {on_accent}, centred_text);
 
     constexpr FontSpec name_font{label_family, 15, 600};
     const std::u16string_view product = u"Halverin";

@@ -116,6 +116,21 @@ void Painter::draw_corner_bracket(float x, float y, float dx, float dy) const {
     }
 }
 
+ComPtr<ID2D1RadialGradientBrush> Painter::radial_gradient(const D2D1_GRADIENT_STOP* stops,
+                                                          UINT32 count, D2D1_POINT_2F centre,
+                                                          float radius_x, float radius_y) const {
+    ComPtr<ID2D1GradientStopCollection> collection;
+    ComPtr<ID2D1RadialGradientBrush> gradient;
+    if (FAILED(target_->CreateGradientStopCollection(
+            stops, count, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) ||
+        FAILED(target_->CreateRadialGradientBrush(
+            D2D1::RadialGradientBrushProperties(centre, D2D1::Point2F(0, 0), radius_x, radius_y),
+            collection.Get(), gradient.GetAddressOf()))) {
+        return nullptr;
+    }
+    return gradient;
+}
+
 ComPtr<IDWriteTextLayout> Painter::make_text_layout(std::u16string_view text, const FontSpec& font,
                                                     float max_width, float max_height,
                                                     const TextStyle& style) const {

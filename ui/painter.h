@@ -23,6 +23,9 @@ struct TextStyle {
     float line_spacing = 0;
 };
 
+inline constexpr TextStyle centred_text{DWRITE_TEXT_ALIGNMENT_CENTER,
+                                        DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
+
 class Painter {
   public:
     Painter(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush)
@@ -44,6 +47,10 @@ class Painter {
     void draw_diamond(float cx, float cy, Colour c, bool filled) const;
     // An open corner mark: a short leg, a quarter arc of radius 5, another leg.
     void draw_corner_bracket(float x, float y, float dx, float dy) const;
+    // A radial gradient about `centre` (gamma 2.2, clamped); null when it cannot be made.
+    Microsoft::WRL::ComPtr<ID2D1RadialGradientBrush> radial_gradient(
+        const D2D1_GRADIENT_STOP* stops, UINT32 count, D2D1_POINT_2F centre, float radius_x,
+        float radius_y) const;
 
     Microsoft::WRL::ComPtr<IDWriteTextLayout> make_text_layout(std::u16string_view text,
                                                                const FontSpec& font,
