@@ -8,10 +8,7 @@
 set -uo pipefail
 exe=$1
 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-mkdir -p "$artifacts"
-source "$here/settings_window_lib.sh"
+source "$(dirname "$0")/settings_window_lib.sh"
 
 # Waits until the stored DWORD has the value (as reg prints it, e.g. 0x1).
 expect_reg() {  # what name value

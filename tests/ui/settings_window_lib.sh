@@ -1,9 +1,11 @@
 # Shared by the settings window's Wine tests: a prefix with stand-in fonts, the program started
 # in it, the window found, clicks and keys in layout units, and pixel checks on raw screenshots.
-# Source it after setting root (the repository) and artifacts (where screenshots are kept).
+# Source it after setting artifacts (where screenshots are kept; made here if missing).
 #
 #   start_program <program.exe> [args]   starts it with its output in $log, finds the window
 #   wait_for_first_paint <name.png>      waits for the drawing and keeps a screenshot
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+mkdir -p "$artifacts"
 failures=0
 fail() {
     echo "FAIL: $*"

@@ -7,10 +7,7 @@
 set -uo pipefail
 exe=$1
 artifacts=$2
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-mkdir -p "$artifacts"
-source "$here/settings_window_lib.sh"
+source "$(dirname "$0")/settings_window_lib.sh"
 
 start_program "$exe"
 
