@@ -31,11 +31,8 @@ const WordBuffer& Composer::buffer() const {
         folded_keys_ = 0;
         folded_method_ = method;
     }
-    if (folded_keys_ < keys_.size()) {
-        while (folded_keys_ < keys_.size()) {
-            buffer_.fold_key(keys_[folded_keys_++], method);
-        }
-        buffer_.valid = buffer_.is_valid();
+    while (folded_keys_ < keys_.size()) {
+        buffer_.fold_key(keys_[folded_keys_++], method);
     }
     return buffer_;
 }

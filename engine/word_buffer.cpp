@@ -7,7 +7,6 @@ WordBuffer WordBuffer::from_keys(std::u16string_view keys, InputMethod method) {
     for (char16_t key : keys) {
         buffer.fold_key(key, method);
     }
-    buffer.valid = buffer.is_valid();
     return buffer;
 }
 
@@ -15,6 +14,7 @@ void WordBuffer::fold_key(char16_t key, InputMethod method) {
     if (!add_key(key, method)) {
         typed.push_back(key);
     }
+    valid = is_valid();
 }
 
 void WordBuffer::push_letter(char16_t key) {
@@ -166,7 +166,7 @@ bool WordBuffer::stroke_initial_or_type(bool initial_d, char16_t key) {
 
 bool WordBuffer::add_key(char16_t key, InputMethod method) {
     const char16_t lowered = ascii_lower(key);
-    if (spent_keys.find(lowered) != std::u16string::npos || !is_valid()) {
+    if (spent_keys.find(lowered) != std::u16string::npos || !valid) {
         push_letter(key);
         return false;
     }

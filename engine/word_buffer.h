@@ -28,17 +28,17 @@ class WordBuffer {
     Tone tone = Tone::None;
     std::u16string spent_keys;  // keys that undid a transformation: plain text from then on
     std::u16string typed;       // the keys as typed, less the keys that undid something
-    bool valid = true;
+    bool valid = true;          // is_valid() after the last key folded in
 
     static WordBuffer from_keys(std::u16string_view keys, InputMethod method);
 
-    // Applies one key and records it in `typed` unless it undid a transformation; this is one
-    // step of from_keys, so a buffer can be extended key by key with the same result.
+    // Applies one key, records it in `typed` unless it undid a transformation and updates
+    // `valid`; this is one step of from_keys, so a buffer can be extended key by key with the
+    // same result.
     void fold_key(char16_t key, InputMethod method);
 
     void push_letter(char16_t key);
     VowelSpan vowel_span() const;
-    bool add_key(char16_t key, InputMethod method);
     MarkResult apply_mark(const CandidateGroup& group, Mark mark, char16_t key);
     std::vector<CandidateGroup> horn_candidates(const VowelSpan& span) const;
     std::vector<CandidateGroup> letter_candidates(const VowelSpan& span,
@@ -51,6 +51,9 @@ class WordBuffer {
     void finish_word();
 
   private:
+    // Applies one key; true when it undid a transformation. Reads `valid` for the letters so
+    // far, which only fold_key keeps current, so it is not called on its own.
+    bool add_key(char16_t key, InputMethod method);
     bool add_telex_key(char16_t key);
     bool add_vni_key(char16_t key);
     // Tries the groups in order; the first result that is not Refused ends the key.
