@@ -163,21 +163,7 @@ Verdict KeyDecision::backspace(bool shift) {
         mark_swallow_up(vk::back, shift);
         return Verdict::Swallow;
     }
-    if (separator_count_ > 1) {
-        --separator_count_;
-    } else if (separator_count_ == 1) {
-        // This Backspace deletes the only separator after the word: the caret is back at the
-        // end of the word, which becomes editable again.
-        separator_count_ = 0;
-        if (!last_word_.empty()) {
-            composer_.load_word(last_word_);
-            last_word_.clear();
-        } else {
-            forget_last_word();
-        }
-    } else {
-        forget_last_word();
-    }
+    last_word_.backspace(composer_);
     return pass_or_queue(vk::back, shift);
 }
 
@@ -185,15 +171,10 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
     std::u16string final_text = composer_.final_text();
     if (!composer_.empty()) {
-        last_word_ = final_text;
-        separator_count_ = 0;
+        last_word_.remember(final_text);
     }
     composer_.reset();
-    if (!is_separator_key(key)) {
-        forget_last_word();
-    } else if (!last_word_.empty()) {
-        ++separator_count_;
-    }
+    last_word_.key_typed(is_separator_key(key));
     if (final_text == old_text) {
         return pass_or_queue(key, shift);
     }
@@ -365,8 +346,7 @@ void KeyDecision::queue_key(std::uint8_t key) {
 }
 
 void KeyDecision::forget_last_word() {
-    last_word_.clear();
-    separator_count_ = 0;
+    last_word_.forget();
 }
 
 void KeyDecision::full_reset() {

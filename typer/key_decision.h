@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/composer.h"
+#include "engine/last_word.h"
 #include "settings/settings.h"
 #include "typer/decision_system.h"
 #include "typer/pipeline_shared.h"
@@ -79,8 +80,7 @@ class KeyDecision {
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
     bool app_allowed_ = true;
     bool app_excluded_ = false;
-    std::u16string last_word_;
-    std::int32_t separator_count_ = 0;
+    engine::LastWord last_word_;       // with the count of separators typed after it
     std::uint8_t held_modifiers_ = 0;  // ModifierMask of the key-down being decided
 };
 

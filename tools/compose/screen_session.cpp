@@ -35,18 +35,13 @@ void ScreenSession::finish() {
     end_word(std::nullopt);
 }
 
-void ScreenSession::forget_last_word() {
-    last_word_.clear();
-    separator_count_ = 0;
-}
-
 void ScreenSession::replace_word(const std::u16string& old_text, const std::u16string& new_text) {
     screen_.resize(screen_.size() - old_text.size());
     screen_ += new_text;
 }
 
 void ScreenSession::type_word_key(char16_t key) {
-    forget_last_word();
+    last_word_.forget();
     const std::u16string old_text = composer_.text();
     composer_.push_key(key);
     replace_word(old_text, composer_.text());
@@ -59,19 +54,7 @@ void ScreenSession::type_backspace() {
         replace_word(old_text, composer_.text());
         return;
     }
-    if (separator_count_ > 1) {
-        --separator_count_;
-    } else if (separator_count_ == 1) {
-        separator_count_ = 0;
-        if (!last_word_.empty()) {
-            composer_.load_word(last_word_);
-            last_word_.clear();
-        } else {
-            forget_last_word();
-        }
-    } else {
-        forget_last_word();
-    }
+    last_word_.backspace(composer_);
     if (!screen_.empty()) {
         screen_.pop_back();
     }
@@ -81,16 +64,11 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     const std::u16string old_text = composer_.text();
     const std::u16string final_text = composer_.final_text();
     if (!composer_.empty()) {
-        last_word_ = final_text;
-        separator_count_ = 0;
+        last_word_.remember(final_text);
     }
     composer_.reset();
     if (key) {
-        if (!is_separator(*key)) {
-            forget_last_word();
-        } else if (!last_word_.empty()) {
-            ++separator_count_;
-        }
+        last_word_.key_typed(is_separator(*key));
     }
     replace_word(old_text, final_text);
     if (key) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/composer.h"
+#include "engine/last_word.h"
 
 namespace hv::compose {
 
@@ -24,12 +25,10 @@ class ScreenSession {
     void type_word_key(char16_t key);
     void type_backspace();
     void end_word(std::optional<char16_t> key);
-    void forget_last_word();
 
     engine::Composer composer_;
     std::u16string screen_;
-    std::u16string last_word_;
-    int separator_count_ = 0;
+    engine::LastWord last_word_;
 };
 
 // Tab, line feed, carriage return and the printable ASCII characters that are not letters: the
