@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "settings/lower_case.h"
+
 namespace hv::typer {
 
 namespace {
@@ -26,19 +28,6 @@ bool is_shell_class(std::u16string_view name) {
         }
     }
     return false;
-}
-
-bool equals_ignoring_ascii_case(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -132,7 +121,7 @@ void ForegroundWatcher::remember_application(WindowId foreground) {
         return;
     }
     std::u16string name = system_.process_file_name(process);
-    if (!name.empty() && !equals_ignoring_ascii_case(name, u"explorer.exe")) {
+    if (!name.empty() && lower_case(name) != u"explorer.exe") {
         shared_.app_name.set(std::move(name));
     }
 }
