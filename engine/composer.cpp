@@ -3,8 +3,7 @@
 namespace hv::engine {
 
 bool Composer::is_word_key(char16_t key) const {
-    const char16_t folded = key & ~char16_t{0x20};
-    if (folded >= u'A' && folded <= u'Z') {
+    if (is_ascii_letter(key)) {
         return true;
     }
     return method == InputMethod::VNI && key >= u'0' && key <= u'9';

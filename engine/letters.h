@@ -66,6 +66,9 @@ inline constexpr bool is_ascii_lower(char16_t ch) {
 inline constexpr bool is_ascii_upper(char16_t ch) {
     return ch >= u'A' && ch <= u'Z';
 }
+inline constexpr bool is_ascii_letter(char16_t ch) {
+    return is_ascii_lower(ch) || is_ascii_upper(ch);
+}
 inline constexpr char16_t ascii_lower(char16_t ch) {
     return is_ascii_upper(ch) ? static_cast<char16_t>(ch + 32) : ch;
 }

@@ -1,5 +1,7 @@
 #include "screen_session.h"
 
+#include "engine/letters.h"
+
 namespace hv::compose {
 
 namespace {
@@ -10,9 +12,7 @@ bool is_separator(char16_t key) {
     if (key == u'\t' || key == u'\n' || key == u'\r') {
         return true;
     }
-    const char16_t folded = key & ~char16_t{0x20};
-    const bool letter = folded >= u'A' && folded <= u'Z';
-    return key >= 0x20 && key <= 0x7E && !letter;
+    return key >= 0x20 && key <= 0x7E && !engine::is_ascii_letter(key);
 }
 
 ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_restore) {
