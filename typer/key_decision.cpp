@@ -269,16 +269,9 @@ void KeyDecision::toggle_enabled() {
 
 void KeyDecision::evaluate_foreground(WindowId window) {
     const std::uint32_t process = system_.window_process_id(window);
-    if (system_.program_elevated()) {
-        app_allowed_ = true;
-    } else if (process == 0) {
-        app_allowed_ = true;
-        app_excluded_ = false;
-        return;
-    } else {
-        // Input injected into a process with higher rights is refused by the system.
-        app_allowed_ = !system_.is_process_elevated(process);
-    }
+    // Input injected into a process with higher rights is refused by the system.
+    app_allowed_ =
+        system_.program_elevated() || process == 0 || !system_.is_process_elevated(process);
     app_excluded_ = process != 0 && !settings_.excluded_apps.empty() &&
                     settings_.is_excluded(system_.process_file_name(process));
 }
