@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "setup/install_layout.h"
+
 namespace hv::app {
 
 namespace {
@@ -24,16 +26,17 @@ bool is_setup_file_name(std::u16string_view module_path) {
 }
 
 LaunchMode launch_mode_for(std::u16string_view first_argument, std::u16string_view module_path) {
-    if (first_argument == u"--install") {
+    if (first_argument == setup::install_argument) {
         return LaunchMode::Install;
     }
-    if (first_argument == u"--uninstall") {
+    if (first_argument == setup::uninstall_argument) {
         return LaunchMode::Uninstall;
     }
     if (first_argument.empty() && is_setup_file_name(module_path)) {
         return LaunchMode::SetupDialog;
     }
-    return first_argument == u"--tray" ? LaunchMode::ResidentInTray : LaunchMode::Resident;
+    return first_argument == setup::tray_argument ? LaunchMode::ResidentInTray
+                                                  : LaunchMode::Resident;
 }
 
 }  // namespace hv::app

@@ -8,6 +8,7 @@
 #include "app/launch.h"
 #include "app/launch_mode.h"
 #include "app/wide_text.h"
+#include "setup/setup.h"
 
 namespace {
 
@@ -23,19 +24,13 @@ std::u16string first_argument() {
     return first;
 }
 
-std::u16string module_path() {
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    return hv::app::from_wide(path);
-}
-
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::u16string argument = first_argument();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    const int exit_code =
-        hv::app::run_launch_mode(hv::app::launch_mode_for(argument, module_path()));
+    const int exit_code = hv::app::run_launch_mode(
+        hv::app::launch_mode_for(argument, hv::app::from_wide(hv::setup::module_path().c_str())));
     CoUninitialize();
     return exit_code;
 }

@@ -12,6 +12,8 @@
 #include "app/wide_text.h"
 #include "app/win32_owned.h"
 #include "settings/settings.h"
+#include "settings/settings_store.h"
+#include "setup/install_layout.h"
 #include "setup/product.h"
 #include "typer/typer.h"
 #include "ui/settings_window.h"
@@ -22,8 +24,9 @@ namespace hv::app {
 namespace {
 
 constexpr wchar_t instance_mutex_name[] = L"Local\\HalverinApp";
-constexpr wchar_t main_window_class[] = L"HalverinApp";
-constexpr wchar_t settings_key_path[] = L"Software\\Halverin";
+// The shared names are string literals, so their views end in a NUL.
+const wchar_t* const main_window_class = wide(setup::main_window_class.data());
+const wchar_t* const settings_key = wide(settings_key_path.data());
 // Everything that can wake a thread: QS_ALLINPUT with raw input, touch and pointer input.
 constexpr DWORD wake_mask = 0x1CFF;
 
@@ -172,7 +175,7 @@ void accept_messages_from_unelevated_processes() {
 
 void open_registry_watch() {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, settings_key_path, 0, nullptr, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, settings_key, 0, nullptr, REG_OPTION_NON_VOLATILE,
                         KEY_READ, nullptr, &key, nullptr) == ERROR_SUCCESS) {
         shell.watch_key.reset(key);
     }
@@ -250,7 +253,7 @@ int run(bool show_settings) {
     }
     shell.module = GetModuleHandleW(nullptr);
     // The same identifier as the Start-menu shortcut, so that Windows groups the two.
-    SetCurrentProcessExplicitAppUserModelID(wide(std::u16string(setup::app_user_model_id)));
+    SetCurrentProcessExplicitAppUserModelID(wide(setup::app_user_model_id.data()));
 
     shell.live = Settings::load();
     use_interface_language_of_settings();

@@ -22,7 +22,6 @@ inline constexpr std::u16string_view uninstall_key_path =
 inline constexpr std::u16string_view run_key_path =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr std::u16string_view run_value_name = u"Halverin";
-inline constexpr std::u16string_view settings_key_path = u"Software\\Halverin";
 
 // The window class of the resident program's main window, which the installer asks to close.
 inline constexpr std::u16string_view main_window_class = u"HalverinApp";

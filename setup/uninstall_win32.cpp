@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "settings/settings_store.h"
 #include "setup/console_text.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
