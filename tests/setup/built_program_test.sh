@@ -5,12 +5,8 @@
 #   built_program_test.sh OUT_FOLDER PROBE
 set -u
 out=$1 PROBE=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tools/wine-prefix.sh"
-source "$here/setup_test_lib.sh"
-hv_wine_prefix_new
-work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+source "$(dirname "$0")/setup_test_lib.sh"
+start_in_new_prefix
 installed_unix="$WINEPREFIX/drive_c/Program Files/Halverin"
 
 echo "== install.bat from an elevated prompt"

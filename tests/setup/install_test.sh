@@ -8,12 +8,8 @@
 # window of the resident program's class that ignores WM_CLOSE.
 set -u
 program=$1 stand_in=$2 PROBE=$3
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../tools/wine-prefix.sh"
-source "$here/setup_test_lib.sh"
-hv_wine_prefix_new
-work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+source "$(dirname "$0")/setup_test_lib.sh"
+start_in_new_prefix
 
 installed_unix="$WINEPREFIX/drive_c/Program Files/Halverin"
 installed='C:\Program Files\Halverin\Halverin.exe'

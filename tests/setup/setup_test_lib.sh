@@ -1,7 +1,16 @@
-# Shared by the setup test scripts: checks, the probe, and driving task dialogs with xdotool.
-# Expects PROBE (setup_probe.exe) to be set; needs an X display.
+# Shared by the setup test scripts: a Wine prefix of their own, checks, the probe, and driving
+# task dialogs with xdotool. Expects PROBE (setup_probe.exe) to be set; needs an X display.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/wine-prefix.sh"
 
 failures=0
+
+# Gives the script a new Wine prefix and a scratch folder $work, both removed when it exits.
+start_in_new_prefix() {
+    hv_wine_prefix_new
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+}
 
 fail() {
     echo "FAIL: $*" >&2
