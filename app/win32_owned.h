@@ -2,25 +2,12 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
+#include "settings/owned_handles.h"
 
-// Owners of Win32 handles: each closes its handle with the matching call when it goes away.
+// Owners of the drawing and menu handles of the tray icon and the program's icon: each closes its
+// handle with the matching call when it goes away.
 namespace hv::app {
 
-template <auto Release>
-struct HandleReleaser {
-    template <typename Handle>
-    void operator()(Handle handle) const {
-        Release(handle);
-    }
-};
-
-template <typename Handle, auto Release>
-using Owned = std::unique_ptr<std::remove_pointer_t<Handle>, HandleReleaser<Release>>;
-
-using OwnedHandle = Owned<HANDLE, &CloseHandle>;
-using OwnedKey = Owned<HKEY, &RegCloseKey>;
 using OwnedIcon = Owned<HICON, &DestroyIcon>;
 using OwnedBitmap = Owned<HBITMAP, &DeleteObject>;
 using OwnedFont = Owned<HFONT, &DeleteObject>;

@@ -6,24 +6,6 @@
 
 namespace hv {
 
-// Owns an open registry key.
-class RegistryKey {
-  public:
-    explicit RegistryKey(HKEY key) : key_(key) {}
-    ~RegistryKey() {
-        if (key_ != nullptr) {
-            RegCloseKey(key_);
-        }
-    }
-    RegistryKey(const RegistryKey&) = delete;
-    RegistryKey& operator=(const RegistryKey&) = delete;
-
-    HKEY get() const { return key_; }
-
-  private:
-    HKEY key_;
-};
-
 // Reads the values under HKEY_CURRENT_USER\Software\Halverin one by one, without holding the key
 // open: a REG_DWORD only as a REG_DWORD, a string only as a REG_SZ.
 class RegistrySource final : public SettingsSource {

@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "settings/owned_handles.h"
 #include "settings/registry_store_win32.h"
 #include "settings/settings.h"
 
@@ -16,7 +17,7 @@ void Settings::save() const {
                         KEY_SET_VALUE, nullptr, &opened, nullptr) != ERROR_SUCCESS) {
         return;
     }
-    const RegistryKey key(opened);
+    const OwnedKey key(opened);
     RegistrySink sink(key.get());
     write_settings(*this, sink);
 }

@@ -1,8 +1,9 @@
 #include <cwctype>
 
+#include "settings/owned_handles.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 
@@ -32,7 +33,7 @@ void delete_old_files(const std::wstring& folder) {
     if (first == INVALID_HANDLE_VALUE) {
         return;
     }
-    const UniqueFind find(first);
+    const OwnedFind find(first);
     do {
         if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 &&
             ends_with_old(found.cFileName)) {

@@ -2,11 +2,13 @@
 #include <shlobj.h>
 #include <wrl/client.h>
 
+#include "settings/owned_handles.h"
+#include "settings/registry_store_win32.h"
 #include "setup/console_text.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
 #include "setup/shortcut_win32.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -29,18 +31,13 @@ void write_uninstall_entry(const std::wstring& folder) {
                         nullptr) != ERROR_SUCCESS) {
         return;
     }
-    const UniqueKey key(opened);
+    const OwnedKey key(opened);
+    RegistrySink sink(key.get());
     for (const RegistryValue& value : uninstall_values(utf16(folder))) {
-        const std::wstring name = wide(value.name);
         if (value.type == RegistryValue::Type::Dword) {
-            const DWORD number = value.number;
-            RegSetValueExW(key.get(), name.c_str(), 0, REG_DWORD,
-                           reinterpret_cast<const BYTE*>(&number), sizeof(number));
+            sink.write_number(value.name, value.number);
         } else {
-            const std::wstring text = wide(value.text);
-            RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ,
-                           reinterpret_cast<const BYTE*>(text.c_str()),
-                           static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+            sink.write_text(value.name, value.text);
         }
     }
 }

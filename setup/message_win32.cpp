@@ -3,7 +3,7 @@
 #include <commctrl.h>
 
 #include "setup/setup_page_content.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 

@@ -1,7 +1,8 @@
+#include "settings/owned_handles.h"
 #include "setup/console_text.h"
 #include "setup/old_keyboard.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 
@@ -22,7 +23,7 @@ bool key_exists(HKEY root, std::u16string_view path) {
 // Removes the keyboard's language profile through Windows' own input.dll, taken from the system
 // folder only: a copy planted beside the setup file must never be loaded.
 void remove_language_profile() {
-    const UniqueLibrary input(LoadLibraryExW(L"input.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    const OwnedLibrary input(LoadLibraryExW(L"input.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!input) {
         return;
     }
@@ -37,7 +38,7 @@ void remove_language_profile() {
 // Lets the old library undo its own registration. It is loaded by its full path; what it needs
 // besides comes from its own folder or the system folder.
 void unregister_library(const std::wstring& library_path) {
-    const UniqueLibrary library(
+    const OwnedLibrary library(
         LoadLibraryExW(library_path.c_str(), nullptr,
                        LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!library) {

@@ -1,6 +1,10 @@
+#include <windows.h>
+#include <shellapi.h>
+
+#include "settings/owned_handles.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 
@@ -9,7 +13,7 @@ bool is_elevated() {
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &opened)) {
         return false;
     }
-    const UniqueHandle token(opened);
+    const OwnedHandle token(opened);
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
     return GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size) &&
@@ -29,6 +33,30 @@ void launch(const std::wstring& executable, const std::wstring& arguments) {
     AllowSetForegroundWindow(started.dwProcessId);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
+}
+
+ElevatedRun run_elevated_copy(std::u16string_view argument, int show) {
+    const std::wstring file = module_path();
+    const std::wstring parameters = wide(argument);
+    SHELLEXECUTEINFOW execute{};
+    execute.cbSize = sizeof(execute);
+    execute.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC;
+    execute.lpVerb = L"runas";
+    execute.lpFile = file.c_str();
+    execute.lpParameters = parameters.c_str();
+    execute.nShow = show;
+    if (!ShellExecuteExW(&execute)) {
+        return {false, GetLastError()};
+    }
+    if (execute.hProcess == nullptr) {
+        // Nothing to wait for or ask: taken as a copy that failed.
+        return {true, 1};
+    }
+    const OwnedHandle process(execute.hProcess);
+    WaitForSingleObject(process.get(), INFINITE);
+    DWORD exit_code = 1;
+    GetExitCodeProcess(process.get(), &exit_code);
+    return {true, exit_code};
 }
 
 void restrict_dll_search() {

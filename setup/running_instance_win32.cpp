@@ -1,6 +1,7 @@
+#include "settings/owned_handles.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 
@@ -15,7 +16,7 @@ void close_running_instance() {
         PostMessageW(window, WM_CLOSE, 0, 0);
         return;
     }
-    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, process_id));
+    const OwnedHandle process(OpenProcess(SYNCHRONIZE, FALSE, process_id));
     PostMessageW(window, WM_CLOSE, 0, 0);
     if (process) {
         // A copy still running afterwards is set aside when its file is replaced.

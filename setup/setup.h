@@ -70,6 +70,17 @@ bool is_elevated();
 // Failures are ignored.
 void launch(const std::wstring& executable, const std::wstring& arguments);
 
+// What became of a copy of this executable started with administrator rights.
+struct ElevatedRun {
+    bool started = false;
+    // The copy's exit code when it started, else the Windows error code (ERROR_CANCELLED when
+    // the user declined the elevation prompt).
+    DWORD code = 0;
+};
+// Starts this executable again with the argument and administrator rights (Windows asks the
+// user), its window shown as `show` says, and waits for it to end.
+ElevatedRun run_elevated_copy(std::u16string_view argument, int show);
+
 // The dialog language for a stored interface language code; an unknown or empty code follows the
 // user's Windows display language.
 SetupLanguage setup_language(std::u16string_view code);

@@ -7,7 +7,7 @@
 #include "setup/install_layout.h"
 #include "setup/setup.h"
 #include "setup/setup_page_content.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 #include "settings/settings.h"
 
 namespace hv::setup {
@@ -25,30 +25,11 @@ constexpr DWORD installer_not_run = 0xFFFFFFFF;
 // Returns its exit code, or the Windows error code when it could not start; nothing when the
 // user declined the elevation prompt.
 std::optional<DWORD> run_installer_elevated() {
-    const std::wstring file = module_path();
-    const std::wstring parameters = wide(install_argument);
-    SHELLEXECUTEINFOW execute{};
-    execute.cbSize = sizeof(execute);
-    execute.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC;
-    execute.lpVerb = L"runas";
-    execute.lpFile = file.c_str();
-    execute.lpParameters = parameters.c_str();
-    execute.nShow = SW_HIDE;
-    if (!ShellExecuteExW(&execute)) {
-        const DWORD error = GetLastError();
-        if (error == ERROR_CANCELLED) {
-            return std::nullopt;
-        }
-        return error;
+    const ElevatedRun installer = run_elevated_copy(install_argument, SW_HIDE);
+    if (!installer.started && installer.code == ERROR_CANCELLED) {
+        return std::nullopt;
     }
-    if (execute.hProcess == nullptr) {
-        return 1;
-    }
-    const UniqueHandle process(execute.hProcess);
-    WaitForSingleObject(process.get(), INFINITE);
-    DWORD exit_code = 1;
-    GetExitCodeProcess(process.get(), &exit_code);
-    return exit_code;
+    return installer.code;
 }
 
 // After a successful install: the Run value and the chosen language for the signed-in user, the

@@ -7,7 +7,7 @@
 #include "setup/install_layout.h"
 #include "setup/product.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 using Microsoft::WRL::ComPtr;
 

@@ -1,6 +1,7 @@
+#include "settings/owned_handles.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
 
@@ -24,7 +25,7 @@ std::uint32_t set_start_at_sign_in(bool on, const std::wstring& executable_path)
         if (status != ERROR_SUCCESS) {
             return static_cast<std::uint32_t>(status);
         }
-        const UniqueKey key(opened);
+        const OwnedKey key(opened);
         status = RegDeleteValueW(key.get(), name.c_str());
         return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : static_cast<std::uint32_t>(status);
     }
@@ -35,7 +36,7 @@ std::uint32_t set_start_at_sign_in(bool on, const std::wstring& executable_path)
     if (status != ERROR_SUCCESS) {
         return static_cast<std::uint32_t>(status);
     }
-    const UniqueKey key(opened);
+    const OwnedKey key(opened);
     const std::wstring value = wide(run_value_text(utf16(executable_path)));
     status = RegSetValueExW(key.get(), name.c_str(), 0, REG_SZ,
                             reinterpret_cast<const BYTE*>(value.c_str()),

@@ -1,44 +1,19 @@
 #include <windows.h>
-#include <shellapi.h>
 
 #include "settings/settings_store.h"
 #include "setup/console_text.h"
 #include "setup/install_layout.h"
 #include "setup/setup.h"
-#include "setup/win32_handles.h"
+#include "setup/wide_text.h"
 
 namespace hv::setup {
-
-namespace {
-
-// Starts this executable again with administrator rights (Windows asks the user) and returns
-// that copy's exit code, or 1 when it did not start.
-int uninstall_elevated_copy() {
-    const std::wstring file = module_path();
-    const std::wstring parameters = wide(uninstall_argument);
-    SHELLEXECUTEINFOW execute{};
-    execute.cbSize = sizeof(execute);
-    execute.fMask = SEE_MASK_NOCLOSEPROCESS;
-    execute.lpVerb = L"runas";
-    execute.lpFile = file.c_str();
-    execute.lpParameters = parameters.c_str();
-    execute.nShow = SW_SHOWNORMAL;
-    if (!ShellExecuteExW(&execute) || execute.hProcess == nullptr) {
-        return 1;
-    }
-    const UniqueHandle process(execute.hProcess);
-    WaitForSingleObject(process.get(), INFINITE);
-    DWORD exit_code = 1;
-    GetExitCodeProcess(process.get(), &exit_code);
-    return static_cast<int>(exit_code);
-}
-
-}  // namespace
 
 int uninstall() {
     restrict_dll_search();
     if (!is_elevated()) {
-        return uninstall_elevated_copy();
+        // The elevated copy's exit code, or 1 when it did not start.
+        const ElevatedRun copy = run_elevated_copy(uninstall_argument, SW_SHOWNORMAL);
+        return copy.started ? static_cast<int>(copy.code) : 1;
     }
     const std::wstring folder = install_dir();
     // Read now: the settings key is deleted below.

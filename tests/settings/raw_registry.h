@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/owned_handles.h"
 #include "settings/registry_store_win32.h"
 
 namespace hv::raw_registry {
@@ -68,7 +69,7 @@ inline void put(const wchar_t* name, DWORD type, const Bytes& data) {
     ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key_path, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                               &opened, nullptr),
               ERROR_SUCCESS);
-    const RegistryKey key(opened);
+    const OwnedKey key(opened);
     ASSERT_EQ(
         RegSetValueExW(key.get(), name, 0, type, data.data(), static_cast<DWORD>(data.size())),
         ERROR_SUCCESS);
@@ -87,7 +88,7 @@ inline RawValue get(const wchar_t* name) {
     if (RegOpenKeyExW(HKEY_CURRENT_USER, key_path, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
         return value;
     }
-    const RegistryKey key(opened);
+    const OwnedKey key(opened);
     DWORD size = 0;
     if (RegQueryValueExW(key.get(), name, nullptr, &value.type, nullptr, &size) != ERROR_SUCCESS) {
         return value;
@@ -103,7 +104,7 @@ inline DWORD value_count() {
     if (RegOpenKeyExW(HKEY_CURRENT_USER, key_path, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
         return 0;
     }
-    const RegistryKey key(opened);
+    const OwnedKey key(opened);
     DWORD count = 0;
     RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
                      nullptr, nullptr, nullptr, nullptr);
