@@ -8,9 +8,9 @@ CaptureOutcome take_captured_key(Settings& settings, std::uint64_t mods, std::ui
     if (mods32 == 0 && vk32 == 0) {
         return CaptureOutcome::Cancelled;
     }
-    // A mask or key beyond what the settings can hold would be cut on the next load, so the
-    // stored key would silently differ from the recorded one.
-    if (mods32 > 15 || vk32 > 255 || !is_valid_switch_combo(mods32, vk32)) {
+    // The check refuses also a mask or key beyond what the settings can hold, which would be cut
+    // on the next load, so that the stored key would silently differ from the recorded one.
+    if (!is_valid_switch_combo(mods32, vk32)) {
         return CaptureOutcome::Refused;
     }
     settings.switch_key = SwitchKeyChoice::Custom;
