@@ -4,10 +4,12 @@
 
 #include <string_view>
 
+#include "resources/version.h"
+
 namespace hv::setup {
 
-// Also in the version resource of the executable; the three must agree.
-inline constexpr std::u16string_view product_version = u"0.2.0";
+// The version the executable's version resource carries.
+inline constexpr std::u16string_view product_version = u"" HV_VERSION_TEXT;
 inline constexpr std::u16string_view product_name = u"Halverin";
 inline constexpr std::u16string_view publisher = u"Edrinvale";
 inline constexpr std::u16string_view product_site_url = u"https://halverin.edrinvale.com";
