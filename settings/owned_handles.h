@@ -26,5 +26,6 @@ using OwnedHandle = Owned<HANDLE, &CloseHandle>;
 using OwnedKey = Owned<HKEY, &RegCloseKey>;
 using OwnedFind = Owned<HANDLE, &FindClose>;
 using OwnedLibrary = Owned<HMODULE, &FreeLibrary>;
+using OwnedHook = Owned<HHOOK, &UnhookWindowsHookEx>;
 
 }  // namespace hv

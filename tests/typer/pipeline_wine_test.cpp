@@ -17,7 +17,7 @@
 #include "typer/typer.h"
 #include "typer/win32/process_queries.h"
 #include "typer/win32/win32_decision_system.h"
-#include "typer/win32/unique_handle.h"
+#include "settings/owned_handles.h"
 
 namespace hv::typer {
 namespace {
@@ -42,7 +42,7 @@ LRESULT CALLBACK test_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
 }
 
 int own_thread_count() {
-    const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+    const OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
     THREADENTRY32 entry{};
     entry.dwSize = sizeof entry;
     int count = 0;

@@ -1,11 +1,11 @@
 #include "typer/win32/process_queries.h"
 
-#include "typer/win32/unique_handle.h"
+#include "settings/owned_handles.h"
 
 namespace hv::typer {
 
 std::u16string process_file_name(std::uint32_t process_id) {
-    const UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+    const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
     if (!process) {
         return {};
     }
@@ -20,7 +20,7 @@ std::u16string process_file_name(std::uint32_t process_id) {
 }
 
 bool is_process_elevated(std::uint32_t process_id) {
-    const UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
+    const OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id));
     if (!process) {
         return true;
     }
@@ -28,7 +28,7 @@ bool is_process_elevated(std::uint32_t process_id) {
     if (!OpenProcessToken(process.get(), TOKEN_QUERY, &token_handle)) {
         return true;
     }
-    const UniqueHandle token(token_handle);
+    const OwnedHandle token(token_handle);
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
     if (!GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof elevation, &size)) {
