@@ -44,6 +44,7 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     if (is_tracked_key(key)) {
         key_down_[key] = event.down;
         key_time_[key] = now;
+        shared_.held_sides.record(key, event.down);
     }
     return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "typer/held_modifier_sides.h"
 #include "typer/injection_queue.h"
 
 namespace hv::typer {
@@ -51,6 +52,7 @@ struct PipelineShared {
     // capture_window is stored before capture_armed is set.
     std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
+    HeldModifierSides held_sides;
 };
 
 }  // namespace hv::typer

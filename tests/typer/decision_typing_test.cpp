@@ -237,6 +237,21 @@ TEST_F(DecisionTest, OwnAndUnicodeEventsChangeNothing) {
     EXPECT_EQ(screen, u"viê");
 }
 
+TEST_F(DecisionTest, HeldModifierSidesFollowTheUsersOwnEvents) {
+    const auto bit = HeldModifierSides::bit;
+    down(lshift);
+    down(vk::right_control);
+    down(vk::right_win);
+    EXPECT_EQ(shared.held_sides.load(), bit(lshift) | bit(vk::right_control) | bit(vk::right_win));
+    up(lshift);
+    down(vk::left_menu, false, injection_marker);  // the program's own: not the user's
+    down(vk::shift);                               // a generic code names no side
+    EXPECT_EQ(shared.held_sides.load(), bit(vk::right_control) | bit(vk::right_win));
+    up(vk::right_control);
+    up(vk::right_win);
+    EXPECT_EQ(shared.held_sides.load(), 0);
+}
+
 TEST_F(DecisionTest, MouseButtonAbandonsTheWord) {
     type(u"viet ");
     decision->on_mouse_button();

@@ -51,10 +51,10 @@ void Win32InjectionSender::send_text(std::u16string_view text) {
 }
 
 void Win32InjectionSender::send_key(std::uint16_t vk, std::uint8_t modifiers) {
-    // Each modifier whose state now differs from when the key was typed is set as it was
-    // before the key and put back after it, all in one SendInput so no other input can come
-    // in between. Left and right keys are named apart: releasing the generic code does not
-    // release a held left or right key everywhere.
+    // Each modifier whose state now differs from when the key was typed is set as it was before
+    // the key, in the same SendInput as the key so that no other input comes in between, and
+    // put back afterwards. Left and right keys are named apart: releasing the generic code does
+    // not release a held left or right key everywhere.
     struct Modifier {
         std::uint8_t mask;
         WORD left;
@@ -65,38 +65,59 @@ void Win32InjectionSender::send_key(std::uint16_t vk, std::uint8_t modifiers) {
                                        {ModAlt, VK_LMENU, VK_RMENU, false},
                                        {ModShift, VK_LSHIFT, VK_RSHIFT, false},
                                        {ModWin, VK_LWIN, VK_RWIN, true}};
-    const auto side_event = [](WORD side, bool extended, DWORD up) {
-        const auto scan = static_cast<WORD>(MapVirtualKeyW(side, MAPVK_VK_TO_VSC));
-        return key_event(side, scan, (extended ? KEYEVENTF_EXTENDEDKEY : 0) | up);
+    struct Changed {
+        WORD side;
+        bool extended;
+        bool held;  // as the user held it when the key was sent
     };
-    std::vector<INPUT> before;
-    std::vector<INPUT> after;
-    const auto set_while_sent = [&](WORD side, bool extended, bool down) {
-        before.push_back(side_event(side, extended, down ? 0 : KEYEVENTF_KEYUP));
-        after.insert(after.begin(), side_event(side, extended, down ? KEYEVENTF_KEYUP : 0));
+    const auto side_event = [](const Changed& c, bool down) {
+        const auto scan = static_cast<WORD>(MapVirtualKeyW(c.side, MAPVK_VK_TO_VSC));
+        return key_event(c.side, scan,
+                         (c.extended ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP));
     };
+    const std::uint8_t sides_before = held_sides_.load();
+    std::vector<Changed> changed;
     for (const Modifier& m : all) {
         const bool wanted = (modifiers & m.mask) != 0;
         const bool left_held = (GetAsyncKeyState(m.left) & 0x8000) != 0;
         const bool right_held = (GetAsyncKeyState(m.right) & 0x8000) != 0;
         if (wanted && !left_held && !right_held) {
-            set_while_sent(m.left, m.extended_left, true);
+            changed.push_back({m.left, m.extended_left, false});
         } else if (!wanted) {
             if (left_held) {
-                set_while_sent(m.left, m.extended_left, false);
+                changed.push_back({m.left, m.extended_left, true});
             }
             if (right_held) {
-                set_while_sent(m.right, true, false);  // the right-hand keys are extended keys
+                changed.push_back({m.right, true, true});  // the right-hand keys are extended keys
             }
         }
     }
+    std::vector<INPUT> inputs;
+    for (const Changed& c : changed) {
+        inputs.push_back(side_event(c, !c.held));
+    }
     const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
     const DWORD flags = is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
-    std::vector<INPUT> inputs = std::move(before);
     inputs.push_back(key_event(vk, scan, flags));
     inputs.push_back(key_event(vk, scan, flags | KEYEVENTF_KEYUP));
-    inputs.insert(inputs.end(), after.begin(), after.end());
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+
+    // A modifier the user pressed or released meanwhile (Shift for the next capital, typed fast)
+    // is put back as the hook saw it last, not as it was read above: pressing a released Shift
+    // again would leave it stuck down.
+    const std::uint8_t sides_after = held_sides_.load();
+    inputs.clear();
+    for (auto c = changed.rbegin(); c != changed.rend(); ++c) {
+        const std::uint8_t bit = HeldModifierSides::bit(static_cast<std::uint8_t>(c->side));
+        const bool held =
+            ((sides_before ^ sides_after) & bit) != 0 ? (sides_after & bit) != 0 : c->held;
+        if (held != !c->held) {
+            inputs.push_back(side_event(*c, held));
+        }
+    }
+    if (!inputs.empty()) {
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    }
 }
 
 void Win32InjectionSender::pause(int milliseconds) {
