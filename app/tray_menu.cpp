@@ -8,7 +8,7 @@
 namespace hv::app {
 
 std::u16string current_app_item_text(std::u16string_view app_name) {
-    std::u16string text = ui_text(32);
+    std::u16string text = ui_text(TextId::MenuOffInApp);
     const auto slot = text.find(u"%s");
     if (slot != std::u16string::npos) {
         text.replace(slot, 2, app_name);
@@ -20,7 +20,7 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name) {
     std::vector<TrayMenuItem> items;
-    std::u16string toggle = ui_text(2);
+    std::u16string toggle = ui_text(TextId::MenuVietnameseTyping);
     toggle += u'\t';
     toggle += switch_key_name;
     items.push_back({TrayCommand::ToggleTyping, toggle, settings.enabled});
@@ -33,8 +33,8 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     items.push_back({TrayCommand::UseTelex, u"Telex", telex, true});
     items.push_back({TrayCommand::UseVni, u"VNI", !telex, true});
     items.push_back({});
-    items.push_back({TrayCommand::ShowSettings, ui_text(3), false, false, true});
-    items.push_back({TrayCommand::Exit, ui_text(4)});
+    items.push_back({TrayCommand::ShowSettings, ui_text(TextId::MenuSettings), false, false, true});
+    items.push_back({TrayCommand::Exit, ui_text(TextId::MenuExit)});
     return items;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_icon_picture.h"
+#include "resources/app_icon_picture.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     std::vector<Bytes> images;
     for (const int size : icon_sizes) {
         Bytes png;
-        if (!encode_png(hv::app::draw_app_icon_picture(size), size, png)) {
+        if (!encode_png(hv::icons::draw_app_icon_picture(size), size, png)) {
             std::fprintf(stderr, "%s: could not compress the %d-pixel image\n", argv[0], size);
             return 1;
         }

@@ -18,7 +18,7 @@ enum ModifierMask : std::uint32_t { ModCtrl = 1, ModAlt = 2, ModShift = 4, ModWi
 
 // Every choice a user can make. A plain value: copied whole between owners, never shared.
 //
-// Records returned by load() always hold: switch_key 0..3, and Custom only with a valid custom
+// Records read from storage always hold: switch_key 0..3, and Custom only with a valid custom
 // pair; custom_key_mods 0..15; custom_key_vk 0..255; method 0 or 1; excluded_apps entries
 // non-empty, lower case, without leading or trailing blanks, each once, in first-seen order.
 struct Settings {
@@ -33,13 +33,6 @@ struct Settings {
     bool off_in_fullscreen = true;
     std::vector<std::u16string> excluded_apps;  // executable file names, e.g. u"notepad.exe"
 
-    // Reads HKCU\Software\Halverin; whatever cannot be read takes its default. Never fails.
-    // Defined by the Windows build (hv_settings_win32).
-    static Settings load();
-    // Writes all ten values to HKCU\Software\Halverin; failures are absorbed.
-    // Defined by the Windows build (hv_settings_win32).
-    void save() const;
-
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;
 
@@ -51,8 +44,6 @@ struct Settings {
 // Vietnamese "vi", anything else "en".
 std::u16string effective_ui_language(const Settings& settings,
                                      std::uint16_t user_default_ui_language);
-// The same with Windows' own GetUserDefaultUILanguage. Defined by the Windows build.
-std::u16string effective_ui_language(const Settings& settings);
 
 // A custom switch key needs Ctrl, Alt or Win and a key that is not itself a modifier or lock.
 bool is_valid_switch_combo(std::uint32_t mods, std::uint32_t vk);
@@ -72,11 +63,5 @@ class KeyNames {
 std::u16string combo_display_name(std::uint32_t mods, std::uint32_t vk, const KeyNames& keys);
 // The name of the chosen switch key; empty for an invalid custom pair or an unknown choice.
 std::u16string switch_key_display_name(const Settings& settings, const KeyNames& keys);
-
-// The same two with the system's key names, in the keyboard layout's language. Defined by the
-// Windows build.
-const KeyNames& system_key_names();
-std::u16string combo_display_name(std::uint32_t mods, std::uint32_t vk);
-std::u16string switch_key_display_name(const Settings& settings);
 
 }  // namespace hv

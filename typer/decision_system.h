@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/app_message.h"
 #include "typer/pipeline_shared.h"
 
 namespace hv::typer {
@@ -41,8 +40,6 @@ class DecisionSystem {
     // Sends the marked press and release of a key without meaning at once, so that the system
     // does not take a swallowed key's Shift for a Shift pressed alone.
     virtual void send_guard_key() = 0;
-    virtual void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
-                              std::intptr_t lparam) = 0;
     // Makes the foreground watcher look again now.
     virtual void wake_watcher() = 0;
 

@@ -27,8 +27,8 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
 }  // namespace
 
 KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
-                         WindowId main_window)
-    : system_(system), shared_(shared), main_window_(main_window), settings_(settings) {
+                         PipelineNotices& notices)
+    : system_(system), shared_(shared), notices_(notices), settings_(settings) {
     composer_.method = settings_.method;
     composer_.modern_tone = settings_.modern_tone;
     composer_.auto_restore = settings_.auto_restore;
@@ -249,11 +249,8 @@ bool KeyDecision::matches_switch_key(std::uint8_t key, std::uint32_t mask) const
 }
 
 void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
-    if (const WindowId window = shared_.capture_window.load(); window != 0) {
-        // Escape alone cancels the recording.
-        const std::intptr_t reported = (key == vk::escape && mask == 0) ? 0 : key;
-        system_.post_message(window, AppMessage::KeyCaptured, mask, reported);
-    }
+    // Escape alone cancels the recording.
+    notices_.key_captured(mask, (key == vk::escape && mask == 0) ? 0 : key);
     swallow_up_.set(key);
     if (mask != 0) {
         system_.send_guard_key();
@@ -263,9 +260,7 @@ void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
 void KeyDecision::toggle_enabled() {
     settings_.enabled = !settings_.enabled;
     full_reset();
-    if (main_window_ != 0) {
-        system_.post_message(main_window_, AppMessage::SwitchToggled, settings_.enabled ? 1 : 0, 0);
-    }
+    notices_.switch_toggled(settings_.enabled);
 }
 
 void KeyDecision::evaluate_foreground(WindowId window) {

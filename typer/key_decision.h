@@ -10,6 +10,7 @@
 #include "engine/last_word.h"
 #include "settings/settings.h"
 #include "typer/decision_system.h"
+#include "typer/pipeline_notices.h"
 #include "typer/pipeline_shared.h"
 
 namespace hv::typer {
@@ -31,7 +32,7 @@ enum class Verdict { Pass, Swallow };
 class KeyDecision {
   public:
     KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
-                WindowId main_window);
+                PipelineNotices& notices);
 
     Verdict on_key(const KeyEvent& event);
     // A mouse button went down: the caret may have moved, so the word is abandoned.
@@ -69,7 +70,7 @@ class KeyDecision {
 
     DecisionSystem& system_;
     PipelineShared& shared_;
-    WindowId main_window_;
+    PipelineNotices& notices_;
 
     Settings settings_;
     engine::Composer composer_;

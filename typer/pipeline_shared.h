@@ -49,8 +49,6 @@ struct PipelineShared {
     std::atomic<std::uint64_t> last_keydown_tick{0};
     std::atomic<bool> fullscreen_active{false};
     std::atomic<bool> ime_native_active{false};
-    // capture_window is stored before capture_armed is set.
-    std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
     HeldModifierSides held_sides;
 };

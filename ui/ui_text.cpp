@@ -92,11 +92,12 @@ std::span<const UiTextEntry, ui_text_count> ui_text_table() {
     return table;
 }
 
-const char16_t* ui_text(int id) {
-    if (id < 0 || id >= ui_text_count) {
+const char16_t* ui_text(TextId id) {
+    const auto index = static_cast<std::int32_t>(id);
+    if (index < 0 || index >= ui_text_count) {
         return u"";
     }
-    const UiTextEntry& entry = table[static_cast<std::size_t>(id)];
+    const UiTextEntry& entry = table[static_cast<std::size_t>(index)];
     switch (current) {
         case InterfaceLanguage::Vietnamese:
             return entry.vietnamese;
@@ -115,7 +116,7 @@ std::u16string trim_label(std::u16string_view text) {
     return std::u16string(text);
 }
 
-std::u16string ui_label(int id) {
+std::u16string ui_label(TextId id) {
     return trim_label(ui_text(id));
 }
 

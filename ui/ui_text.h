@@ -24,16 +24,57 @@ struct InterfaceLanguageChoice {
     const char16_t* name;  // "English", "Tiếng Việt", "日本語"
 };
 
+// Every text of the interface table, named by what it says or where it is shown.
+enum class TextId : std::int32_t {
+    Vietnamese = 0,
+    TrayTipEnglishOff = 1,
+    MenuVietnameseTyping = 2,
+    MenuSettings = 3,
+    MenuExit = 4,
+    WindowTitle = 5,
+    TypingHeading = 6,
+    TypingToggle = 7,
+    InputMethodHeading = 8,
+    TonePlacementHeading = 9,
+    ToneClassic = 10,
+    ToneModern = 11,
+    KeepNonVietnameseToggle = 12,
+    LanguageHeading = 13,
+    StartAtSignInToggle = 14,
+    CloseButton = 15,
+    TestBoxHeading = 16,
+    KeyboardHookFailed = 17,
+    WorksEverywhereNotice = 18,
+    SwitchKeyHeading = 19,
+    CustomKeyChoice = 20,
+    RecordButton = 21,
+    PressKeysPrompt = 22,
+    KeyNotSet = 23,
+    RecordedKeyRefused = 24,
+    UnikeyRunningNotice = 25,
+    AuthorLabel = 26,
+    TitleBarSettings = 27,
+    TrayCardHeading = 28,
+    TrayCardSwitch = 29,
+    English = 30,
+    CancelButton = 31,
+    MenuOffInApp = 32,
+    OffInFullscreenToggle = 33,
+    OffInAppsHeading = 34,
+    NoExcludedApps = 35,
+    TrayIconHint = 36,
+};
+
 inline constexpr int ui_text_count = 37;
 
 // All 37 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
-// The text of entry id (0..36) in the current language; valid for the life of the process. An
-// id outside the table gives an empty text.
-const char16_t* ui_text(int id);
+// The text of entry id in the current language; valid for the life of the process. An id
+// outside the table gives an empty text.
+const char16_t* ui_text(TextId id);
 // ui_text without trailing ":", "：" and blanks, for headings and captions.
-std::u16string ui_label(int id);
+std::u16string ui_label(TextId id);
 // What ui_label does to a text: drops every trailing ":", "：" and blank.
 std::u16string trim_label(std::u16string_view text);
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_icon_picture.h"
-#include "app/app_services.h"
-#include "app/tray_icon.h"
-#include "app/tray_picture.h"
-#include "app/win32_owned.h"
+#include "resources/app_icon_picture.h"
+#include "app/win32/app_services.h"
+#include "app/win32/tray_icon.h"
+#include "resources/tray_picture.h"
+#include "win32/owned_handles.h"
 
 #define HV_WIDE2(text) L##text
 #define HV_WIDE(text) HV_WIDE2(text)
@@ -74,7 +74,8 @@ TEST_P(DrawnTrayIcon, HasCutCornersTheStateColourAndADarkLetter) {
             }
         }
     }
-    const Rgb background = vietnamese ? vietnamese_background : english_background;
+    const icons::Rgb background =
+        vietnamese ? icons::vietnamese_background : icons::english_background;
     // Along the uncut corners and edges the tag shows its background.
     for (const auto& [x, y] : {std::pair{s - 1, 0}, std::pair{0, s - 1}, std::pair{s / 2, 0},
                                std::pair{0, s / 2}, std::pair{s - 1, s / 2}}) {
@@ -88,8 +89,8 @@ TEST_P(DrawnTrayIcon, HasCutCornersTheStateColourAndADarkLetter) {
     for (int y = 0; y < s; ++y) {
         for (int x = 0; x < s; ++x) {
             const std::uint8_t* p = at(x, y);
-            if (p[0] == letter_colour.blue && p[1] == letter_colour.green &&
-                p[2] == letter_colour.red) {
+            if (p[0] == icons::letter_colour.blue && p[1] == icons::letter_colour.green &&
+                p[2] == icons::letter_colour.red) {
                 ++letter_pixels;
                 EXPECT_GT(x, 1);
                 EXPECT_LT(x, s - 2);
@@ -163,7 +164,7 @@ TEST_F(ExecutableResources, IconOneHoldsTheProgramsPictureInEightPngSizes) {
         int decoded_size = 0;
         const auto pixels = icon_pixels(icon.get(), decoded_size);
         ASSERT_EQ(decoded_size, size);
-        const auto expected = draw_app_icon_picture(size);
+        const auto expected = icons::draw_app_icon_picture(size);
         int differing = 0;
         for (std::size_t p = 0; p < expected.size(); p += 4) {
             const bool opaque = expected[p + 3] == 255;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "win32/key_names.h"
+#include "settings/win32/settings_registry.h"
 #include "tests/settings/raw_registry.h"
 
 namespace hv {
@@ -22,7 +24,7 @@ TEST(OutsideWrites, MistypedAndOutOfRangeValuesLoadAsDefaultsAndSaveClean) {
     ASSERT_EQ(get(L"ModernTone"), text_value(u"1"));
     ASSERT_EQ(get(L"UiLanguage").type, static_cast<DWORD>(REG_MULTI_SZ));
 
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.method, InputMethod::Telex);
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::CtrlShift);
     EXPECT_EQ(s.custom_key_mods, 1u);
@@ -32,7 +34,7 @@ TEST(OutsideWrites, MistypedAndOutOfRangeValuesLoadAsDefaultsAndSaveClean) {
     EXPECT_EQ(s.ui_language, u"");
     EXPECT_EQ(s.excluded_apps, (Apps{u"notepad.exe", u"code.exe"}));
 
-    s.save();
+    store_settings(s);
     EXPECT_EQ(value_count(), 10u);
     EXPECT_EQ(get(L"Method"), dword_value(0));
     EXPECT_EQ(get(L"SwitchKey"), dword_value(0));
@@ -44,14 +46,14 @@ TEST(OutsideWrites, MistypedAndOutOfRangeValuesLoadAsDefaultsAndSaveClean) {
 
 TEST(OutsideWrites, CustomChoiceWithAValidPairIsKept) {
     ASSERT_EQ(get(L"SwitchKey"), dword_value(3));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::Custom);
     EXPECT_EQ(switch_key_display_name(s), u"Ctrl+V");
 }
 
 TEST(OutsideWrites, CustomChoiceWithShiftAloneFallsBackButKeepsThePair) {
     ASSERT_EQ(get(L"CustomKeyMods"), dword_value(4));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::CtrlShift);
     EXPECT_EQ(s.custom_key_mods, 4u);
     EXPECT_EQ(s.custom_key_vk, 86u);
@@ -61,7 +63,7 @@ TEST(OutsideWrites, CustomChoiceWithShiftAloneFallsBackButKeepsThePair) {
 TEST(OutsideWrites, WideCustomNumbersKeepTheirLowBits) {
     ASSERT_EQ(get(L"CustomKeyMods"), dword_value(0x13));
     ASSERT_EQ(get(L"CustomKeyVk"), dword_value(0x156));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::Custom);
     EXPECT_EQ(s.custom_key_mods, 3u);
     EXPECT_EQ(s.custom_key_vk, 0x56u);
@@ -71,7 +73,7 @@ TEST(OutsideWrites, WideCustomNumbersKeepTheirLowBits) {
 TEST(OutsideWrites, BinaryTextsAreUnreadable) {
     ASSERT_EQ(get(L"ExcludedApps").type, static_cast<DWORD>(REG_BINARY));
     ASSERT_EQ(get(L"UiLanguage").type, static_cast<DWORD>(REG_BINARY));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_TRUE(s.excluded_apps.empty());
     EXPECT_EQ(s.ui_language, u"");
 }

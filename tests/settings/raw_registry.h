@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/owned_handles.h"
-#include "settings/registry_store_win32.h"
+#include "win32/owned_handles.h"
+#include "settings/win32/registry_store.h"
 
 namespace hv::raw_registry {
 

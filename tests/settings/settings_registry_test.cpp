@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "settings/win32/settings_registry.h"
 #include "tests/settings/raw_registry.h"
 
 namespace hv {
@@ -22,13 +23,13 @@ class SettingsRegistry : public testing::Test {
 };
 
 TEST_F(SettingsRegistry, WithoutTheKeyEverythingHasItsDefault) {
-    EXPECT_EQ(Settings::load(), Settings());
+    EXPECT_EQ(load_stored_settings(), Settings());
     EXPECT_EQ(value_count(), 0u) << "loading must not create anything";
 }
 
 TEST_F(SettingsRegistry, AnEmptyKeyGivesTheDefaults) {
     put_dword(L"Unrelated", 0);
-    EXPECT_EQ(Settings::load(), Settings());
+    EXPECT_EQ(load_stored_settings(), Settings());
 }
 
 TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
@@ -42,7 +43,7 @@ TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
     s.custom_key_vk = 'V';
     s.off_in_fullscreen = false;
     s.excluded_apps = {u"Word.EXE", u"code.exe"};
-    s.save();
+    store_settings(s);
 
     EXPECT_EQ(value_count(), 10u);
     EXPECT_EQ(get(L"Enabled"), dword_value(0));
@@ -58,31 +59,31 @@ TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
 
     Settings expected = s;
     expected.excluded_apps = {u"word.exe", u"code.exe"};
-    EXPECT_EQ(Settings::load(), expected);
+    EXPECT_EQ(load_stored_settings(), expected);
 }
 
 TEST_F(SettingsRegistry, SaveOfTheDefaultsStoresEmptyTextsAsALoneNul) {
-    Settings().save();
+    store_settings(Settings());
     EXPECT_EQ(value_count(), 10u);
     EXPECT_EQ(get(L"ExcludedApps"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"UiLanguage"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"Enabled"), dword_value(1));
-    EXPECT_EQ(Settings::load(), Settings());
+    EXPECT_EQ(load_stored_settings(), Settings());
 }
 
 TEST_F(SettingsRegistry, SaveReplacesValuesOfTheWrongType) {
     put_text(L"Enabled", u"0");
     put(L"ExcludedApps", REG_MULTI_SZ, text_bytes(std::u16string(u"a.exe\0b.exe\0\0", 13)));
-    Settings().save();
+    store_settings(Settings());
     EXPECT_EQ(get(L"Enabled"), dword_value(1));
     EXPECT_EQ(get(L"ExcludedApps"), text_value(u""));
 }
 
 TEST_F(SettingsRegistry, MethodTwoLoadsAsTelexAndIsSavedAsZero) {
     put_dword(L"Method", 2);
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.method, InputMethod::Telex);
-    s.save();
+    store_settings(s);
     EXPECT_EQ(get(L"Method"), dword_value(0));
 }
 
@@ -104,7 +105,7 @@ TEST_F(SettingsRegistry, SwitchKeyAndCustomPairFollowTheirRules) {
         put_dword(L"SwitchKey", c.switch_key);
         put_dword(L"CustomKeyMods", c.mods);
         put_dword(L"CustomKeyVk", c.vk);
-        const Settings s = Settings::load();
+        const Settings s = load_stored_settings();
         EXPECT_EQ(s.switch_key, c.choice) << c.switch_key << " " << c.mods << " " << c.vk;
         EXPECT_EQ(s.custom_key_mods, c.read_mods);
         EXPECT_EQ(s.custom_key_vk, c.read_vk);
@@ -119,7 +120,7 @@ TEST_F(SettingsRegistry, NumbersStoredWithAnotherTypeAreUnreadable) {
     put(L"OffInFullscreen", REG_QWORD, Bytes(8, 0));
     put(L"SwitchKey", REG_DWORD_BIG_ENDIAN, Bytes{0, 0, 0, 1});
     put(L"CustomKeyMods", REG_DWORD, Bytes{1, 0});  // too short for a number
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_TRUE(s.enabled);
     EXPECT_FALSE(s.modern_tone);
     EXPECT_EQ(s.method, InputMethod::Telex);
@@ -131,10 +132,10 @@ TEST_F(SettingsRegistry, NumbersStoredWithAnotherTypeAreUnreadable) {
 
 TEST_F(SettingsRegistry, ExcludedAppsAreNormalisedOnLoadAndSavedBackCleanly) {
     put_text(L"ExcludedApps", u"  NotePad.EXE ;;CODE.EXE;notepad.exe");
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.excluded_apps, (Apps{u"notepad.exe", u"code.exe"}));
     EXPECT_TRUE(s.is_excluded(u"NOTEPAD.exe"));
-    s.save();
+    store_settings(s);
     EXPECT_EQ(get(L"ExcludedApps"), text_value(u"notepad.exe;code.exe"));
 }
 
@@ -152,10 +153,10 @@ TEST_F(SettingsRegistry, AHugeExcludedListLoadsAndSavesWhole) {
     }
     ASSERT_EQ(stored.size(), 100000u);
     put_text(L"ExcludedApps", stored);
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.excluded_apps, expected);
-    s.save();
-    EXPECT_EQ(Settings::load().excluded_apps, expected);
+    store_settings(s);
+    EXPECT_EQ(load_stored_settings().excluded_apps, expected);
 }
 
 TEST_F(SettingsRegistry, TextsOfAnotherTypeAreUnreadable) {
@@ -167,7 +168,7 @@ TEST_F(SettingsRegistry, TextsOfAnotherTypeAreUnreadable) {
     for (const auto& [type, data] : wrong) {
         put(L"UiLanguage", type, data);
         put(L"ExcludedApps", type, data);
-        const Settings s = Settings::load();
+        const Settings s = load_stored_settings();
         EXPECT_EQ(s.ui_language, u"") << "type " << type;
         EXPECT_TRUE(s.excluded_apps.empty()) << "type " << type;
     }
@@ -176,7 +177,7 @@ TEST_F(SettingsRegistry, TextsOfAnotherTypeAreUnreadable) {
 TEST_F(SettingsRegistry, ExpandableTextsReadAsTheirExpansion) {
     put(L"UiLanguage", REG_EXPAND_SZ, text_bytes(with_nul(u"ja")));
     put(L"ExcludedApps", REG_EXPAND_SZ, text_bytes(with_nul(u"%HV_NO_SUCH_VARIABLE%;A.exe")));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.ui_language, u"ja");
     EXPECT_EQ(s.excluded_apps, (Apps{u"%hv_no_such_variable%", u"a.exe"}));
 }
@@ -184,7 +185,7 @@ TEST_F(SettingsRegistry, ExpandableTextsReadAsTheirExpansion) {
 TEST_F(SettingsRegistry, TextsEndAtTheirFirstNul) {
     put(L"UiLanguage", REG_SZ, text_bytes(std::u16string(u"vi\0ja\0", 6)));
     put(L"ExcludedApps", REG_SZ, text_bytes(std::u16string(u"a.exe;b.exe\0c.exe\0", 18)));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.ui_language, u"vi");
     EXPECT_EQ(s.excluded_apps, (Apps{u"a.exe", u"b.exe"}));
 }
@@ -192,7 +193,7 @@ TEST_F(SettingsRegistry, TextsEndAtTheirFirstNul) {
 TEST_F(SettingsRegistry, TextsWithoutTheirTerminatingNulAreReadWhole) {
     put(L"UiLanguage", REG_SZ, text_bytes(u"ja"));
     put(L"ExcludedApps", REG_SZ, text_bytes(u"a.exe;B.exe"));
-    const Settings s = Settings::load();
+    const Settings s = load_stored_settings();
     EXPECT_EQ(s.ui_language, u"ja");
     EXPECT_EQ(s.excluded_apps, (Apps{u"a.exe", u"b.exe"}));
 }
@@ -202,13 +203,13 @@ TEST_F(SettingsRegistry, OddAndEmptyTextsAreReadSafely) {
     odd.push_back('x');  // half a code unit at the end
     put(L"UiLanguage", REG_SZ, odd);
     put(L"ExcludedApps", REG_SZ, Bytes{});
-    Settings s = Settings::load();
+    Settings s = load_stored_settings();
     EXPECT_EQ(s.ui_language.substr(0, 2), u"ja");
     EXPECT_LE(s.ui_language.size(), 3u);
     EXPECT_TRUE(s.excluded_apps.empty());
 
     put(L"UiLanguage", REG_SZ, Bytes{'v'});
-    s = Settings::load();
+    s = load_stored_settings();
     EXPECT_LE(s.ui_language.size(), 1u);
 }
 

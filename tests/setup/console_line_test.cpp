@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "setup/setup.h"
+#include "setup/win32/setup.h"
 #include "win32_test_support.h"
 
 namespace hv::setup {

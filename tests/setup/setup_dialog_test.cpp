@@ -1,8 +1,8 @@
-#include "setup/setup_dialog.h"
+#include "setup/win32/setup_dialog.h"
 
 #include <gtest/gtest.h>
 
-#include "setup/setup.h"
+#include "setup/win32/setup.h"
 
 namespace hv::setup {
 namespace {

@@ -1,4 +1,4 @@
-#include "setup/shortcut_win32.h"
+#include "setup/win32/shortcut.h"
 
 #include <gtest/gtest.h>
 #include <propsys.h>

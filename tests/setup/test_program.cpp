@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/launch_mode.h"
-#include "setup/setup.h"
+#include "setup/win32/setup.h"
 
 namespace {
 

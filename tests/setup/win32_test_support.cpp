@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "setup/setup.h"
+#include "setup/win32/setup.h"
 
 namespace hv::setup::test {
 

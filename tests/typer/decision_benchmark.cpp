@@ -62,7 +62,7 @@ void take_jobs(InjectionQueue& queue) {
 void BM_DecisionPerKeyEvent(benchmark::State& state) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
-    KeyDecision decision(system, shared, Settings{}, 0x77);
+    KeyDecision decision(system, shared, Settings{}, system);
     const std::vector<Event> events = key_events(paragraph);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -79,7 +79,7 @@ BENCHMARK(BM_DecisionPerKeyEvent)->Repetitions(10)->ReportAggregatesOnly(true);
 void BM_DecisionKeyDownDistribution(benchmark::State& state) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
-    KeyDecision decision(system, shared, Settings{}, 0x77);
+    KeyDecision decision(system, shared, Settings{}, system);
     const std::vector<Event> events = key_events(paragraph);
     std::vector<double> nanoseconds;
     for (auto _ : state) {

@@ -27,7 +27,6 @@ inline void PrintTo(const InjectionJob& job, std::ostream* os) {
 
 namespace hv::typer::testing {
 
-inline constexpr WindowId main_window = 0x77;
 inline constexpr std::uint8_t lshift = vk::left_shift;
 inline constexpr std::uint8_t lctrl = vk::left_control;
 inline constexpr std::uint8_t lalt = vk::left_menu;
@@ -49,7 +48,7 @@ class DecisionTest : public ::testing::Test {
     void SetUp() override { start(Settings{}); }
 
     void start(const Settings& settings) {
-        decision = std::make_unique<KeyDecision>(system, shared, settings, main_window);
+        decision = std::make_unique<KeyDecision>(system, shared, settings, system);
     }
 
     Verdict down(std::uint8_t key, bool alt_flag = false, std::uintptr_t extra = 0) {

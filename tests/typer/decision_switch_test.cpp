@@ -4,8 +4,8 @@
 namespace hv::typer::testing {
 namespace {
 
-PostedMessage switched(bool enabled) {
-    return {main_window, AppMessage::SwitchToggled, enabled ? 1u : 0u, 0};
+Notice switched(bool enabled) {
+    return {Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0};
 }
 
 // Key events for the Ctrl+Shift cases: a positive code goes down, a negative one goes up.
@@ -152,7 +152,7 @@ struct CaptureCase {
     std::vector<std::uint8_t> held;
     std::uint8_t key;
     std::uint32_t mask;
-    std::intptr_t reported_key;
+    std::uint32_t reported_key;
     int guard_keys;
 };
 
@@ -175,14 +175,12 @@ TEST_P(CaptureTest, ReportsTheNextKeyAndSwallowsIt) {
     Settings settings;
     settings.switch_key = SwitchKeyChoice::AltZ;
     start(settings);
-    shared.capture_window = 0x99;
     shared.capture_armed = true;
     for (std::uint8_t m : c.held) {
         down(m);
     }
     EXPECT_EQ(press(c.key), std::pair(Verdict::Swallow, Verdict::Swallow));
-    const std::vector<PostedMessage> expected = {
-        {0x99, AppMessage::KeyCaptured, c.mask, c.reported_key}};
+    const std::vector<Notice> expected = {{Notice::Kind::KeyCaptured, c.mask, c.reported_key}};
     EXPECT_EQ(system.posted, expected);
     EXPECT_EQ(system.guard_keys, c.guard_keys);
     EXPECT_FALSE(shared.capture_armed);
@@ -195,12 +193,6 @@ TEST_P(CaptureTest, ReportsTheNextKeyAndSwallowsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, CaptureTest, ::testing::ValuesIn(capture_cases),
                          [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(DecisionTest, CaptureWithoutWindowStillSwallowsTheKey) {
-    shared.capture_armed = true;
-    EXPECT_EQ(press('K'), std::pair(Verdict::Swallow, Verdict::Swallow));
-    EXPECT_TRUE(system.posted.empty());
-}
 
 TEST_F(DecisionTest, LogWritesModifiedKeysAndSwitchesOnly) {
     Settings settings;

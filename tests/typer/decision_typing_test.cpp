@@ -217,7 +217,6 @@ TEST_F(DecisionTest, SwallowingWithShiftDownSendsTheGuardKey) {
 
 // Auto-repeat: the key-down that passed in between does not cancel the swallowed key-up.
 TEST_F(DecisionTest, SwallowedKeyUpStaysSwallowedThroughRepeats) {
-    shared.capture_window = main_window;
     shared.capture_armed = true;
     EXPECT_EQ(down('A'), Verdict::Swallow);  // captured
     EXPECT_EQ(down('A'), Verdict::Pass);     // repeat, typed normally

@@ -6,20 +6,22 @@
 #include <vector>
 
 #include "typer/decision_system.h"
+#include "typer/pipeline_notices.h"
 
 namespace hv::typer::testing {
 
-struct PostedMessage {
-    WindowId window;
-    AppMessage message;
-    std::uintptr_t wparam;
-    std::intptr_t lparam;
-    bool operator==(const PostedMessage&) const = default;
+// One notice of the pipeline: the switch key's new state, or a captured key combination.
+struct Notice {
+    enum class Kind { SwitchToggled, KeyCaptured };
+    Kind kind;
+    std::uint32_t mods_or_enabled;  // the ModifierMask captured, or 1/0 for on/off
+    std::uint32_t vk;               // the key captured; 0 for a switch or a cancelled capture
+    bool operator==(const Notice&) const = default;
 };
 
 // A desktop held in plain fields: tests set what the system would answer and read back what
-// the decision asked it to do.
-class FakeDecisionSystem : public DecisionSystem {
+// the decision asked it to do and told the program.
+class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
   public:
     // What a key types on the US layout, control characters included, as ToUnicodeEx gives it;
     // 0 for a key that types nothing.
@@ -70,7 +72,7 @@ class FakeDecisionSystem : public DecisionSystem {
     int guard_keys = 0;
     int wakes = 0;
     int process_queries = 0;
-    std::vector<PostedMessage> posted;
+    std::vector<Notice> posted;
     std::vector<std::string> log_lines;
 
     bool async_key_down(std::uint8_t vk) override {
@@ -98,9 +100,11 @@ class FakeDecisionSystem : public DecisionSystem {
         return us_character(vk, shift, caps);
     }
     void send_guard_key() override { ++guard_keys; }
-    void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
-                      std::intptr_t lparam) override {
-        posted.push_back({window, message, wparam, lparam});
+    void switch_toggled(bool enabled) override {
+        posted.push_back({Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0});
+    }
+    void key_captured(std::uint32_t mods, std::uint32_t vk) override {
+        posted.push_back({Notice::Kind::KeyCaptured, mods, vk});
     }
     void wake_watcher() override { ++wakes; }
     bool log_open() override { return log_is_open; }

@@ -12,12 +12,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_message.h"
 #include "engine/composer.h"
-#include "typer/typer.h"
+#include "typer/win32/typer.h"
 #include "typer/win32/process_queries.h"
 #include "typer/win32/win32_decision_system.h"
-#include "settings/owned_handles.h"
+#include "win32/owned_handles.h"
 
 namespace hv::typer {
 namespace {
@@ -29,12 +28,28 @@ struct Received {
     bool operator==(const Received&) const = default;
 };
 
-// The AppMessages the test window received.
+constexpr UINT switch_toggled_message = WM_APP + 1;
+constexpr UINT key_captured_message = WM_APP + 4;
+
+// The pipeline's notices, posted from the hook thread to the test window as a program would.
+class WindowNotices final : public PipelineNotices {
+  public:
+    HWND window = nullptr;
+    void switch_toggled(bool enabled) override {
+        PostMessageW(window, switch_toggled_message, enabled ? 1 : 0, 0);
+    }
+    void key_captured(std::uint32_t mods, std::uint32_t vk) override {
+        PostMessageW(window, key_captured_message, mods, vk);
+    }
+};
+
+WindowNotices notices;
+
+// The notices the test window received.
 std::vector<Received> received;
 
 LRESULT CALLBACK test_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message >= static_cast<UINT>(AppMessage::SwitchToggled) &&
-        message <= static_cast<UINT>(AppMessage::KeyCaptured)) {
+    if (message == switch_toggled_message || message == key_captured_message) {
         received.push_back({message, wparam, lparam});
         return 0;
     }
@@ -135,7 +150,8 @@ class PipelineTest : public ::testing::Test {
     void start_typing(InputMethod method) {
         Settings settings;
         settings.method = method;
-        ASSERT_TRUE(start(window, settings));
+        notices.window = window;
+        ASSERT_TRUE(start(notices, settings));
     }
 
     // Dispatches the window's messages for a while.
@@ -234,19 +250,18 @@ TEST_F(PipelineTest, CtrlShiftReportsTheSwitchToTheMainWindow) {
     send({key(VK_LCONTROL, false), key(VK_LSHIFT, false), key(VK_LCONTROL, true),
           key(VK_LSHIFT, true)});
     pump(300);
-    const std::vector<Received> expected = {{static_cast<UINT>(AppMessage::SwitchToggled), 0, 0}};
+    const std::vector<Received> expected = {{switch_toggled_message, 0, 0}};
     EXPECT_EQ(received, expected);
     EXPECT_EQ(type("vieetj ", u"vieetj "), u"vieetj ");  // typing is off now
 }
 
 TEST_F(PipelineTest, CapturedCombinationIsReportedAndNeverTyped) {
     start_typing(InputMethod::Telex);
-    begin_key_capture(window);
+    begin_key_capture();
     send({key(VK_LCONTROL, false), key(VK_LMENU, false), key('V', false), key('V', true),
           key(VK_LMENU, true), key(VK_LCONTROL, true)});
     pump(300);
-    const std::vector<Received> expected = {
-        {static_cast<UINT>(AppMessage::KeyCaptured), ModCtrl | ModAlt, 'V'}};
+    const std::vector<Received> expected = {{key_captured_message, ModCtrl | ModAlt, 'V'}};
     EXPECT_EQ(received, expected);
     EXPECT_EQ(type("as", u"á"), u"á");
 }

@@ -31,7 +31,7 @@ class FakeServices : public WindowServices {
     }
     void cancel_key_capture() override { capturing = false; }
     void refresh_tray_icon() override { ++tray_refreshes; }
-    void update_title() override { title = ui_text(5); }
+    void update_title() override { title = ui_text(TextId::WindowTitle); }
     bool start_at_sign_in_enabled() override { return run_entry; }
     void set_start_at_sign_in(bool enable) override {
         if (run_entry_writable) {

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "app/app_message.h"
-#include "app/app_services.h"
 #include "app/captured_key.h"
 #include "settings/settings.h"
-#include "typer/typer.h"
-#include "ui/settings_window.h"
+#include "settings/win32/settings_registry.h"
+#include "typer/win32/typer.h"
+#include "ui/win32/settings_window.h"
 #include "ui/ui_text.h"
 
 namespace {
@@ -126,7 +126,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         s.capturing = false;
         if (app::take_captured_key(s.live, wparam, static_cast<std::uint64_t>(lparam)) ==
             app::CaptureOutcome::Stored) {
-            s.live.save();
+            store_settings(s.live);
         }
         ui::refresh_settings_window();
         return 0;
@@ -134,54 +134,48 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-}  // namespace
-
-namespace hv::app {
-
-Settings& live_settings() {
-    return shell().live;
-}
-void save_settings() {
-    shell().live.save();
-}
-
-void begin_key_capture() {
-    shell().capturing = true;
-    typer::begin_key_capture(shell().main_window);
-    ui::refresh_settings_window();
-}
-
-void cancel_key_capture() {
-    if (!shell().capturing) {
-        return;
+// The program's side of the window: the live record in the registry, the capture through the
+// pipeline, a counted tray refresh.
+class TestProgram final : public ui::ProgramServices {
+  public:
+    Settings& live_settings() override { return shell().live; }
+    void save_settings() override { store_settings(shell().live); }
+    bool is_capturing_key() override { return shell().capturing; }
+    void begin_key_capture() override {
+        shell().capturing = true;
+        typer::begin_key_capture();
+        ui::refresh_settings_window();
     }
-    shell().capturing = false;
-    typer::cancel_key_capture();
-    ui::refresh_settings_window();
-}
+    void cancel_key_capture() override {
+        if (!shell().capturing) {
+            return;
+        }
+        shell().capturing = false;
+        typer::cancel_key_capture();
+        ui::refresh_settings_window();
+    }
+    void refresh_tray_icon() override { ++shell().tray_refreshes; }
+    HICON app_icon(bool) override { return LoadIconW(nullptr, IDI_APPLICATION); }
+    bool is_unikey_running() override { return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr; }
+};
 
-bool is_capturing_key() {
-    return shell().capturing;
-}
-HWND main_window() {
-    return shell().main_window;
-}
-HICON app_icon(bool) {
-    return LoadIconW(nullptr, IDI_APPLICATION);
-}
-void refresh_tray_icon() {
-    ++shell().tray_refreshes;
-}
-bool is_unikey_running() {
-    return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr;
-}
+// The pipeline's news reach the test shell's window as the resident program's do.
+class TestNotices final : public typer::PipelineNotices {
+  public:
+    void switch_toggled(bool) override {}
+    void key_captured(std::uint32_t mods, std::uint32_t vk) override {
+        PostMessageW(shell().main_window, static_cast<UINT>(AppMessage::KeyCaptured), mods, vk);
+    }
+};
 
-}  // namespace hv::app
+}  // namespace
 
 int main() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static TestProgram program;
+    static TestNotices notices;
     Shell& s = shell();
-    s.live = Settings::load();
+    s.live = load_stored_settings();
     set_interface_language(effective_ui_language(s.live));
 
     WNDCLASSW wc{};
@@ -203,11 +197,11 @@ int main() {
     };
     arm();
 
-    if (!typer::start(s.main_window, s.live)) {
+    if (!typer::start(notices, s.live)) {
         std::printf("the keyboard pipeline did not start\n");
         return 1;
     }
-    ui::show_settings_window();
+    ui::show_settings_window(program);
     print_if_changed();
     if (!ui::settings_window_handle()) {
         return 1;
@@ -217,7 +211,7 @@ int main() {
         const DWORD woke = MsgWaitForMultipleObjects(1, &changed, FALSE, 200, QS_ALLINPUT);
         if (woke == WAIT_OBJECT_0) {
             arm();
-            s.live = Settings::load();
+            s.live = load_stored_settings();
             typer::apply_settings(s.live);
             set_interface_language(effective_ui_language(s.live));
             ui::refresh_settings_window();

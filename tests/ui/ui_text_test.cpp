@@ -140,14 +140,15 @@ TEST_F(UiText, SpecificCodeUnitsAreThePrecomposedAndSymbolCharacters) {
 
 TEST_F(UiText, FollowsTheCurrentLanguage) {
     EXPECT_EQ(interface_language(), InterfaceLanguage::English);
-    EXPECT_EQ(std::u16string_view(ui_text(4)), u"Exit");
+    EXPECT_EQ(std::u16string_view(ui_text(TextId::MenuExit)), u"Exit");
     EXPECT_EQ(set_interface_language(u"vi"), InterfaceLanguage::Vietnamese);
-    EXPECT_EQ(std::u16string_view(ui_text(4)), u"Tho\u00E1t");
+    EXPECT_EQ(std::u16string_view(ui_text(TextId::MenuExit)), u"Tho\u00E1t");
     EXPECT_EQ(set_interface_language(u"ja"), InterfaceLanguage::Japanese);
-    EXPECT_EQ(std::u16string_view(ui_text(4)), u"\u7D42\u4E86");
-    EXPECT_EQ(ui_text(4), ui_text_table()[4].japanese) << "the static text itself, not a copy";
+    EXPECT_EQ(std::u16string_view(ui_text(TextId::MenuExit)), u"\u7D42\u4E86");
+    EXPECT_EQ(ui_text(TextId::MenuExit), ui_text_table()[4].japanese)
+        << "the static text itself, not a copy";
     EXPECT_EQ(set_interface_language(u"en"), InterfaceLanguage::English);
-    EXPECT_EQ(std::u16string_view(ui_text(4)), u"Exit");
+    EXPECT_EQ(std::u16string_view(ui_text(TextId::MenuExit)), u"Exit");
 }
 
 TEST_F(UiText, OnlyExactCodesChooseALanguage) {
@@ -162,7 +163,8 @@ TEST_F(UiText, OnlyExactCodesChooseALanguage) {
 }
 
 TEST_F(UiText, AnIdOutsideTheTableGivesAnEmptyText) {
-    for (int id : {-1, ui_text_count, 1000}) {
+    for (const auto id :
+         {static_cast<TextId>(-1), static_cast<TextId>(ui_text_count), static_cast<TextId>(1000)}) {
         ASSERT_NE(ui_text(id), nullptr);
         EXPECT_EQ(std::u16string_view(ui_text(id)), u"");
         EXPECT_EQ(ui_label(id), u"");
@@ -170,12 +172,12 @@ TEST_F(UiText, AnIdOutsideTheTableGivesAnEmptyText) {
 }
 
 TEST_F(UiText, LabelsDropTrailingColonsAndBlanks) {
-    EXPECT_EQ(ui_label(8), u"Input method");
-    EXPECT_EQ(ui_label(0), u"Vietnamese");
+    EXPECT_EQ(ui_label(TextId::InputMethodHeading), u"Input method");
+    EXPECT_EQ(ui_label(TextId::Vietnamese), u"Vietnamese");
     set_interface_language(u"ja");
-    EXPECT_EQ(ui_label(13), u"\u8868\u793A\u8A00\u8A9E");
+    EXPECT_EQ(ui_label(TextId::LanguageHeading), u"\u8868\u793A\u8A00\u8A9E");
     set_interface_language(u"vi");
-    EXPECT_EQ(ui_label(19), u"Ph\u00EDm b\u1EADt / t\u1EAFt");
+    EXPECT_EQ(ui_label(TextId::SwitchKeyHeading), u"Ph\u00EDm b\u1EADt / t\u1EAFt");
 
     EXPECT_EQ(trim_label(u"\u8868\u793A\u8A00\u8A9E\uFF1A"), u"\u8868\u793A\u8A00\u8A9E");
     EXPECT_EQ(trim_label(u"Key : \uFF1A: "), u"Key");
@@ -188,11 +190,16 @@ TEST_F(UiText, LabelsDropTrailingColonsAndBlanks) {
 TEST_F(UiText, LabelledTextsEndWithoutColonInEveryLanguage) {
     for (const char16_t* code : {u"en", u"vi", u"ja"}) {
         set_interface_language(code);
-        for (int id : {7, 8, 9, 13, 16, 19, 20, 28, 29, 34}) {
+        for (const TextId id :
+             {TextId::TypingToggle, TextId::InputMethodHeading, TextId::TonePlacementHeading,
+              TextId::LanguageHeading, TextId::TestBoxHeading, TextId::SwitchKeyHeading,
+              TextId::CustomKeyChoice, TextId::TrayCardHeading, TextId::TrayCardSwitch,
+              TextId::OffInAppsHeading}) {
             const std::u16string label = ui_label(id);
-            ASSERT_FALSE(label.empty()) << id;
-            EXPECT_NE(label.back(), u':') << id;
-            EXPECT_EQ(std::u16string_view(ui_text(id)).substr(0, label.size()), label) << id;
+            const int number = static_cast<int>(id);
+            ASSERT_FALSE(label.empty()) << number;
+            EXPECT_NE(label.back(), u':') << number;
+            EXPECT_EQ(std::u16string_view(ui_text(id)).substr(0, label.size()), label) << number;
         }
     }
 }

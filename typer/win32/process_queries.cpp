@@ -1,6 +1,6 @@
 #include "typer/win32/process_queries.h"
 
-#include "settings/owned_handles.h"
+#include "win32/owned_handles.h"
 
 namespace hv::typer {
 

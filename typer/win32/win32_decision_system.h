@@ -36,8 +36,6 @@ class Win32DecisionSystem : public DecisionSystem {
     bool foreground_uses_east_asian_layout() override;
     char16_t typed_character(std::uint8_t vk, bool shift, bool caps_lock) override;
     void send_guard_key() override;
-    void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
-                      std::intptr_t lparam) override;
     void wake_watcher() override;
     bool log_open() override { return log_ != nullptr; }
     void write_log(std::string_view line) override;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace hv::typer {
+
+// What the pipeline tells the program around it. Called on the hook thread: an implementation
+// only hands the news to its own thread and returns at once.
+class PipelineNotices {
+  public:
+    virtual ~PipelineNotices() = default;
+    // The switch key turned Vietnamese typing on or off.
+    virtual void switch_toggled(bool enabled) = 0;
+    // The key combination pressed while a capture was armed: its ModifierMask and virtual key;
+    // vk 0 when Escape alone cancelled the capture.
+    virtual void key_captured(std::uint32_t mods, std::uint32_t vk) = 0;
+};
+
+}  // namespace hv::typer

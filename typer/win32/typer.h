@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "settings/settings.h"
+#include "typer/pipeline_notices.h"
+
+// The keystroke pipeline as the application shell sees it. Every function is called on the
+// main thread.
+namespace hv::typer {
+
+// Starts the injection worker, the foreground watcher and the hook thread, giving the pipeline
+// its first settings and where it sends its notices (which must outlive the pipeline). Returns
+// whether the keyboard hook was installed; without it the threads still run until stop().
+bool start(PipelineNotices& notices, const Settings& settings);
+
+// Hands a new settings record to the pipeline; the hook thread adopts it at its next key-down.
+// Only the last record handed over before that key counts.
+void apply_settings(const Settings& settings);
+
+// Ends the hook thread, then the worker (after the job it is sending), then the watcher.
+void stop();
+
+// The next key combination pressed is reported as a key_captured notice instead of acting.
+void begin_key_capture();
+void cancel_key_capture();
+
+// The executable file name of the application the user worked in last; empty until one was
+// seen.
+std::u16string current_app_name();
+
+}  // namespace hv::typer

@@ -1,0 +1,273 @@
+#include "ui/win32/draw_controls.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "ui/win32/graphics_resources.h"
+#include "ui/ui_text.h"
+#include "win32/wide_text.h"
+
+namespace hv::ui {
+
+using Microsoft::WRL::ComPtr;
+using namespace palette;
+
+namespace {
+
+// Capitals by the user's own locale, so Vietnamese keeps its marks; the label as it is when the
+// system cannot convert it.
+std::u16string upper_case(const std::u16string& text) {
+    const wchar_t* in = as_wide(text);
+    const int length = static_cast<int>(text.size());
+    const DWORD flags = LCMAP_UPPERCASE | LCMAP_LINGUISTIC_CASING;
+    const int n =
+        LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, nullptr, 0, nullptr, nullptr, 0);
+    if (n <= 0) {
+        return text;
+    }
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    if (LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, in, length, out.data(), n, nullptr, nullptr,
+                      0) != n) {
+        return text;
+    }
+    return from_wide(out);
+}
+
+struct OptionLook {
+    Colour text;
+    Colour border;
+    float border_width;
+};
+
+// The frame shared by choice buttons and choice cards.
+OptionLook draw_option_frame(const Painter& p, const ControlLook& look, int id, bool selected) {
+    const Rect& r = look.rects[id];
+    OptionLook o;
+    if (selected) {
+        p.stroke_rounded(r.grown(2), 6, {accent, 0.14f}, 4);
+        p.fill_rounded(r, 4, {accent, 0.14f});
+        o = {{white}, {accent}, 2};
+    } else {
+        p.fill_rounded(r, 4, {white, 0.03f});
+        o = look.hovered(id) ? OptionLook{{text}, {accent}, 1}
+                             : OptionLook{{option_text}, {border, 0.28f}, 1};
+    }
+    p.stroke_rounded(r, 4, o.border, o.border_width);
+    return o;
+}
+
+}  // namespace
+
+void draw_card(const Painter& p, const Rect& r) {
+    p.fill_rounded(r, 6, {card, card_opacity});
+    p.stroke_rounded(r, 6, {line, 0.16f}, 1);
+    p.draw_corner_bracket(r.left + 1, r.top, 1, 1);
+    p.draw_corner_bracket(r.right - 1, r.bottom, -1, -1);
+}
+
+void draw_heading(const Painter& p, TextId text_id, float x, float y, float width) {
+    TextStyle style;
+    style.letter_spacing = 1.44f;
+    p.draw_text(upper_case(ui_label(text_id)), {mono_family, 12, 400}, {x, y, x + width, y + 15},
+                {dim_text}, style);
+}
+
+void draw_focus_ring(const Painter& p, const ControlLook& look, int id, float radius) {
+    if (!look.input.focus_visible || look.input.focus_id != id) {
+        return;
+    }
+    const Rect r = look.rects[id].grown(2);
+    p.target()->DrawRoundedRectangle(
+        D2D1::RoundedRect(D2D1::RectF(r.left, r.top, r.right, r.bottom), radius + 2, radius + 2),
+        p.brush({accent}), 2);
+}
+
+void draw_choice_button(const Painter& p, const ControlLook& look, int id, std::u16string_view text,
+                        bool selected, const FontSpec& font) {
+    const OptionLook o = draw_option_frame(p, look, id, selected);
+    const Rect& r = look.rects[id];
+    const float w = measure_text(text, font);
+    const float x0 = (r.left + r.right - (w + 17)) / 2;
+    p.draw_diamond(x0 + 4, r.center_y(), o.text, selected);
+    p.draw_text(text, font, {x0 + 17, r.top, x0 + 21 + w, r.bottom}, o.text);
+    draw_focus_ring(p, look, id, 4);
+}
+
+void draw_choice_card(const Painter& p, const ControlLook& look, int id, std::u16string_view title,
+                      std::u16string_view example, bool selected) {
+    const OptionLook o = draw_option_frame(p, look, id, selected);
+    const Rect& r = look.rects[id];
+    p.draw_diamond(r.left + 18, r.top + 21, o.text, selected);
+    p.draw_text(title, {label_family, 14, 600}, {r.left + 31, r.top + 11, r.right - 10, r.top + 31},
+                o.text);
+    p.draw_text(example, {mono_family, 13, 400},
+                {r.left + 14, r.top + 35, r.right - 10, r.top + 53}, {o.text.rgb, 0.9f});
+    draw_focus_ring(p, look, id, 4);
+}
+
+void draw_toggle_row(const Painter& p, const ControlLook& look, int id, std::u16string_view label,
+                     bool on, float size, std::u16string_view secondary) {
+    const Rect& r = look.rects[id];
+    const float cy = r.center_y();
+    const Rect track{r.right - 46, cy - 13, r.right, cy + 13};
+
+    std::u16string shown(label);
+    if (!secondary.empty()) {
+        shown += u' ';
+        shown += secondary;
+    }
+    const Rect label_rect{r.left, r.top, r.right - 62, r.bottom};
+    TextStyle style;
+    style.wrap = true;
+    style.line_spacing = 1.4f * size;
+    if (auto layout = p.make_text_layout(shown, {label_family, size, 400}, label_rect.width(),
+                                         label_rect.height(), style)) {
+        ComPtr<ID2D1SolidColorBrush> dim;
+        if (!secondary.empty()) {
+            const DWRITE_TEXT_RANGE range{static_cast<UINT32>(label.size() + 1),
+                                          static_cast<UINT32>(secondary.size())};
+            const std::wstring mono = wide(mono_family);
+            layout->SetFontFamilyName(mono.c_str(), range);
+            layout->SetFontSize(12, range);
+            if (SUCCEEDED(p.target()->CreateSolidColorBrush(D2D1::ColorF(dim_text),
+                                                            dim.GetAddressOf()))) {
+                layout->SetDrawingEffect(dim.Get(), range);
+            }
+        }
+        p.draw_layout(layout.Get(), label_rect, {text});
+    }
+
+    if (on) {
+        p.stroke_rounded(track.grown(3), 16, {accent, 0.18f}, 4);
+        p.fill_rounded(track, 13, {accent, 0.22f});
+        p.stroke_rounded(track, 13, {accent}, 1);
+        p.fill_circle(track.left + 32, cy, 9, {accent});
+    } else {
+        p.fill_rounded(track, 13, {white, 0.04f});
+        p.stroke_rounded(track, 13, {border, look.hovered(id) ? 0.85f : 0.55f}, 1);
+        p.fill_circle(track.left + 12, cy, 9, {dim_text});
+    }
+    draw_focus_ring(p, look, id, 6);
+}
+
+void draw_record_button(const Painter& p, const ControlLook& look, std::u16string_view label) {
+    const Rect& r = look.rects[RecordButton];
+    if (look.hovered(RecordButton)) {
+        p.fill_rounded(r, 4, {accent, 0.14f});
+    }
+    p.stroke_rounded(r, 4, {accent}, 1);
+    p.draw_text(label, record_button_font, r, {accent}, centred_text);
+    draw_focus_ring(p, look, RecordButton, 4);
+}
+
+void draw_chip(const Painter& p, const ControlLook& look, int id, std::u16string_view name) {
+    const Rect& r = look.rects[id];
+    const bool hovered = look.hovered(id);
+    p.fill_rounded(r, 4, {white, 0.05f});
+    p.stroke_rounded(r, 4, hovered ? Colour{removal, 0.9f} : Colour{border, 0.4f}, 1);
+    p.draw_text(name, chip_font, {r.left + 10, r.top, r.right - 24, r.bottom}, {text});
+    const float x = r.right - 14;
+    const float cy = r.center_y();
+    const Colour cross{hovered ? removal : dim_text};
+    p.draw_line(x - 3.5f, cy - 3.5f, x + 3.5f, cy + 3.5f, cross, 1.4f);
+    p.draw_line(x + 3.5f, cy - 3.5f, x - 3.5f, cy + 3.5f, cross, 1.4f);
+    draw_focus_ring(p, look, id, 4);
+}
+
+void draw_key_cap(const Painter& p, const Rect& r, std::u16string_view name) {
+    p.fill_rounded(r, 4, {white, 0.05f});
+    p.stroke_rounded(r, 4, {border, 0.4f}, 1);
+    p.draw_line(r.left + 3, r.bottom - 1, r.right - 3, r.bottom - 1, {border, 0.4f}, 2);
+    p.draw_text(name, {mono_family, 12, 400}, {r.left, r.top, r.right, r.bottom - 1}, {text},
+                centred_text);
+}
+
+void draw_test_box_frame(const Painter& p, const ControlLook& look) {
+    const Rect& r = look.rects[TestBox];
+    const bool focused = look.input.test_box_focused;
+    if (focused) {
+        p.stroke_rounded(r.grown(3), 6, {accent, 0.2f}, 4);
+    }
+    p.fill_rounded(r, 4, {field});
+    p.stroke_rounded(r, 4, focused ? Colour{accent} : Colour{border, 0.3f}, 1);
+}
+
+void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, float degrees,
+                 std::u16string_view letter) {
+    ID2D1RenderTarget* target = p.target();
+    const float cx = square.center_x();
+    const float cy = square.center_y();
+    const D2D1_POINT_2F centre = D2D1::Point2F(cx, cy);
+
+    // Opaque stops pre-mixed with the card beneath, as for the background's glow.
+    const std::uint32_t beneath = blend(background, card, card_opacity);
+    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(beneath, colour, 0.22f))},
+                                        {1.0f, D2D1::ColorF(beneath)}};
+    if (auto glow = p.radial_gradient(stops, 2, centre, 36, 36)) {
+        target->FillEllipse(D2D1::Ellipse(centre, 36, 36), glow.Get());
+    }
+
+    target->SetTransform(D2D1::Matrix3x2F::Rotation(degrees, centre));
+    p.stroke_circle(cx, cy, 50, {colour}, 1.5f, dotted_stroke());
+    target->SetTransform(D2D1::Matrix3x2F::Identity());
+
+    p.stroke_circle(cx, cy, 40, {colour, 0.35f}, 1);
+    p.draw_line(cx, cy - 52, cx, cy - 44, {colour}, 2);
+    p.draw_line(cx + 52, cy, cx + 44, cy, {colour}, 2);
+    p.draw_line(cx, cy + 52, cx, cy + 44, {colour}, 2);
+    p.draw_line(cx - 52, cy, cx - 44, cy, {colour}, 2);
+    p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred_text);
+}
+
+void draw_notice_icon(const Painter& p, bool warning_form) {
+    constexpr float x = 557;
+    const Colour c{warning_form ? warning : accent};
+    p.stroke_circle(x, 676, 7.25f, c, 1.5f);
+    if (warning_form) {
+        p.draw_line(x, 672, x, 677, c, 1.5f);
+        p.fill_circle(x, 679.8f, 0.9f, c);
+    } else {
+        p.fill_circle(x, 672.3f, 0.9f, c);
+        p.draw_line(x, 675, x, 679.5f, c, 1.5f);
+    }
+}
+
+void draw_link(const Painter& p, const ControlLook& look) {
+    const Rect& r = look.rects[ProfileLink];
+    p.draw_text(u"LinkedIn", author_font, {r.left, r.top, r.right + 4, r.bottom}, {accent});
+    p.draw_line(r.left, r.bottom - 1.5f, r.right, r.bottom - 1.5f,
+                {accent, look.hovered(ProfileLink) ? 1.0f : 0.5f}, 1);
+    draw_focus_ring(p, look, ProfileLink, 2);
+}
+
+void draw_close_button(const Painter& p, const ControlLook& look, std::u16string_view label) {
+    const Rect& r = look.rects[CloseButton];
+    p.fill_chamfered(r, 10, {look.hovered(CloseButton) ? close_hover : accent});
+    p.draw_text(label, close_button_font, r, {on_accent}, centred_text);
+    draw_focus_ring(p, look, CloseButton, 2);
+}
+
+void draw_caption_buttons(const Painter& p, const ControlLook& look) {
+    for (int id : {MinimizeButton, MaximizeGlyph, CloseGlyph}) {
+        const Rect& r = look.rects[id];
+        const float cx = r.center_x();
+        Colour glyph{option_text};
+        if (look.hovered(id) && id != MaximizeGlyph) {
+            const Colour fill = id == CloseGlyph ? Colour{removal, 0.22f} : Colour{border, 0.1f};
+            p.fill_rect({r.left, r.top, r.right, r.bottom - 1}, fill);
+            glyph = {white};
+        }
+        if (id == MinimizeButton) {
+            p.draw_line(cx - 5, 29, cx + 5, 29, glyph, 1.5f);
+        } else if (id == MaximizeGlyph) {
+            p.target()->DrawRectangle(D2D1::RectF(cx - 4.5f, 21.5f, cx + 4.5f, 30.5f),
+                                      p.brush({inactive}), 1.5f);
+        } else {
+            p.draw_line(cx - 4.5f, 21.5f, cx + 4.5f, 30.5f, glyph, 1.5f);
+            p.draw_line(cx + 4.5f, 21.5f, cx - 4.5f, 30.5f, glyph, 1.5f);
+        }
+    }
+}
+
+}  // namespace hv::ui

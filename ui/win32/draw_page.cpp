@@ -1,0 +1,229 @@
+#include "ui/win32/draw_page.h"
+
+#include <string>
+
+#include "ui/win32/draw_controls.h"
+#include "ui/win32/graphics_resources.h"
+#include "ui/ui_text.h"
+
+namespace hv::ui {
+
+using namespace palette;
+
+namespace {
+
+constexpr FontSpec option_font{label_family, 14, 400};
+constexpr FontSpec key_font{mono_family, 13, 400};
+constexpr FontSpec small_mono{mono_family, 12, 400};
+
+void separator(const Painter& p, float x1, float x2, float y) {
+    p.draw_line(x1, y, x2, y, {line, 0.14f});
+}
+
+void paint_background(const Painter& p) {
+    ID2D1RenderTarget* target = p.target();
+    target->SetTransform(D2D1::Matrix3x2F::Identity());
+    target->Clear(D2D1::ColorF(background));
+
+    // A faint cyan glow from the top-left corner. The stops are opaque, pre-mixed with the
+    // uniform background beneath: the same picture, and renderers that ignore the opacity of
+    // gradient stops (Wine's) draw it right too.
+    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(background, accent, 0.09f))},
+                                        {0.7f, D2D1::ColorF(background)},
+                                        {1.0f, D2D1::ColorF(background)}};
+    if (auto glow = p.radial_gradient(stops, 3, D2D1::Point2F(0, 0), 620, 320)) {
+        target->FillRectangle(D2D1::RectF(0, 0, layout_width, layout_height), glow.Get());
+    }
+
+    const Colour grid{line, 0.045f};
+    for (float x = 32; x <= 928; x += 32) {
+        p.draw_line(x, 0, x, layout_height, grid);
+    }
+    for (float y = 32; y <= 832; y += 32) {
+        p.draw_line(0, y, layout_width, y, grid);
+    }
+}
+
+void paint_title_bar(const Painter& p, const ControlLook& look) {
+    p.fill_rect({0, 0, layout_width, 52}, {white, 0.02f});
+    p.draw_line(0, 51.5f, layout_width, 51.5f, {line, 0.16f});
+    const Rect logo{20, 12, 48, 40};
+    p.fill_chamfered(logo, 7, {accent});
+    p.draw_text(u"V", {mono_family, 15, 500}, logo, {on_accent}, centred_text);
+
+    constexpr FontSpec name_font{label_family, 15, 600};
+    const std::u16string_view product = u"Halverin";
+    const float n = measure_text(product, name_font);
+    p.draw_text(product, name_font, {60, 0, 60 + n + 4, 52}, {text});
+    p.draw_text(u"/ " + std::u16string(ui_text(TextId::TitleBarSettings)), small_mono,
+                {n + 68, 2, 400, 52}, {dim_text});
+    draw_caption_buttons(p, look);
+}
+
+// "Keep words … as typed (Windows, class)": the part in brackets is a secondary label.
+void split_secondary(std::u16string_view text, std::u16string_view& main,
+                     std::u16string_view& secondary) {
+    const auto at = text.rfind(u" (");
+    if (at == std::u16string_view::npos) {
+        main = text;
+        secondary = {};
+    } else {
+        main = text.substr(0, at);
+        secondary = text.substr(at + 1);
+    }
+}
+
+void paint_typing_card(const Painter& p, const ControlLook& look, const PageState& page) {
+    const Settings& s = page.settings;
+    draw_card(p, {28, 76, 510, 748});
+
+    constexpr FontSpec card_title{label_family, 20, 600};
+    const std::u16string_view title = ui_text(TextId::TypingHeading);
+    const float h = measure_text(title, card_title);
+    p.draw_text(title, card_title, {52, 98, 56 + h, 122}, {text});
+    p.draw_line(66 + h, 110.5f, 486, 110.5f, {line, 0.18f});
+
+    draw_toggle_row(p, look, TypingToggle, ui_label(TextId::TypingToggle), s.enabled, 15);
+    separator(p, 52, 486, 218.5f);
+
+    draw_heading(p, TextId::InputMethodHeading, 52, 259, 200);
+    draw_choice_button(p, look, MethodTelex, u"Telex", s.method == InputMethod::Telex, option_font);
+    draw_choice_button(p, look, MethodVni, u"VNI", s.method == InputMethod::VNI, option_font);
+
+    draw_heading(p, TextId::TonePlacementHeading, 52, 315, 400);
+    draw_choice_card(p, look, ToneClassic, ui_text(TextId::ToneClassic), u"hóa, khỏe, thủy",
+                     !s.modern_tone);
+    draw_choice_card(p, look, ToneModern, ui_text(TextId::ToneModern), u"hoá, khoẻ, thuỷ",
+                     s.modern_tone);
+
+    std::u16string_view main, secondary;
+    split_secondary(ui_text(TextId::KeepNonVietnameseToggle), main, secondary);
+    draw_toggle_row(p, look, AutoRestoreToggle, main, s.auto_restore, 14, secondary);
+    separator(p, 52, 486, 500.5f);
+
+    draw_heading(p, TextId::SwitchKeyHeading, 52, 527, 400);
+    const int choice = static_cast<int>(s.switch_key);
+    draw_choice_button(p, look, SwitchCtrlShift, u"Ctrl+Shift", choice == 0, key_font);
+    draw_choice_button(p, look, SwitchAltZ, u"Alt+Z", choice == 1, key_font);
+    draw_choice_button(p, look, SwitchAltShiftZ, u"Alt+Shift+Z", choice == 2, key_font);
+    draw_choice_button(p, look, SwitchCustom, ui_label(TextId::CustomKeyChoice), choice == 3,
+                       option_font);
+
+    const Rect box = key_box_rect(look.rects);
+    p.fill_rounded(box, 4, {field});
+    p.stroke_rounded(box, 4, page.capturing_key ? Colour{accent} : Colour{border, 0.28f}, 1);
+    const Rect key_text{box.left + 14, box.top, box.right - 6, box.bottom};
+    if (page.capturing_key) {
+        p.draw_text(ui_text(TextId::PressKeysPrompt), key_font, key_text, {text});
+    } else if (!page.custom_key_name.empty()) {
+        p.draw_text(page.custom_key_name, key_font, key_text, {text});
+    } else {
+        p.draw_text(ui_text(TextId::KeyNotSet), key_font, key_text, {dim_text});
+    }
+    draw_record_button(p, look,
+                       ui_text(page.capturing_key ? TextId::CancelButton : TextId::RecordButton));
+    separator(p, 52, 486, 662.5f);
+
+    draw_heading(p, TextId::OffInAppsHeading, 52, 674, 400);
+    if (s.excluded_apps.empty()) {
+        TextStyle style;
+        style.wrap = true;
+        style.line_spacing = 17;
+        p.draw_text(ui_text(TextId::NoExcludedApps), {label_family, 13, 400}, {52, 694, 486, 728},
+                    {dim_text}, style);
+        return;
+    }
+    const int shown = shown_chip_count(look.rects);
+    for (int i = 0; i < shown; ++i) {
+        draw_chip(p, look, ExcludedApp0 + i, s.excluded_apps[static_cast<std::size_t>(i)]);
+    }
+    const std::u16string more = hidden_count_text(look.rects, s.excluded_apps.size());
+    if (!more.empty()) {
+        p.draw_text(more, small_mono, {hidden_count_left(look.rects), 698, 486, 724}, {dim_text});
+    }
+}
+
+void paint_tray_card(const Painter& p, const PageState& page) {
+    const bool on = page.settings.enabled;
+    const std::uint32_t colour = on ? accent : accent_off;
+    draw_card(p, {530, 76, 932, 224});
+    draw_emblem(p, {550, 96, 658, 204}, colour, page.emblem_degrees, on ? u"V" : u"E");
+    draw_heading(p, TextId::TrayCardHeading, 680, 106, 240);
+    p.draw_text(ui_text(on ? TextId::Vietnamese : TextId::English), {label_family, 28, 600},
+                {680, 127, 920, 162}, {colour});
+
+    const std::u16string switch_label = ui_label(TextId::TrayCardSwitch);
+    const float m = measure_text(switch_label, small_mono);
+    p.draw_text(switch_label, small_mono, {680, 168, 684 + m, 194}, {dim_text});
+    const std::u16string_view key = page.switch_key_name.empty()
+                                        ? std::u16string_view(ui_text(TextId::KeyNotSet))
+                                        : page.switch_key_name;
+    const float t = measure_text(key, small_mono);
+    draw_key_cap(p, {688 + m, 168, 708 + m + t, 194}, key);
+}
+
+void paint_language_card(const Painter& p, const ControlLook& look, const PageState& page) {
+    draw_card(p, {530, 240, 932, 502});
+    draw_heading(p, TextId::LanguageHeading, 552, 260, 358);
+    const auto languages = interface_languages();
+    for (int i = 0; i < 3; ++i) {
+        const auto& language = languages[static_cast<std::size_t>(i)];
+        draw_choice_button(p, look, LanguageEnglish + i, language.name,
+                           page.selected_language == language.code, option_font);
+    }
+    separator(p, 552, 910, 345.5f);
+    draw_toggle_row(p, look, StartAtSignInToggle, ui_text(TextId::StartAtSignInToggle),
+                    page.start_at_sign_in, 14);
+    separator(p, 552, 910, 422.5f);
+    draw_toggle_row(p, look, FullscreenToggle, ui_text(TextId::OffInFullscreenToggle),
+                    page.settings.off_in_fullscreen, 14);
+}
+
+void paint_test_card(const Painter& p, const ControlLook& look) {
+    draw_card(p, {530, 518, 932, 635});
+    draw_heading(p, TextId::TestBoxHeading, 552, 538, 358);
+    draw_test_box_frame(p, look);
+    p.draw_text(u">_", {mono_family, 14, 400}, {566, 563, 590, 615}, {accent});
+}
+
+void paint_notice_card(const Painter& p, const PageState& page) {
+    draw_card(p, {530, 651, 932, 748});
+    draw_notice_icon(p, page.unikey_running);
+    TextStyle style;
+    style.paragraph = DWRITE_PARAGRAPH_ALIGNMENT_NEAR;
+    style.wrap = true;
+    style.line_spacing = 18;
+    p.draw_text(
+        ui_text(page.unikey_running ? TextId::UnikeyRunningNotice : TextId::WorksEverywhereNotice),
+        {label_family, 13, 400}, {578, 666, 914, 740},
+        {page.unikey_running ? warning : option_text}, style);
+}
+
+void paint_footer(const Painter& p, const ControlLook& look) {
+    p.fill_rect({0, 772, layout_width, layout_height}, {white, 0.02f});
+    p.draw_line(0, 772.5f, layout_width, 772.5f, {line, 0.16f});
+    const float a = look.rects[ProfileLink].left - 28;
+    p.draw_text(author_line(), author_font, {28, 794, 30 + a, 814}, {dim_text});
+    draw_link(p, look);
+    draw_close_button(p, look, ui_text(TextId::CloseButton));
+}
+
+}  // namespace
+
+std::u16string author_line() {
+    return std::u16string(ui_text(TextId::AuthorLabel)) + u" Edrinvale · ";
+}
+
+void paint_page(const Painter& p, const PageState& page) {
+    const ControlLook look{page.rects, page.input};
+    paint_background(p);
+    paint_title_bar(p, look);
+    paint_typing_card(p, look, page);
+    paint_tray_card(p, page);
+    paint_language_card(p, look, page);
+    paint_test_card(p, look);
+    paint_notice_card(p, page);
+    paint_footer(p, look);
+}
+
+}  // namespace hv::ui

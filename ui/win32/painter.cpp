@@ -1,0 +1,176 @@
+#include "ui/win32/painter.h"
+
+#include <dwrite_1.h>
+
+#include "ui/win32/graphics_resources.h"
+#include "win32/wide_text.h"
+
+namespace hv::ui {
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+D2D1_RECT_F to_d2d(const Rect& r) {
+    return D2D1::RectF(r.left, r.top, r.right, r.bottom);
+}
+
+ComPtr<ID2D1PathGeometry> make_polygon(const D2D1_POINT_2F* points, int count, bool closed) {
+    ComPtr<ID2D1PathGeometry> path;
+    if (FAILED(d2d_factory()->CreatePathGeometry(path.GetAddressOf()))) {
+        return nullptr;
+    }
+    ComPtr<ID2D1GeometrySink> sink;
+    if (FAILED(path->Open(sink.GetAddressOf()))) {
+        return nullptr;
+    }
+    sink->BeginFigure(points[0], closed ? D2D1_FIGURE_BEGIN_FILLED : D2D1_FIGURE_BEGIN_HOLLOW);
+    for (int i = 1; i < count; ++i) {
+        sink->AddLine(points[i]);
+    }
+    sink->EndFigure(closed ? D2D1_FIGURE_END_CLOSED : D2D1_FIGURE_END_OPEN);
+    if (FAILED(sink->Close())) {
+        return nullptr;
+    }
+    return path;
+}
+
+}  // namespace
+
+ID2D1SolidColorBrush* Painter::brush(Colour c) const {
+    brush_->SetColor(D2D1::ColorF(c.rgb, c.opacity));
+    return brush_;
+}
+
+void Painter::fill_rect(const Rect& r, Colour c) const {
+    target_->FillRectangle(to_d2d(r), brush(c));
+}
+
+void Painter::fill_rounded(const Rect& r, float radius, Colour c) const {
+    target_->FillRoundedRectangle(D2D1::RoundedRect(to_d2d(r), radius, radius), brush(c));
+}
+
+void Painter::stroke_rounded(const Rect& r, float radius, Colour c, float width) const {
+    const Rect inner = r.grown(-width / 2);
+    target_->DrawRoundedRectangle(D2D1::RoundedRect(to_d2d(inner), radius, radius), brush(c),
+                                  width);
+}
+
+void Painter::draw_line(float x1, float y1, float x2, float y2, Colour c, float width) const {
+    target_->DrawLine(D2D1::Point2F(x1, y1), D2D1::Point2F(x2, y2), brush(c), width);
+}
+
+void Painter::fill_circle(float cx, float cy, float radius, Colour c) const {
+    target_->FillEllipse(D2D1::Ellipse(D2D1::Point2F(cx, cy), radius, radius), brush(c));
+}
+
+void Painter::stroke_circle(float cx, float cy, float radius, Colour c, float width,
+                            ID2D1StrokeStyle* style) const {
+    target_->DrawEllipse(D2D1::Ellipse(D2D1::Point2F(cx, cy), radius, radius), brush(c), width,
+                         style);
+}
+
+void Painter::fill_chamfered(const Rect& r, float cut, Colour c) const {
+    const D2D1_POINT_2F points[] = {
+        {r.left + cut, r.top},     {r.right, r.top},   {r.right, r.bottom - cut},
+        {r.right - cut, r.bottom}, {r.left, r.bottom}, {r.left, r.top + cut},
+    };
+    if (auto path = make_polygon(points, 6, true)) {
+        target_->FillGeometry(path.Get(), brush(c));
+    }
+}
+
+void Painter::draw_diamond(float cx, float cy, Colour c, bool filled) const {
+    constexpr float d = 5.66f;
+    const D2D1_POINT_2F points[] = {{cx, cy - d}, {cx + d, cy}, {cx, cy + d}, {cx - d, cy}};
+    auto path = make_polygon(points, 4, true);
+    if (!path) {
+        return;
+    }
+    if (filled) {
+        const Colour accent{0x3DE0F5};
+        target_->FillGeometry(path.Get(), brush(accent));
+        target_->DrawGeometry(path.Get(), brush(accent), 1);
+    } else {
+        target_->DrawGeometry(path.Get(), brush(c), 1);
+    }
+}
+
+void Painter::draw_corner_bracket(float x, float y, float dx, float dy) const {
+    ComPtr<ID2D1PathGeometry> path;
+    if (FAILED(d2d_factory()->CreatePathGeometry(path.GetAddressOf()))) {
+        return;
+    }
+    ComPtr<ID2D1GeometrySink> sink;
+    if (FAILED(path->Open(sink.GetAddressOf()))) {
+        return;
+    }
+    sink->BeginFigure(D2D1::Point2F(x, y + 16 * dy), D2D1_FIGURE_BEGIN_HOLLOW);
+    sink->AddLine(D2D1::Point2F(x, y + 6 * dy));
+    sink->AddArc(D2D1::ArcSegment(D2D1::Point2F(x + 5 * dx, y + dy), D2D1::SizeF(5, 5), 0,
+                                  D2D1_SWEEP_DIRECTION_CLOCKWISE, D2D1_ARC_SIZE_SMALL));
+    sink->AddLine(D2D1::Point2F(x + 16 * dx, y + dy));
+    sink->EndFigure(D2D1_FIGURE_END_OPEN);
+    if (SUCCEEDED(sink->Close())) {
+        target_->DrawGeometry(path.Get(), brush({0x3DE0F5}), 2);
+    }
+}
+
+ComPtr<ID2D1RadialGradientBrush> Painter::radial_gradient(const D2D1_GRADIENT_STOP* stops,
+                                                          UINT32 count, D2D1_POINT_2F centre,
+                                                          float radius_x, float radius_y) const {
+    ComPtr<ID2D1GradientStopCollection> collection;
+    ComPtr<ID2D1RadialGradientBrush> gradient;
+    if (FAILED(target_->CreateGradientStopCollection(
+            stops, count, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) ||
+        FAILED(target_->CreateRadialGradientBrush(
+            D2D1::RadialGradientBrushProperties(centre, D2D1::Point2F(0, 0), radius_x, radius_y),
+            collection.Get(), gradient.GetAddressOf()))) {
+        return nullptr;
+    }
+    return gradient;
+}
+
+ComPtr<IDWriteTextLayout> Painter::make_text_layout(std::u16string_view text, const FontSpec& font,
+                                                    float max_width, float max_height,
+                                                    const TextStyle& style) const {
+    IDWriteTextFormat* format = text_format(font);
+    if (!format) {
+        return nullptr;
+    }
+    ComPtr<IDWriteTextLayout> layout;
+    if (FAILED(dwrite_factory()->CreateTextLayout(as_wide(text), static_cast<UINT32>(text.size()),
+                                                  format, max_width, max_height,
+                                                  layout.GetAddressOf()))) {
+        return nullptr;
+    }
+    layout->SetWordWrapping(style.wrap ? DWRITE_WORD_WRAPPING_WRAP : DWRITE_WORD_WRAPPING_NO_WRAP);
+    if (style.letter_spacing != 0) {
+        ComPtr<IDWriteTextLayout1> layout1;
+        if (SUCCEEDED(layout.As(&layout1))) {
+            layout1->SetCharacterSpacing(0, style.letter_spacing, 0,
+                                         {0, static_cast<UINT32>(text.size())});
+        }
+    }
+    if (style.line_spacing > 0) {
+        layout->SetLineSpacing(DWRITE_LINE_SPACING_METHOD_UNIFORM, style.line_spacing,
+                               style.line_spacing * 0.8f);
+    }
+    layout->SetTextAlignment(style.align);
+    layout->SetParagraphAlignment(style.paragraph);
+    return layout;
+}
+
+void Painter::draw_text(std::u16string_view text, const FontSpec& font, const Rect& r, Colour c,
+                        const TextStyle& style) const {
+    if (auto layout = make_text_layout(text, font, r.width(), r.height(), style)) {
+        draw_layout(layout.Get(), r, c);
+    }
+}
+
+void Painter::draw_layout(IDWriteTextLayout* layout, const Rect& r, Colour c) const {
+    target_->DrawTextLayout(D2D1::Point2F(r.left, r.top), layout, brush(c),
+                            D2D1_DRAW_TEXT_OPTIONS_ENABLE_COLOR_FONT);
+}
+
+}  // namespace hv::ui

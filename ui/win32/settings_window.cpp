@@ -1,0 +1,510 @@
+#include "ui/win32/settings_window.h"
+
+#include <d2d1.h>
+#include <dwmapi.h>
+#include <windowsx.h>
+#include <wrl/client.h>
+
+#include "settings/settings.h"
+#include "settings/win32/settings_registry.h"
+#include "ui/input_state.h"
+#include "ui/layout.h"
+#include "ui/ui_text.h"
+#include "ui/win32/draw_page.h"
+#include "ui/win32/graphics_resources.h"
+#include "ui/win32/monitor_scale.h"
+#include "ui/win32/painter.h"
+#include "ui/win32/shell_services.h"
+#include "win32/key_names.h"
+#include "win32/owned_handles.h"
+#include "win32/wide_text.h"
+
+namespace hv::ui {
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+constexpr wchar_t class_name[] = L"HalverinSettings";
+constexpr UINT_PTR animation_timer = 1;
+constexpr UINT animation_period_ms = 66;
+
+// Attributes of Windows 11's window manager; older systems ignore them.
+constexpr DWORD window_corner_preference = 33;
+constexpr DWORD border_colour_attribute = 34;
+constexpr int round_corners = 2;
+constexpr COLORREF border_colour = RGB(0x25, 0x36, 0x49);
+
+constexpr COLORREF edit_text_colour = RGB(0xE8, 0xF1, 0xFF);
+constexpr COLORREF edit_background = RGB(0x05, 0x09, 0x11);
+
+// Everything the one window needs; reset when it is destroyed, except what is kept for the
+// next opening (the edit brush and the registered class).
+struct WindowState {
+    ProgramServices* program = nullptr;  // given by every opening
+    HWND window = nullptr;
+    HWND test_box = nullptr;
+    OwnedFont test_box_font;
+    OwnedBrush edit_brush;
+    bool class_registered = false;
+    ComPtr<ID2D1HwndRenderTarget> target;
+    ComPtr<ID2D1SolidColorBrush> brush;
+    float scale = 1.0f;
+    ControlRects rects{};
+    InputState input;
+    bool start_at_sign_in = false;
+    bool unikey_running = false;
+    bool animations_enabled = true;
+    bool animating = false;  // the animation timer runs
+    ULONGLONG start_tick = 0;
+};
+
+WindowState& state() {
+    static WindowState s;
+    return s;
+}
+
+ProgramServices& program() {
+    return *state().program;
+}
+
+void repaint() {
+    if (state().window) {
+        InvalidateRect(state().window, nullptr, FALSE);
+    }
+}
+
+void layout() {
+    LayoutTexts texts;
+    texts.record_label =
+        ui_text(program().is_capturing_key() ? TextId::CancelButton : TextId::RecordButton);
+    texts.author_line = author_line();
+    texts.close_label = ui_text(TextId::CloseButton);
+    texts.excluded_apps = program().live_settings().excluded_apps;
+    state().rects = compute_layout(texts, measure_text);
+}
+
+void release_render_target() {
+    state().brush.Reset();
+    state().target.Reset();
+}
+
+bool ensure_render_target() {
+    WindowState& s = state();
+    if (s.target) {
+        return true;
+    }
+    RECT client{};
+    GetClientRect(s.window, &client);
+    const D2D1_SIZE_U size = D2D1::SizeU(static_cast<UINT32>(client.right - client.left),
+                                         static_cast<UINT32>(client.bottom - client.top));
+    if (FAILED(d2d_factory()->CreateHwndRenderTarget(
+            D2D1::RenderTargetProperties(), D2D1::HwndRenderTargetProperties(s.window, size),
+            s.target.GetAddressOf()))) {
+        return false;
+    }
+    s.target->SetDpi(96 * s.scale, 96 * s.scale);
+    s.target->SetTextAntialiasMode(D2D1_TEXT_ANTIALIAS_MODE_CLEARTYPE);
+    if (FAILED(s.target->CreateSolidColorBrush(D2D1::ColorF(0xE8F1FF), s.brush.GetAddressOf()))) {
+        release_render_target();
+        return false;
+    }
+    return true;
+}
+
+void paint() {
+    WindowState& s = state();
+    PAINTSTRUCT ps;
+    BeginPaint(s.window, &ps);
+    if (ensure_render_target()) {
+        const Settings& settings = program().live_settings();
+        PageState page{settings, s.rects, s.input};
+        page.start_at_sign_in = s.start_at_sign_in;
+        page.unikey_running = s.unikey_running;
+        page.capturing_key = program().is_capturing_key();
+        page.emblem_degrees =
+            s.animations_enabled ? emblem_degrees(GetTickCount64() - s.start_tick) : 0.0f;
+        page.selected_language = effective_ui_language(settings);
+        page.switch_key_name = switch_key_display_name(settings);
+        if (is_valid_switch_combo(settings.custom_key_mods, settings.custom_key_vk)) {
+            page.custom_key_name =
+                combo_display_name(settings.custom_key_mods, settings.custom_key_vk);
+        }
+        s.target->BeginDraw();
+        paint_page(Painter(s.target.Get(), s.brush.Get()), page);
+        if (s.target->EndDraw() == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
+            release_render_target();
+        }
+    }
+    EndPaint(s.window, &ps);
+    // The next frame is due a period after this one ended, not after the last tick: where
+    // drawing is slower than the period, the message queue still empties between frames and
+    // the main loop gets to its registry watch.
+    if (s.animating) {
+        SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
+    }
+}
+
+void place_test_box() {
+    WindowState& s = state();
+    const TestBoxPlacement p = test_box_placement(s.scale);
+    MoveWindow(s.test_box, p.box.left, p.box.top, p.box.width, p.box.height, TRUE);
+    UniqueFont font(CreateFontW(p.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Bahnschrift"));
+    SendMessageW(s.test_box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    // The old font goes only once the EDIT no longer uses it.
+    s.test_box_font = std::move(font);
+}
+
+void update_animation_timer() {
+    WindowState& s = state();
+    BOOL enabled = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &enabled, 0)) {
+        enabled = TRUE;
+    }
+    s.animations_enabled = enabled != FALSE;
+    s.animating = s.animations_enabled && !IsIconic(s.window);
+    if (s.animating) {
+        SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
+    } else {
+        KillTimer(s.window, animation_timer);
+    }
+}
+
+void stop_animation_timer() {
+    state().animating = false;
+    KillTimer(state().window, animation_timer);
+}
+
+void move_focus(bool backwards) {
+    WindowState& s = state();
+    const int target = s.input.move_focus(s.rects, backwards);
+    SetFocus(target == TestBox ? s.test_box : s.window);
+    repaint();
+}
+
+void perform_action(int id) {
+    WindowState& s = state();
+    ShellServices services(s.window, program());
+    if (!perform_control_action(id, services, s.start_at_sign_in)) {
+        return;
+    }
+    if (s.window) {
+        layout();
+        repaint();
+    }
+}
+
+// A mouse position of the message, in layout units.
+void layout_point(LPARAM lparam, float& x, float& y) {
+    x = static_cast<float>(GET_X_LPARAM(lparam)) / state().scale;
+    y = static_cast<float>(GET_Y_LPARAM(lparam)) / state().scale;
+}
+
+void on_create(HWND window) {
+    WindowState& s = state();
+    s.window = window;
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(program().app_icon(false)));
+    SendMessageW(window, WM_SETICON, ICON_SMALL,
+                 reinterpret_cast<LPARAM>(program().app_icon(true)));
+    s.test_box = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10,
+                                 10, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    place_test_box();
+
+    const int corners = round_corners;
+    DwmSetWindowAttribute(window, window_corner_preference, &corners, sizeof(corners));
+    const COLORREF border = border_colour;
+    DwmSetWindowAttribute(window, border_colour_attribute, &border, sizeof(border));
+    const MARGINS margins{0, 0, 0, 1};
+    DwmExtendFrameIntoClientArea(window, &margins);
+
+    s.start_tick = GetTickCount64();
+    update_animation_timer();
+}
+
+void on_destroy() {
+    WindowState& s = state();
+    stop_animation_timer();
+    // Forgotten first, so the refresh that ending a recording asks for finds no window.
+    s.window = nullptr;
+    s.test_box = nullptr;
+    program().cancel_key_capture();
+    release_render_target();
+    s.test_box_font.reset();
+    s.input.reset();
+}
+
+void on_button_down(LPARAM lparam) {
+    WindowState& s = state();
+    float x, y;
+    layout_point(lparam, x, y);
+    s.input.press(hit_test(s.rects, x, y));
+    SetFocus(s.rects[TestBox].contains(x, y) ? s.test_box : s.window);
+    if (s.input.pressed_id >= 0) {
+        SetCapture(s.window);
+    }
+    repaint();
+}
+
+void on_button_up(LPARAM lparam) {
+    WindowState& s = state();
+    ReleaseCapture();
+    float x, y;
+    layout_point(lparam, x, y);
+    const int id = s.input.release(hit_test(s.rects, x, y));
+    if (id != no_control) {
+        perform_action(id);
+    }
+}
+
+bool on_key_down(WPARAM key) {
+    WindowState& s = state();
+    switch (key) {
+        case VK_TAB:
+            move_focus(GetKeyState(VK_SHIFT) < 0);
+            return true;
+        case VK_RETURN:
+        case VK_SPACE:
+            if (s.input.focused_action() >= 0) {
+                perform_action(s.input.focused_action());
+            }
+            return true;
+        case VK_ESCAPE:
+            if (program().is_capturing_key()) {
+                program().cancel_key_capture();
+            } else {
+                DestroyWindow(s.window);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void on_dpi_changed(WPARAM wparam, const RECT& suggested) {
+    WindowState& s = state();
+    s.scale =
+        scale_for_monitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST), HIWORD(wparam));
+    release_render_target();
+    SetWindowPos(s.window, nullptr, suggested.left, suggested.top,
+                 round_pixels(layout_width * s.scale), round_pixels(layout_height * s.scale),
+                 SWP_NOACTIVATE | SWP_NOZORDER);
+    place_test_box();
+    repaint();
+}
+
+bool register_class() {
+    WindowState& s = state();
+    if (s.class_registered) {
+        return true;
+    }
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.style = CS_DROPSHADOW;
+    wc.lpfnWndProc = settings_window_proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hIcon = program().app_icon(false);
+    wc.hIconSm = program().app_icon(true);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = class_name;
+    s.class_registered = RegisterClassExW(&wc) != 0;
+    return s.class_registered;
+}
+
+}  // namespace
+
+LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    WindowState& s = state();
+    switch (message) {
+        case WM_CREATE:
+            on_create(window);
+            return 0;
+        case WM_DESTROY:
+            on_destroy();
+            return 0;
+        case WM_SIZE:
+            if (s.target) {
+                s.target->Resize(D2D1::SizeU(LOWORD(lparam), HIWORD(lparam)));
+            }
+            if (wparam == SIZE_MINIMIZED) {
+                stop_animation_timer();
+            } else {
+                update_animation_timer();
+            }
+            return 0;
+        case WM_DPICHANGED:
+            on_dpi_changed(wparam, *reinterpret_cast<const RECT*>(lparam));
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wparam) != WA_INACTIVE) {
+                s.unikey_running = program().is_unikey_running();
+                s.start_at_sign_in = ShellServices(window, program()).start_at_sign_in_enabled();
+                repaint();
+            }
+            break;
+        case WM_PAINT:
+            paint();
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_SETTINGCHANGE:
+            update_animation_timer();
+            break;
+        case WM_TIMER:
+            if (wparam == animation_timer) {
+                repaint();
+            }
+            return 0;
+        case WM_NCHITTEST: {
+            POINT pt{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+            ScreenToClient(window, &pt);
+            const float x = static_cast<float>(pt.x) / s.scale;
+            const float y = static_cast<float>(pt.y) / s.scale;
+            return in_drag_area(x, y) ? HTCAPTION : HTCLIENT;
+        }
+        case WM_SETCURSOR:
+            if (LOWORD(lparam) == HTCLIENT) {
+                POINT pt{};
+                GetCursorPos(&pt);
+                ScreenToClient(window, &pt);
+                const int id = hit_test(s.rects, static_cast<float>(pt.x) / s.scale,
+                                        static_cast<float>(pt.y) / s.scale);
+                SetCursor(LoadCursorW(nullptr, id >= 0 ? IDC_HAND : IDC_ARROW));
+                return TRUE;
+            }
+            break;
+        case WM_MOUSEMOVE: {
+            float x, y;
+            layout_point(lparam, x, y);
+            if (s.input.hover(hit_test(s.rects, x, y))) {
+                repaint();
+            }
+            TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, window, 0};
+            TrackMouseEvent(&track);
+            return 0;
+        }
+        case WM_MOUSELEAVE:
+            if (s.input.leave()) {
+                repaint();
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+            on_button_down(lparam);
+            return 0;
+        case WM_LBUTTONUP:
+            on_button_up(lparam);
+            return 0;
+        case WM_KEYDOWN:
+            if (on_key_down(wparam)) {
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_COMMAND:
+            if (reinterpret_cast<HWND>(lparam) == s.test_box && s.test_box) {
+                const WORD code = HIWORD(wparam);
+                if (code == EN_SETFOCUS || code == EN_KILLFOCUS) {
+                    s.input.test_box_focus_changed(code == EN_SETFOCUS);
+                    repaint();
+                }
+            }
+            return 0;
+        case WM_CTLCOLOREDIT: {
+            const HDC dc = reinterpret_cast<HDC>(wparam);
+            SetTextColor(dc, edit_text_colour);
+            SetBkColor(dc, edit_background);
+            return reinterpret_cast<LRESULT>(s.edit_brush.get());
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(window, message, wparam, lparam);
+}
+
+void show_settings_window(ProgramServices& program) {
+    WindowState& s = state();
+    s.program = &program;
+    if (s.window) {
+        ShowWindow(s.window, SW_RESTORE);
+        SetForegroundWindow(s.window);
+        return;
+    }
+    if (!ensure_factories()) {
+        return;
+    }
+    dotted_stroke();
+    if (!s.edit_brush) {
+        s.edit_brush.reset(CreateSolidBrush(edit_background));
+    }
+    if (!register_class()) {
+        return;
+    }
+
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    const HMONITOR monitor = MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
+    s.scale = scale_for_monitor(monitor, monitor_dpi(monitor));
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
+    const PixelBox box =
+        window_box(s.scale, work.left, work.top, work.right - work.left, work.bottom - work.top);
+
+    s.start_at_sign_in = ShellServices(nullptr, program()).start_at_sign_in_enabled();
+    s.unikey_running = program().is_unikey_running();
+    layout();
+
+    const HWND window = CreateWindowExW(
+        WS_EX_APPWINDOW, class_name, as_wide(ui_text(TextId::WindowTitle)),
+        WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX, box.left, box.top, box.width,
+        box.height, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) {
+        return;
+    }
+    ShowWindow(window, SW_SHOWNORMAL);
+    SetForegroundWindow(window);
+    SetFocus(window);
+}
+
+void refresh_settings_window() {
+    WindowState& s = state();
+    if (!s.window) {
+        return;
+    }
+    s.start_at_sign_in = ShellServices(s.window, program()).start_at_sign_in_enabled();
+    SetWindowTextW(s.window, as_wide(ui_text(TextId::WindowTitle)));
+    layout();
+    repaint();
+}
+
+HWND settings_window_handle() {
+    return state().window;
+}
+
+void close_settings_window() {
+    if (state().window) {
+        DestroyWindow(state().window);
+    }
+}
+
+bool filter_key_message(const MSG& message) {
+    WindowState& s = state();
+    if (!s.window || !s.test_box || message.hwnd != s.test_box || message.message != WM_KEYDOWN) {
+        return false;
+    }
+    if (message.wParam == VK_TAB) {
+        move_focus(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    if (message.wParam == VK_ESCAPE) {
+        DestroyWindow(s.window);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace hv::ui
