@@ -19,7 +19,7 @@ std::u16string first_argument() {
     if (arguments == nullptr) {
         return {};
     }
-    std::u16string first = count >= 2 ? hv::app::from_wide(arguments[1]) : u"";
+    std::u16string first = count >= 2 ? hv::from_wide(arguments[1]) : u"";
     LocalFree(arguments);
     return first;
 }
@@ -30,7 +30,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::u16string argument = first_argument();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const int exit_code = hv::app::run_launch_mode(
-        hv::app::launch_mode_for(argument, hv::app::from_wide(hv::setup::module_path().c_str())));
+        hv::app::launch_mode_for(argument, hv::from_wide(hv::setup::module_path().c_str())));
     CoUninitialize();
     return exit_code;
 }

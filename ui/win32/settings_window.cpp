@@ -149,9 +149,9 @@ void place_test_box() {
     WindowState& s = state();
     const TestBoxPlacement p = test_box_placement(s.scale);
     MoveWindow(s.test_box, p.box.left, p.box.top, p.box.width, p.box.height, TRUE);
-    UniqueFont font(CreateFontW(p.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Bahnschrift"));
+    OwnedFont font(CreateFontW(p.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Bahnschrift"));
     SendMessageW(s.test_box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     // The old font goes only once the EDIT no longer uses it.
     s.test_box_font = std::move(font);
@@ -454,8 +454,8 @@ void show_settings_window(ProgramServices& program) {
     const PixelBox box =
         window_box(s.scale, work.left, work.top, work.right - work.left, work.bottom - work.top);
 
-    s.start_at_sign_in = ShellServices(nullptr, program()).start_at_sign_in_enabled();
-    s.unikey_running = program().is_unikey_running();
+    s.start_at_sign_in = ShellServices(nullptr, program).start_at_sign_in_enabled();
+    s.unikey_running = program.is_unikey_running();
     layout();
 
     const HWND window = CreateWindowExW(
