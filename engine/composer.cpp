@@ -11,37 +11,33 @@ bool Composer::is_word_key(char16_t key) const {
 
 void Composer::push_key(char16_t key) {
     keys_.push_back(key);
+    forget_text();
 }
 
 void Composer::reset() {
     keys_.clear();
     raw_ = false;
-    forget_buffer();
-}
-
-void Composer::forget_buffer() {
-    buffer_ = WordBuffer{};
-    folded_keys_ = 0;
+    forget_text();
 }
 
 const WordBuffer& Composer::buffer() const {
-    if (folded_method_ != method || folded_keys_ > keys_.size()) {
-        buffer_ = WordBuffer{};
-        folded_keys_ = 0;
-        folded_method_ = method;
-    }
-    while (folded_keys_ < keys_.size()) {
-        buffer_.fold_key(keys_[folded_keys_++], method);
-    }
-    return buffer_;
+    return replay_.fold(keys_, method);
 }
 
-std::u16string Composer::text() const {
+const std::u16string& Composer::text() const {
     if (raw_) {
         return keys_;
     }
-    const WordBuffer& word = buffer();
-    return word.valid || !auto_restore ? word.render(modern_tone) : word.typed;
+    if (text_options_ != options()) {
+        const WordBuffer& word = buffer();
+        if (shows_typed(word)) {
+            text_ = word.typed;
+        } else {
+            word.render(modern_tone, text_);
+        }
+        text_options_ = options();
+    }
+    return text_;
 }
 
 std::u16string Composer::final_text() const {
@@ -49,12 +45,12 @@ std::u16string Composer::final_text() const {
         return keys_;
     }
     const WordBuffer& word = buffer();
-    if (word.valid) {
+    if (word.valid && word.unhorned_at_end()) {
         WordBuffer finished = word;
         finished.finish_word();
         return finished.render(modern_tone);
     }
-    return auto_restore ? word.typed : word.render(modern_tone);
+    return text();
 }
 
 bool Composer::backspace() {
@@ -63,7 +59,7 @@ bool Composer::backspace() {
     }
     std::u16string shorter = text();
     shorter.pop_back();
-    load_word(shorter);
+    load(std::move(shorter));
     return true;
 }
 
@@ -89,17 +85,28 @@ char16_t mark_key(Mark mark, char16_t base, InputMethod method) {
 }  // namespace
 
 void Composer::load_word(const std::u16string& shown) {
-    keys_.clear();
-    raw_ = false;
-    forget_buffer();
+    load(shown);
+}
 
+void Composer::load(std::u16string shown) {
     std::u16string keys;
     keys.reserve(shown.size() + 2);
     Tone tone = Tone::None;
-    for (char16_t unit : shown) {
-        const DecomposedLetter parts = decompose_letter(unit);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        // An ASCII character is its own key (a plain vowel carries no mark and no tone), and a
+        // long word is mostly ASCII: copied in runs.
+        std::size_t ascii_end = i;
+        while (ascii_end < shown.size() && shown[ascii_end] < 0x80) {
+            ++ascii_end;
+        }
+        keys.append(shown, i, ascii_end - i);
+        i = ascii_end;
+        if (i == shown.size()) {
+            break;
+        }
+        const DecomposedLetter parts = decompose_letter(shown[i]);
         if (!parts.found) {
-            keys.push_back(unit);
+            keys.push_back(shown[i]);
             continue;
         }
         keys.push_back(parts.base);
@@ -116,11 +123,20 @@ void Composer::load_word(const std::u16string& shown) {
                                                     : static_cast<char16_t>(u'1' + index));
     }
 
-    keys_ = std::move(keys);
-    if (text() != shown) {
-        keys_ = shown;
+    const WordBuffer& word = replay_.fold(keys, method);
+    // A rendered word has one code unit per letter, so most words that come back otherwise are
+    // told apart by their length before they are rendered.
+    if (shows_typed(word)
+            ? word.typed == shown
+            : word.letters.size() == shown.size() && word.render(modern_tone) == shown) {
+        keys_ = std::move(keys);
+        raw_ = false;
+        text_ = std::move(shown);
+        text_options_ = options();
+    } else {
+        keys_ = std::move(shown);
         raw_ = true;
-        forget_buffer();
+        forget_text();
     }
 }
 

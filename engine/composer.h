@@ -1,15 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/input_method.h"
+#include "engine/key_replay.h"
 #include "engine/word_buffer.h"
 
 namespace hv::engine {
 
 // The engine's one object: the keys of the word being typed and the options that shape it.
-// Every answer is rebuilt from the keys; the buffer of the keys so far is kept only because
-// rebuilding is a fold over the keys, so extending it one key at a time gives the same result.
+// Every answer is what a rebuild from the keys gives; the rebuild is kept key by key (KeyReplay)
+// and the text of the current keys until they or the options change, so that a key costs one
+// fold and Backspace, which re-derives the keys of the shorter word, costs only what changed.
 class Composer {
   public:
     InputMethod method = InputMethod::Telex;
@@ -20,7 +23,8 @@ class Composer {
     void push_key(char16_t key);
     bool empty() const { return keys_.empty(); }
     void reset();
-    std::u16string text() const;
+    // Valid until the composer or its options next change.
+    const std::u16string& text() const;
     std::u16string final_text() const;
     bool backspace();
     void load_word(const std::u16string& shown);
@@ -30,15 +34,24 @@ class Composer {
     bool raw() const { return raw_; }
 
   private:
-    // The word folded from keys_ so far (and the method it was folded with), extended lazily.
+    struct Options {
+        InputMethod method;
+        bool modern_tone;
+        bool auto_restore;
+        bool operator==(const Options&) const = default;
+    };
+    Options options() const { return {method, modern_tone, auto_restore}; }
     const WordBuffer& buffer() const;
-    void forget_buffer();
+    void load(std::u16string shown);
+    // What a word shows while it is typed: composed, or as typed when it cannot be Vietnamese.
+    bool shows_typed(const WordBuffer& word) const { return !word.valid && auto_restore; }
+    void forget_text() { text_options_.reset(); }
 
     std::u16string keys_;
     bool raw_ = false;
-    mutable WordBuffer buffer_;
-    mutable std::size_t folded_keys_ = 0;
-    mutable InputMethod folded_method_ = InputMethod::Telex;
+    mutable KeyReplay replay_;
+    mutable std::u16string text_;                  // text() while text_options_ is set
+    mutable std::optional<Options> text_options_;  // the options text_ was made with
 };
 
 }  // namespace hv::engine

@@ -131,7 +131,7 @@ std::span<const HeldCluster> held_clusters() {
     return held;
 }
 
-char16_t compose_letter(const Letter& letter, Tone tone) {
+char16_t compose_table_letter(const Letter& letter, Tone tone) {
     if (is_vowel_char(letter.ch)) {
         for (int row = 0; row < vowel_row_count; ++row) {
             if (vowel_bases[row] == letter.ch && vowel_marks[row] == letter.mark) {

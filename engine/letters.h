@@ -58,7 +58,11 @@ std::span<const HeldCluster> held_clusters();
 inline constexpr std::u16string_view telex_tone_keys = u"sfrxj";
 
 inline constexpr bool is_vowel_char(char16_t ch) {
-    return ch == u'a' || ch == u'e' || ch == u'i' || ch == u'o' || ch == u'u' || ch == u'y';
+    // One bit for each of a, e, i, o, u and y, counted from a.
+    constexpr std::uint32_t vowel_bits =
+        1u << 0 | 1u << 4 | 1u << 8 | 1u << 14 | 1u << 20 | 1u << 24;
+    const unsigned offset = static_cast<unsigned>(ch) - u'a';
+    return offset < 26 && (vowel_bits >> offset & 1u) != 0;
 }
 inline constexpr bool is_ascii_lower(char16_t ch) {
     return ch >= u'a' && ch <= u'z';
@@ -76,8 +80,17 @@ inline constexpr char16_t ascii_upper(char16_t ch) {
     return is_ascii_lower(ch) ? static_cast<char16_t>(ch - 32) : ch;
 }
 
+// compose_letter for a letter with a mark or a tone: looked up in the vowel tables.
+char16_t compose_table_letter(const Letter& letter, Tone tone);
+
 // The character that shows `letter` carrying `tone`.
-char16_t compose_letter(const Letter& letter, Tone tone);
+inline char16_t compose_letter(const Letter& letter, Tone tone) {
+    if (letter.mark == Mark::None && tone == Tone::None) {
+        // Most letters of a word: a vowel's unmarked, toneless cell is its base letter.
+        return letter.upper ? ascii_upper(letter.ch) : letter.ch;
+    }
+    return compose_table_letter(letter, tone);
+}
 
 struct DecomposedLetter {
     char16_t base;  // A to Z when the character was upper case

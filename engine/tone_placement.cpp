@@ -36,29 +36,40 @@ std::optional<std::size_t> WordBuffer::tone_position(bool modern_tone) const {
 }
 
 std::u16string WordBuffer::render(bool modern_tone) const {
-    const std::optional<std::size_t> position = tone_position(modern_tone);
     std::u16string text;
-    text.reserve(letters.size());
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        text.push_back(compose_letter(letters[i], position == i ? tone : Tone::None));
-    }
+    render(modern_tone, text);
     return text;
+}
+
+void WordBuffer::render(bool modern_tone, std::u16string& text) const {
+    const std::optional<std::size_t> position = tone_position(modern_tone);
+    text.resize(letters.size());
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        text[i] = compose_letter(letters[i], position == i ? tone : Tone::None);
+    }
+}
+
+std::optional<std::size_t> WordBuffer::unhorned_at_end() const {
+    const VowelSpan span = vowel_span();
+    if (span.first == 0 || span.end != letters.size() || span.end - span.first != 2) {
+        return std::nullopt;
+    }
+    const Letter& u = letters[span.first];
+    const Letter& o = letters[span.first + 1];
+    if (u.ch == u'u' && u.mark == Mark::Horn && o.ch == u'o' && o.mark == Mark::Horn) {
+        // A word ending in ươ is written uơ (thuở, huơ); a final or a third vowel keeps ươ.
+        return span.first;
+    }
+    return std::nullopt;
 }
 
 void WordBuffer::finish_word() {
     if (!is_valid()) {
         return;
     }
-    const VowelSpan span = vowel_span();
-    if (span.first == 0 || span.end != letters.size() || span.end - span.first != 2) {
-        return;
-    }
-    Letter& u = letters[span.first];
-    const Letter& o = letters[span.first + 1];
-    if (u.ch == u'u' && u.mark == Mark::Horn && o.ch == u'o' && o.mark == Mark::Horn) {
-        // A word ending in ươ is written uơ (thuở, huơ); a final or a third vowel keeps ươ.
-        u.mark = Mark::None;
-        u.from_w = false;
+    if (const std::optional<std::size_t> u = unhorned_at_end()) {
+        letters[*u].mark = Mark::None;
+        letters[*u].from_w = false;
     }
 }
 

@@ -17,6 +17,17 @@ void WordBuffer::fold_key(char16_t key, InputMethod method) {
     valid = is_valid();
 }
 
+void WordBuffer::fold_past_syllable(std::u16string_view keys) {
+    std::size_t i = letters.size();
+    letters.resize(i + keys.size());
+    for (char16_t key : keys) {
+        // push_letter's letter, written in place.
+        letters[i++] = {ascii_lower(key), is_ascii_upper(key), Mark::None, false};
+    }
+    typed.append(keys);
+    valid = false;
+}
+
 void WordBuffer::push_letter(char16_t key) {
     Letter letter;
     if (is_ascii_upper(key)) {

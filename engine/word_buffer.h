@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,12 +20,33 @@ struct VowelSpan {
 
 enum class MarkResult { Refused = 0, Applied = 1, Undone = 2 };
 
-// Letter indices that one mark key changes together: one index, or the pair u o made ươ.
-using CandidateGroup = std::vector<std::size_t>;
+// Letter indices that one mark key changes together: one index, or the pair u o made ươ. Held
+// in place: groups are made for every mark key typed.
+class CandidateGroup {
+  public:
+    CandidateGroup(std::size_t index) : indices_{index, 0}, size_(1) {}
+    CandidateGroup(std::size_t first, std::size_t second) : indices_{first, second}, size_(2) {}
+
+    std::size_t size() const { return size_; }
+    std::size_t operator[](std::size_t i) const { return indices_[i]; }
+    const std::size_t* begin() const { return indices_.data(); }
+    const std::size_t* end() const { return indices_.data() + size_; }
+    bool operator==(const CandidateGroup& other) const {
+        return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+    }
+
+  private:
+    std::array<std::size_t, 2> indices_;
+    std::size_t size_;
+};
 
 // The working form of the word being typed, built from its keys.
 class WordBuffer {
   public:
+    // No syllable has more letters: an initial of three, three vowels and a final of two. A
+    // longer buffer is not valid, so every later key of its word is typed as a letter.
+    static constexpr std::size_t longest_syllable = 8;
+
     std::vector<Letter> letters;
     Tone tone = Tone::None;
     std::u16string spent_keys;  // keys that undid a transformation: plain text from then on
@@ -36,6 +59,9 @@ class WordBuffer {
     // `valid`; this is one step of from_keys, so a buffer can be extended key by key with the
     // same result.
     void fold_key(char16_t key, InputMethod method);
+    // fold_key for each key, in one pass, into a buffer longer than a syllable: there every key
+    // is typed as a letter.
+    void fold_past_syllable(std::u16string_view keys);
 
     void push_letter(char16_t key);
     VowelSpan vowel_span() const;
@@ -48,6 +74,10 @@ class WordBuffer {
 
     std::optional<std::size_t> tone_position(bool modern_tone) const;
     std::u16string render(bool modern_tone) const;
+    // The same into `text`, reusing its storage.
+    void render(bool modern_tone, std::u16string& text) const;
+    // The u of a final ươ that the end of a valid word writes uơ, if the word has one.
+    std::optional<std::size_t> unhorned_at_end() const;
     void finish_word();
 
   private:

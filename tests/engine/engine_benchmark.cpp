@@ -1,4 +1,5 @@
-// What the key decision asks of the engine for a word key: text, push_key, text.
+// The engine's cost per key as the key decision asks for it (text, the key, text), for sentences
+// and for words far longer than any syllable.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -62,26 +63,9 @@ double thread_cpu_us() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
-// One word of N keys with no word end (a held key, a pasted token): the slowest key of the word
-// is reported, since Windows removes a hook that answers too slowly. Thread CPU time is used so
-// that another process taking the core does not count against a key.
-void BM_LongWord(benchmark::State& state) {
-    const auto length = static_cast<std::size_t>(state.range(0));
-    std::vector<double> key_us;
-    key_us.reserve(length * 8);
-    for (auto _ : state) {
-        Composer composer;
-        composer.auto_restore = true;
-        for (std::size_t i = 0; i < length; ++i) {
-            const double start = thread_cpu_us();
-            std::u16string before = composer.text();
-            composer.push_key(u"aws"[i % 3]);
-            std::u16string after = composer.text();
-            const double spent = thread_cpu_us() - start;
-            benchmark::DoNotOptimize(after);
-            key_us.push_back(spent);
-        }
-    }
+// Windows removes a hook that answers too slowly, so the slowest key counts, not the mean. Thread
+// CPU time is used so that another process taking the core does not count against a key.
+void report_key_times(benchmark::State& state, std::vector<double>& key_us) {
     std::sort(key_us.begin(), key_us.end());
     const auto at = [&](double fraction) {
         return key_us[static_cast<std::size_t>(fraction * static_cast<double>(key_us.size() - 1))];
@@ -91,9 +75,72 @@ void BM_LongWord(benchmark::State& state) {
     state.counters["slowest_key_us"] = key_us.back();
 }
 
+// What the key decision asks of the engine for one key of a word.
+template <typename Step>
+double timed_key(Composer& composer, Step step) {
+    const double start = thread_cpu_us();
+    std::u16string before = composer.text();
+    step();
+    std::u16string after = composer.text();
+    const double spent = thread_cpu_us() - start;
+    benchmark::DoNotOptimize(before);
+    benchmark::DoNotOptimize(after);
+    return spent;
+}
+
+// One word of N keys with no word end (a held key, a pasted token).
+void BM_LongWord(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    std::vector<double> key_us;
+    key_us.reserve(length * 8);
+    for (auto _ : state) {
+        Composer composer;
+        composer.auto_restore = true;
+        for (std::size_t i = 0; i < length; ++i) {
+            key_us.push_back(timed_key(composer, [&] { composer.push_key(u"aws"[i % 3]); }));
+        }
+    }
+    report_key_times(state, key_us);
+}
+
+// Letters that make no syllable, after a Vietnamese start: the word is given back as typed, or,
+// with keeping words as typed off, stays composed with its tone on the ê.
+std::u16string long_word(std::size_t length) {
+    std::u16string keys = u"vieetj";
+    for (std::size_t i = keys.size(); i < length; ++i) {
+        keys.push_back(u"bcdfghklmnpqrtvxaeiouyAEW"[(i * 7 + i / 5) % 25]);
+    }
+    return keys;
+}
+
+// Backspaces typed at the end of a word of N keys; each re-opens the shorter word it leaves.
+void BM_BackspaceInLongWord(benchmark::State& state) {
+    constexpr int backspaces = 20;
+    const std::u16string keys = long_word(static_cast<std::size_t>(state.range(0)));
+    std::vector<double> key_us;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Composer composer;
+        composer.auto_restore = state.range(1) != 0;
+        for (char16_t key : keys) {
+            composer.push_key(key);
+        }
+        benchmark::DoNotOptimize(composer.text());
+        state.ResumeTiming();
+        for (int i = 0; i < backspaces; ++i) {
+            key_us.push_back(timed_key(composer, [&] { composer.backspace(); }));
+        }
+    }
+    report_key_times(state, key_us);
+}
+
 }  // namespace
 
 BENCHMARK(BM_TelexSentence);
 BENCHMARK(BM_VniSentence);
 BENCHMARK(BM_LongWord)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackspaceInLongWord)
+    ->ArgNames({"keys", "restore"})
+    ->ArgsProduct({{100, 1000, 10000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

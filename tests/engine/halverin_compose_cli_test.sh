@@ -11,7 +11,13 @@ if [ "$1" = --wine ]; then
 else
     compose=("$@")
 fi
+checks=0
 failures=0
+
+fail() {  # message
+    echo "FAIL $1"
+    failures=$((failures + 1))
+}
 
 check() {  # name, expected output, input, options...
     local name=$1 expected=$2 input=$3
@@ -19,9 +25,9 @@ check() {  # name, expected output, input, options...
     local actual
     actual=$(printf '%b' "$input" | "${compose[@]}" "$@")
     local status=$?
+    checks=$((checks + 1))
     if [ "$status" -ne 0 ] || [ "$actual" != "$expected" ]; then
-        echo "FAIL $name: status $status, got '$actual', expected '$expected'"
-        failures=$((failures + 1))
+        fail "$name: status $status, got '$actual', expected '$expected'"
     fi
 }
 
@@ -31,9 +37,9 @@ check_status() {  # name, expected status, expected text in stderr, input, optio
     local err status
     err=$(printf '%b' "$input" | "${compose[@]}" "$@" 2>&1 >/dev/null)
     status=$?
+    checks=$((checks + 1))
     if [ "$status" -ne "$want" ] || ! grep -qF -- "$message" <<<"$err"; then
-        echo "FAIL $name: status $status (want $want), stderr '$err'"
-        failures=$((failures + 1))
+        fail "$name: status $status (want $want), stderr '$err'"
     fi
 }
 
@@ -59,20 +65,20 @@ check_status overlong-utf8 2 "byte offset 1" 'a\xc0\xaf'
 check_status surrogate-utf8 2 "byte offset 0" '\xed\xa0\x80'
 
 help=$("${compose[@]}" --help </dev/null)
-if [ $? -ne 0 ] || ! grep -q -- "--method telex|vni" <<<"$help"; then
-    echo "FAIL help"
-    failures=$((failures + 1))
+status=$?
+checks=$((checks + 1))
+if [ "$status" -ne 0 ] || ! grep -q -- "--method telex|vni" <<<"$help"; then
+    fail help
 fi
 
 # A large input streams through: 200,000 keys of realistic text.
 big=$(yes 'nguowif Vieetj Nam hocj tieengs Vieetj' | head -n 5000 | tr '\n' ' ')
 out=$(printf '%s' "$big" | "${compose[@]}")
 words=$(wc -w <<<"$out")
+checks=$((checks + 1))
 if [ "$words" -ne 30000 ] || [ "$(cut -d' ' -f1-7 <<<"$out")" != "người Việt Nam học tiếng Việt người" ]; then
-    echo "FAIL large input: $words words"
-    failures=$((failures + 1))
+    fail "large input: $words words"
 fi
 
-total=$(grep -c '^check' "$0")
-echo "$((total + 2 - failures)) passed, $failures failed"
+echo "$((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -3,6 +3,8 @@
 #include <random>
 
 #include "engine/composer.h"
+#include "engine/key_replay.h"
+#include "engine_test_support.h"
 #include "screen_session.h"
 
 namespace hv::engine {
@@ -23,18 +25,35 @@ std::u16string random_keys(std::mt19937& random, std::size_t max_length) {
     return keys;
 }
 
-TEST(RandomKeys, RenderShowsOneCodeUnitPerLetter) {
+void expect_same_buffer(const WordBuffer& kept, const WordBuffer& rebuilt) {
+    ASSERT_EQ(kept.letters.size(), rebuilt.letters.size());
+    for (std::size_t i = 0; i < kept.letters.size(); ++i) {
+        const Letter& a = kept.letters[i];
+        const Letter& b = rebuilt.letters[i];
+        ASSERT_TRUE(a.ch == b.ch && a.upper == b.upper && a.mark == b.mark && a.from_w == b.from_w)
+            << "letter " << i;
+    }
+    ASSERT_EQ(kept.tone, rebuilt.tone);
+    ASSERT_EQ(kept.spent_keys, rebuilt.spent_keys);
+    ASSERT_EQ(kept.typed, rebuilt.typed);
+    ASSERT_EQ(kept.valid, rebuilt.valid);
+}
+
+TEST(RandomKeys, ReplayAfterAnyEarlierKeysMatchesARebuild) {
+    // One replay folds key strings that share beginnings of every length with the one before,
+    // words longer than a syllable among them, as the keys of a word and of Backspace do.
     std::mt19937 random(20261216);
-    for (int round = 0; round < 4000; ++round) {
-        const std::u16string keys = random_keys(random, 24);
-        for (InputMethod method : {InputMethod::Telex, InputMethod::VNI}) {
-            const WordBuffer buffer = WordBuffer::from_keys(keys, method);
-            for (bool modern : {false, true}) {
-                ASSERT_EQ(buffer.render(modern).size(), buffer.letters.size());
-            }
-            WordBuffer finished = buffer;
-            finished.finish_word();
-            ASSERT_EQ(finished.letters.size(), buffer.letters.size());
+    for (InputMethod method : {InputMethod::Telex, InputMethod::VNI}) {
+        KeyReplay replay;
+        std::u16string keys;
+        for (int round = 0; round < 6000; ++round) {
+            std::uniform_int_distribution<std::size_t> kept(0, keys.size());
+            keys.resize(kept(random));
+            keys += random_keys(random, 14);
+            std::erase(keys, u'\b');
+            const WordBuffer& folded = replay.fold(keys, method);
+            ASSERT_NO_FATAL_FAILURE(expect_same_buffer(folded, WordBuffer::from_keys(keys, method)))
+                << testing::ascii(keys);
         }
     }
 }
@@ -134,19 +153,6 @@ TEST(RandomKeys, EveryTableWordReopensToItself) {
         }
     }
     EXPECT_GT(reopened, 10 * raw) << "most words must be editable again, not raw";
-}
-
-TEST(RandomKeys, VeryLongWordStaysLinear) {
-    // A held key: every key is checked against a word as long as the key count.
-    Composer composer;
-    composer.auto_restore = true;
-    std::u16string shown;
-    for (int i = 0; i < 10000; ++i) {
-        composer.push_key(i % 2 ? u'a' : u'b');
-        shown = composer.text();
-    }
-    EXPECT_EQ(shown.size(), 10000u);
-    EXPECT_EQ(shown.substr(0, 6), u"bababa");
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         // anything after the final, and non-letters
         ValidityCase{u"phone", false}, ValidityCase{u"ba1", false}, ValidityCase{u"b-a", false},
         ValidityCase{u"", true}, ValidityCase{u"nghieeng", true}, ValidityCase{u"xoong", true},
-        ValidityCase{u"bs", false}));
+        ValidityCase{u"bs", false},
+        // eight letters is the longest syllable; a ninth letter is never valid
+        ValidityCase{u"nghuyeenh", true}, ValidityCase{u"nghuyeenhs", true},
+        ValidityCase{u"nghuyeenhn", false}));
 
 TEST(Validity, ToneWithoutVowelIsInvalid) {
     WordBuffer buffer = WordBuffer::from_keys(u"b", InputMethod::Telex);

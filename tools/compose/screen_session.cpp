@@ -35,23 +35,23 @@ void ScreenSession::finish() {
     end_word(std::nullopt);
 }
 
-void ScreenSession::replace_word(const std::u16string& old_text, const std::u16string& new_text) {
-    screen_.resize(screen_.size() - old_text.size());
+void ScreenSession::replace_word(std::size_t old_size, const std::u16string& new_text) {
+    screen_.resize(screen_.size() - old_size);
     screen_ += new_text;
 }
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
-    const std::u16string old_text = composer_.text();
+    const std::size_t old_size = composer_.text().size();
     composer_.push_key(key);
-    replace_word(old_text, composer_.text());
+    replace_word(old_size, composer_.text());
 }
 
 void ScreenSession::type_backspace() {
     if (!composer_.empty()) {
-        const std::u16string old_text = composer_.text();
+        const std::size_t old_size = composer_.text().size();
         composer_.backspace();
-        replace_word(old_text, composer_.text());
+        replace_word(old_size, composer_.text());
         return;
     }
     last_word_.backspace(composer_);
@@ -61,7 +61,7 @@ void ScreenSession::type_backspace() {
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
-    const std::u16string old_text = composer_.text();
+    const std::size_t old_size = composer_.text().size();
     const std::u16string final_text = composer_.final_text();
     if (!composer_.empty()) {
         last_word_.remember(final_text);
@@ -70,7 +70,7 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }
-    replace_word(old_text, final_text);
+    replace_word(old_size, final_text);
     if (key) {
         screen_.push_back(*key);
     }

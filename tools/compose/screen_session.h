@@ -21,7 +21,8 @@ class ScreenSession {
     const std::u16string& screen() const { return screen_; }
 
   private:
-    void replace_word(const std::u16string& old_text, const std::u16string& new_text);
+    // The word's last `old_size` code units on the screen become `new_text`.
+    void replace_word(std::size_t old_size, const std::u16string& new_text);
     void type_word_key(char16_t key);
     void type_backspace();
     void end_word(std::optional<char16_t> key);

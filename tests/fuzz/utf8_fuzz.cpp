@@ -1,0 +1,53 @@
+// Any bytes through the compose tool's UTF-8 reader, fed in chunks of any size: the chunks give
+// what the whole gives, valid input comes back byte for byte through to_utf8, and an error's
+// offset lies inside the input.
+#include <cstdlib>
+
+#include "fuzz_input.h"
+#include "utf8.h"
+
+namespace {
+
+void check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::size_t chunk = data[0] % 7 + 1;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    hv::compose::Utf8Decoder whole;
+    std::u16string whole_text;
+    const bool whole_ok = whole.feed(bytes, whole_text) && whole.finish();
+
+    hv::compose::Utf8Decoder pieces;
+    std::u16string pieces_text;
+    bool pieces_ok = true;
+    for (std::size_t at = 0; at < bytes.size() && pieces_ok; at += chunk) {
+        pieces_ok = pieces.feed(bytes.substr(at, chunk), pieces_text);
+    }
+    pieces_ok = pieces_ok && pieces.finish();
+
+    check(whole_ok == pieces_ok);
+    if (whole_ok) {
+        check(whole_text == pieces_text);
+        check(hv::compose::to_utf8(whole_text) == bytes);
+    } else {
+        check(whole.error_offset() == pieces.error_offset());
+        check(whole.error_offset() <= bytes.size());
+    }
+    // Any UTF-16, unpaired surrogates included, encodes to UTF-8 that reads back.
+    hv::fuzz::FuzzInput input(data, size);
+    const std::u16string units = input.rest_as_text();
+    hv::compose::Utf8Decoder again;
+    std::u16string back;
+    check(again.feed(hv::compose::to_utf8(units), back) && again.finish());
+    return 0;
+}
