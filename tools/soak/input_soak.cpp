@@ -1,0 +1,150 @@
+// The pieces of the typing path one at a time, with nothing else around them, so that the soak
+// can tell whose memory grows: ours or the system's. Prints "round N" after every round of keys
+// and then rests for a second, while the caller reads the process's memory.
+//
+//   halverin-input-soak sendinput ROUNDS KEYS   SendInput alone, from a thread of its own, with a
+//                                               low-level keyboard hook in the process as
+//                                               Halverin has one
+//   halverin-input-soak queue ROUNDS KEYS       the injection queue and worker with a sender that
+//                                               sends nothing: our own allocations, no input
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "settings/owned_handles.h"
+#include "typer/injection_worker.h"
+#include "typer/win32/win32_injection_sender.h"
+
+namespace {
+
+using hv::typer::InjectionJob;
+
+// Jobs of the sizes typing queues: one letter changed, a tone placed, a word corrected at its
+// end, a replayed key.
+InjectionJob job_for(int key) {
+    switch (key % 4) {
+        case 0:
+            return InjectionJob{1, u"ê", 0, 0};
+        case 1:
+            return InjectionJob{2, u"ệt", 0, 0};
+        case 2:
+            return InjectionJob{5, u"người", 0, 0};
+        default:
+            return InjectionJob{0, {}, VK_SPACE, 0};
+    }
+}
+
+// Counts Backspaces and letters instead of sending them.
+class NullSender : public hv::typer::InjectionSender {
+  public:
+    void send_backspace() override { ++events; }
+    void send_text(std::u16string_view text) override { events += text.size(); }
+    void send_key(std::uint16_t, std::uint8_t) override { ++events; }
+    void pause(int) override {}
+    std::size_t events = 0;
+};
+
+LRESULT CALLBACK pass_everything(int code, WPARAM message, LPARAM data) {
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
+// A thread that holds a low-level keyboard hook, as Halverin's hook thread does, until WM_QUIT.
+class HookThread {
+  public:
+    HookThread() {
+        std::promise<DWORD> started;
+        std::future<DWORD> id = started.get_future();
+        thread_ = std::thread([&started] {
+            const hv::OwnedHook hook(
+                SetWindowsHookExW(WH_KEYBOARD_LL, pass_everything, GetModuleHandleW(nullptr), 0));
+            MSG message;
+            PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
+            started.set_value(hook ? GetCurrentThreadId() : 0);
+            while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+                DispatchMessageW(&message);
+            }
+        });
+        thread_id_ = id.get();
+    }
+    ~HookThread() {
+        PostThreadMessageW(thread_id_, WM_QUIT, 0, 0);
+        thread_.join();
+    }
+    bool installed() const { return thread_id_ != 0; }
+
+  private:
+    std::thread thread_;
+    DWORD thread_id_ = 0;
+};
+
+void end_round(int round) {
+    std::printf("round %d\n", round);
+    std::fflush(stdout);
+    Sleep(1000);
+}
+
+// Per key what the worker sends for a changed letter: a Backspace, then the letter as Unicode
+// input. Nothing has the focus, so the events go through the hook and then nowhere.
+int soak_sendinput(int rounds, int keys) {
+    const HookThread hook;
+    if (!hook.installed()) {
+        std::fputs("the keyboard hook was refused\n", stderr);
+        return 1;
+    }
+    hv::typer::HeldModifierSides sides;
+    hv::typer::Win32InjectionSender sender(sides);
+    for (int round = 1; round <= rounds; ++round) {
+        std::thread worker([&sender, keys] {
+            for (int key = 0; key < keys; ++key) {
+                sender.send_backspace();
+                sender.send_text(u"ê");
+            }
+        });
+        worker.join();
+        end_round(round);
+    }
+    return 0;
+}
+
+// The hook thread's side pushes while the worker thread sends, as in Halverin.
+int soak_queue(int rounds, int keys) {
+    hv::typer::InjectionQueue queue;
+    NullSender sender;
+    std::thread worker([&] { hv::typer::injection_worker(queue, sender); });
+    for (int round = 1; round <= rounds; ++round) {
+        for (int key = 0; key < keys; ++key) {
+            queue.push(job_for(key));
+            if (key % 64 == 0) {
+                Sleep(0);  // lets the worker catch up now and then, as typing pauses do
+            }
+        }
+        while (queue.pending_jobs() > 0) {
+            Sleep(1);
+        }
+        end_round(round);
+    }
+    queue.stop();
+    worker.join();
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 4) {
+        const int rounds = std::wcstol(argv[2], nullptr, 10);
+        const int keys = std::wcstol(argv[3], nullptr, 10);
+        if (std::wcscmp(argv[1], L"sendinput") == 0) {
+            return soak_sendinput(rounds, keys);
+        }
+        if (std::wcscmp(argv[1], L"queue") == 0) {
+            return soak_queue(rounds, keys);
+        }
+    }
+    std::fputs("usage: halverin-input-soak sendinput|queue ROUNDS KEYS\n", stderr);
+    return 2;
+}
