@@ -7,6 +7,10 @@
 //                                               Halverin has one
 //   halverin-input-soak queue ROUNDS KEYS       the injection queue and worker with a sender that
 //                                               sends nothing: our own allocations, no input
+//   halverin-input-soak sendkey ROUNDS KEYS     replayed keys with their modifiers put back
+//   halverin-input-soak guard ROUNDS KEYS       the guard key sent from inside the hook, for
+//                                               every key the hook sees
+//   halverin-input-soak tounicode ROUNDS KEYS   the character a key types, as a replay asks
 #include <windows.h>
 
 #include <cstdio>
@@ -17,6 +21,7 @@
 
 #include "settings/owned_handles.h"
 #include "typer/injection_worker.h"
+#include "typer/win32/win32_decision_system.h"
 #include "typer/win32/win32_injection_sender.h"
 
 namespace {
@@ -52,15 +57,25 @@ LRESULT CALLBACK pass_everything(int code, WPARAM message, LPARAM data) {
     return CallNextHookEx(nullptr, code, message, data);
 }
 
+// As the decision does for a swallowed key typed with Shift.
+LRESULT CALLBACK guard_every_key(int code, WPARAM message, LPARAM data) {
+    const auto* info = reinterpret_cast<const KBDLLHOOKSTRUCT*>(data);
+    if (code == HC_ACTION && info->dwExtraInfo != hv::typer::injection_marker &&
+        message == WM_KEYDOWN) {
+        hv::typer::send_guard_key();
+    }
+    return CallNextHookEx(nullptr, code, message, data);
+}
+
 // A thread that holds a low-level keyboard hook, as Halverin's hook thread does, until WM_QUIT.
 class HookThread {
   public:
-    HookThread() {
+    explicit HookThread(HOOKPROC procedure = pass_everything) {
         std::promise<DWORD> started;
         std::future<DWORD> id = started.get_future();
-        thread_ = std::thread([&started] {
+        thread_ = std::thread([&started, procedure] {
             const hv::OwnedHook hook(
-                SetWindowsHookExW(WH_KEYBOARD_LL, pass_everything, GetModuleHandleW(nullptr), 0));
+                SetWindowsHookExW(WH_KEYBOARD_LL, procedure, GetModuleHandleW(nullptr), 0));
             MSG message;
             PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
             started.set_value(hook ? GetCurrentThreadId() : 0);
@@ -110,6 +125,57 @@ int soak_sendinput(int rounds, int keys) {
     return 0;
 }
 
+// Keys replayed with Shift held as when they were typed, sent from the worker's thread.
+int soak_sendkey(int rounds, int keys) {
+    const HookThread hook;
+    hv::typer::HeldModifierSides sides;
+    hv::typer::Win32InjectionSender sender(sides);
+    for (int round = 1; round <= rounds; ++round) {
+        std::thread worker([&sender, keys] {
+            for (int key = 0; key < keys; ++key) {
+                sender.send_key(VK_OEM_PERIOD, hv::ModShift);
+                sender.send_backspace();
+            }
+        });
+        worker.join();
+        end_round(round);
+    }
+    return 0;
+}
+
+// Unmarked keys from another thread, each answered by a guard key from inside the hook.
+int soak_guard(int rounds, int keys) {
+    const HookThread hook(guard_every_key);
+    for (int round = 1; round <= rounds; ++round) {
+        std::thread typist([keys] {
+            for (int key = 0; key < keys; ++key) {
+                INPUT inputs[2] = {};
+                for (INPUT& input : inputs) {
+                    input.type = INPUT_KEYBOARD;
+                    input.ki.wVk = VK_F24;
+                }
+                inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+                SendInput(2, inputs, sizeof(INPUT));
+            }
+        });
+        typist.join();
+        end_round(round);
+    }
+    return 0;
+}
+
+int soak_tounicode(int rounds, int keys) {
+    hv::typer::Win32DecisionSystem system(nullptr);
+    std::size_t typed = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int key = 0; key < keys; ++key) {
+            typed += system.typed_character(key % 2 ? VK_OEM_PERIOD : '1', key % 3 == 0, false);
+        }
+        end_round(round);
+    }
+    return typed == 0;
+}
+
 // The hook thread's side pushes while the worker thread sends, as in Halverin.
 int soak_queue(int rounds, int keys) {
     hv::typer::InjectionQueue queue;
@@ -144,7 +210,17 @@ int wmain(int argc, wchar_t** argv) {
         if (std::wcscmp(argv[1], L"queue") == 0) {
             return soak_queue(rounds, keys);
         }
+        if (std::wcscmp(argv[1], L"sendkey") == 0) {
+            return soak_sendkey(rounds, keys);
+        }
+        if (std::wcscmp(argv[1], L"guard") == 0) {
+            return soak_guard(rounds, keys);
+        }
+        if (std::wcscmp(argv[1], L"tounicode") == 0) {
+            return soak_tounicode(rounds, keys);
+        }
     }
-    std::fputs("usage: halverin-input-soak sendinput|queue ROUNDS KEYS\n", stderr);
+    std::fputs("usage: halverin-input-soak sendinput|queue|sendkey|guard|tounicode ROUNDS KEYS\n",
+               stderr);
     return 2;
 }
