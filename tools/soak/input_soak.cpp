@@ -7,6 +7,8 @@
 //                                               Halverin has one
 //   halverin-input-soak queue ROUNDS KEYS       the injection queue and worker with a sender that
 //                                               sends nothing: our own allocations, no input
+//   halverin-input-soak backlog ROUNDS KEYS     the same, with every round's jobs queued at once
+//                                               while the worker pauses after Backspaces
 //   halverin-input-soak sendkey ROUNDS KEYS     replayed keys with their modifiers put back
 //   halverin-input-soak guard ROUNDS KEYS       the guard key sent from inside the hook, for
 //                                               every key the hook sees
@@ -43,14 +45,23 @@ InjectionJob job_for(int key) {
     }
 }
 
-// Counts Backspaces and letters instead of sending them.
+// Counts Backspaces and letters instead of sending them. With `pause_ms` it pauses after each
+// Backspace as the real sender does (shorter), so that keys typed fast pile up in the queue.
 class NullSender : public hv::typer::InjectionSender {
   public:
+    explicit NullSender(int pause_ms) : pause_ms_(pause_ms) {}
     void send_backspace() override { ++events; }
     void send_text(std::u16string_view text) override { events += text.size(); }
     void send_key(std::uint16_t, std::uint8_t) override { ++events; }
-    void pause(int) override {}
+    void pause(int) override {
+        if (pause_ms_ > 0) {
+            Sleep(pause_ms_);
+        }
+    }
     std::size_t events = 0;
+
+  private:
+    int pause_ms_;
 };
 
 LRESULT CALLBACK pass_everything(int code, WPARAM message, LPARAM data) {
@@ -176,15 +187,17 @@ int soak_tounicode(int rounds, int keys) {
     return typed == 0;
 }
 
-// The hook thread's side pushes while the worker thread sends, as in Halverin.
-int soak_queue(int rounds, int keys) {
+// The hook thread's side pushes while the worker thread sends, as in Halverin. With a backlog
+// the keys of a whole round arrive faster than the worker sends them, as when a typist (or
+// xdotool) outruns the pauses after the Backspaces; without, the worker keeps up.
+int soak_queue(int rounds, int keys, bool backlog) {
     hv::typer::InjectionQueue queue;
-    NullSender sender;
+    NullSender sender(backlog ? 1 : 0);
     std::thread worker([&] { hv::typer::injection_worker(queue, sender); });
     for (int round = 1; round <= rounds; ++round) {
         for (int key = 0; key < keys; ++key) {
             queue.push(job_for(key));
-            if (key % 64 == 0) {
+            if (!backlog && key % 64 == 0) {
                 Sleep(0);  // lets the worker catch up now and then, as typing pauses do
             }
         }
@@ -208,7 +221,10 @@ int wmain(int argc, wchar_t** argv) {
             return soak_sendinput(rounds, keys);
         }
         if (std::wcscmp(argv[1], L"queue") == 0) {
-            return soak_queue(rounds, keys);
+            return soak_queue(rounds, keys, false);
+        }
+        if (std::wcscmp(argv[1], L"backlog") == 0) {
+            return soak_queue(rounds, keys, true);
         }
         if (std::wcscmp(argv[1], L"sendkey") == 0) {
             return soak_sendkey(rounds, keys);
@@ -220,7 +236,8 @@ int wmain(int argc, wchar_t** argv) {
             return soak_tounicode(rounds, keys);
         }
     }
-    std::fputs("usage: halverin-input-soak sendinput|queue|sendkey|guard|tounicode ROUNDS KEYS\n",
-               stderr);
+    std::fputs(
+        "usage: halverin-input-soak sendinput|queue|backlog|sendkey|guard|tounicode ROUNDS KEYS\n",
+        stderr);
     return 2;
 }

@@ -69,10 +69,12 @@ type_chunk() {
 
 typed=0
 start=$(date +%s)
+echo "before typing: $(anon_kib) KiB"
 while [ "$typed" -lt "$warmup" ]; do
     type_chunk
 done
 base=$(anon_kib)
+echo "after $warmup keys of warm-up: $base KiB"
 printf '%8s %12s %12s %8s\n' keys anon_KiB growth_KiB seconds
 printf '%8d %12d %12d %8d\n' 0 "$base" 0 $(($(date +%s) - start))
 typed=0
