@@ -6,6 +6,9 @@
 # start Wine once per case).
 include(CTest)
 
+# The sanitizer build leaves the benchmarks out: their figures mean nothing there.
+option(HV_BENCHMARKS "Build the Google Benchmark benchmarks (native only)" ON)
+
 if(WIN32)
     if(NOT TARGET gtest)
         set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
@@ -53,7 +56,7 @@ endfunction()
 # hv_add_benchmark(NAME SOURCES ... [LIBS ...]): native only; goals live here, never in tests.
 function(hv_add_benchmark name)
     cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
-    if(WIN32 OR NOT benchmark_FOUND)
+    if(WIN32 OR NOT benchmark_FOUND OR NOT HV_BENCHMARKS)
         return()
     endif()
     add_executable(${name} ${B_SOURCES})
