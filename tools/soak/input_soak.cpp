@@ -21,7 +21,7 @@
 #include <string>
 #include <thread>
 
-#include "settings/owned_handles.h"
+#include "win32/owned_handles.h"
 #include "typer/injection_worker.h"
 #include "typer/win32/win32_decision_system.h"
 #include "typer/win32/win32_injection_sender.h"
