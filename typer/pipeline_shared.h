@@ -7,7 +7,6 @@
 #include <string>
 
 #include "settings/settings.h"
-#include "typer/held_modifier_sides.h"
 #include "typer/injection_queue.h"
 
 namespace hv::typer {
@@ -52,7 +51,6 @@ struct PipelineShared {
     // capture_window is stored before capture_armed is set.
     std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
-    HeldModifierSides held_sides;
 };
 
 }  // namespace hv::typer

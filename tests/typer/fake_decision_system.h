@@ -94,9 +94,6 @@ class FakeDecisionSystem : public DecisionSystem {
         return process_names[process_id];
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
-    char16_t typed_character(std::uint8_t vk, bool shift, bool caps) override {
-        return us_character(vk, shift, caps);
-    }
     void send_guard_key() override { ++guard_keys; }
     void post_message(WindowId window, AppMessage message, std::uintptr_t wparam,
                       std::intptr_t lparam) override {
