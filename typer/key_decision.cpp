@@ -96,6 +96,9 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         return Verdict::Pass;
     }
 
+    if (shared_.stopping.load(std::memory_order_relaxed)) {
+        return pass_or_queue(key, shift);
+    }
     if (shared_.capture_armed.exchange(false)) {
         capture(key, mask);
         return Verdict::Swallow;

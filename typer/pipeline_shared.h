@@ -51,6 +51,8 @@ struct PipelineShared {
     // capture_window is stored before capture_armed is set.
     std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
+    // The program is ending: keys are no longer corrected, only kept in order behind the jobs.
+    std::atomic<bool> stopping{false};
 };
 
 }  // namespace hv::typer

@@ -20,9 +20,9 @@ bool start(HWND main_window, const Settings& settings);
 // Only the last record handed over before that key counts.
 void apply_settings(const Settings& settings);
 
-// Ends the hook thread, so that no key is swallowed any more; lets the worker send the jobs
-// already queued, for two seconds at most; then ends the worker and the watcher. Does nothing
-// when the pipeline is not running, so it may be called again.
+// Lets the worker send the jobs already queued, for two seconds at most, while the hook corrects
+// nothing more but keeps later keys behind them; then ends the hook thread, the worker and the
+// watcher. Does nothing when the pipeline is not running, so it may be called again.
 void stop();
 
 // The next key combination pressed is reported to window as KeyCaptured instead of acting.

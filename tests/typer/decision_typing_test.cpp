@@ -309,6 +309,19 @@ TEST_F(DecisionTest, SystemAltFlagDoesNotCountWhileAltWaitsInTheQueue) {
     EXPECT_TRUE(decision->composer().empty());
 }
 
+// At exit, the keys are no longer corrected, but while jobs are pending they are still queued
+// behind them: once the hook is gone they would reach the application first.
+TEST_F(DecisionTest, StoppingCorrectsNothingMoreButKeepsTheOrder) {
+    fast_worker = false;
+    type(u"vieet");
+    shared.stopping = true;
+    EXPECT_EQ(press('J'), std::pair(Verdict::Swallow, Verdict::Swallow));
+    EXPECT_EQ(down(lctrl), Verdict::Swallow);
+    run_worker();
+    EXPECT_EQ(screen, u"viêtj");
+    EXPECT_EQ(press('S'), std::pair(Verdict::Pass, Verdict::Pass));
+}
+
 struct MouseCase {
     const char* name;
     MouseEvent event;
