@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "settings/extended_key.h"
 #include "settings/settings.h"
 
 namespace hv {
@@ -26,12 +27,6 @@ bool is_modifier_or_lock(std::uint32_t vk) {
         default:
             return vk >= 160 && vk <= 165;  // left and right Shift, Ctrl, Alt
     }
-}
-
-// Keys whose name the system gives only when told they are extended keys: Page Up, Page Down,
-// End, Home, the arrows, Insert, Delete, Applications and the keypad's divide.
-bool is_extended_key(std::uint32_t vk) {
-    return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46 || vk == 93 || vk == 111;
 }
 
 // A number printed in ASCII, widened code unit by code unit.

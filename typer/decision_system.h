@@ -32,10 +32,6 @@ class DecisionSystem {
     virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
     // The keyboard layout of the window in front is Japanese, Korean or Chinese.
     virtual bool foreground_uses_east_asian_layout() = 0;
-    // The character a key types in the window in front with the given Shift and Caps Lock, as
-    // the window's keyboard layout has it, without disturbing a dead key in progress: a control
-    // character for keys such as Enter, 0 for a key that types nothing or starts a dead key.
-    virtual char16_t typed_character(std::uint8_t vk, bool shift, bool caps_lock) = 0;
 
     // Sends the marked press and release of a key without meaning at once, so that the system
     // does not take a swallowed key's Shift for a Shift pressed alone.

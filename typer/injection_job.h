@@ -5,21 +5,25 @@
 #include <string>
 #include <string_view>
 
+#include "typer/key_stroke.h"
+#include "typer/modifier_sides.h"
+
 namespace hv::typer {
 
 // Carried in dwExtraInfo of every event the program injects, so that the hook recognises its own
 // events and lets them through untouched.
 inline constexpr std::uintptr_t injection_marker = 0x48565452;  // "HVTR"
 
-// One screen edit: erase, type, then press a key.
+// One screen edit: erase, type, then send a key.
 struct InjectionJob {
     std::int32_t backspaces = 0;  // Backspace presses sent first
     std::u16string insert_text;   // typed as Unicode input after the Backspaces
-    std::uint16_t key = 0;        // virtual key pressed and released last, 0 for none
-    // The modifiers (ModifierMask) held when `key` was typed. The key is replayed later, after
-    // the user may have released Shift or pressed it for the next letter, so the replay puts
-    // the modifiers back as they were: Shift+1 stays "!" and "." never turns into ">".
-    std::uint8_t modifiers = 0;
+    std::uint16_t key = 0;        // virtual key sent last, 0 for none
+    // A modifier the user pressed or released while jobs were pending is replayed alone, in its
+    // place among the other keys, so that everything sent meets the modifiers it was typed with.
+    KeyAction action = KeyAction::Tap;
+    // The modifiers held, as the hook saw them, when the job was queued.
+    ModifierSides held = 0;
 
     bool operator==(const InjectionJob&) const = default;
 };

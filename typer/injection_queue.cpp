@@ -29,9 +29,21 @@ std::optional<InjectionJob> InjectionQueue::wait_next() {
     return job;
 }
 
-void InjectionQueue::job_done() {
-    std::lock_guard guard(lock_);
-    --pending_;
+std::int32_t InjectionQueue::job_done() {
+    std::int32_t left = 0;
+    {
+        std::lock_guard guard(lock_);
+        left = --pending_;
+    }
+    if (left == 0) {
+        idle_.notify_all();
+    }
+    return left;
+}
+
+bool InjectionQueue::wait_until_idle(std::chrono::milliseconds limit) {
+    std::unique_lock guard(lock_);
+    return idle_.wait_for(guard, limit, [this] { return pending_ == 0; });
 }
 
 void InjectionQueue::stop() {

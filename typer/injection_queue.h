@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,15 +25,19 @@ class InjectionQueue {
     // Worker side: waits for the next job; nothing once stop() was called (jobs still waiting
     // are dropped then).
     std::optional<InjectionJob> wait_next();
-    // Worker side: the last event of the job taken by wait_next() was sent.
-    void job_done();
+    // Worker side: the last event of the job taken by wait_next() was sent. Returns the jobs
+    // still pending; at 0 the worker has caught up with the keyboard.
+    std::int32_t job_done();
 
+    // Waits until no job is pending, at most `limit`; whether that happened.
+    bool wait_until_idle(std::chrono::milliseconds limit);
     // Makes wait_next() return nothing from now on and wakes the worker.
     void stop();
 
   private:
     mutable std::mutex lock_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<InjectionJob> jobs_;
     std::int32_t pending_ = 0;
     bool stop_ = false;

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "typer/key_stroke.h"
+#include "typer/modifier_sides.h"
+
 namespace hv::typer {
 
 // What the injection worker asks of the system. Every event sent carries injection_marker.
@@ -13,11 +16,12 @@ class InjectionSender {
     virtual void send_backspace() = 0;
     // Each code unit as Unicode input, pressed and released, in one batch.
     virtual void send_text(std::u16string_view text) = 0;
-    // A virtual key pressed and released, as the keyboard would send it, with exactly the
-    // modifiers of `modifiers` (ModifierMask) held around it.
-    virtual void send_key(std::uint16_t vk, std::uint8_t modifiers) = 0;
+    // A virtual key pressed, released or both, as the keyboard would send it.
+    virtual void send_key(KeyStroke stroke) = 0;
     // Gives the application time to process a Backspace before the next event.
     virtual void pause(int milliseconds) = 0;
+    // The modifier keys the system holds down now.
+    virtual ModifierSides held_sides() = 0;
 };
 
 }  // namespace hv::typer

@@ -1,25 +1,66 @@
 #include "typer/injection_worker.h"
 
+#include "typer/key_codes.h"
+#include "typer/modifier_policy.h"
+
 namespace hv::typer {
 
-void send_job(const InjectionJob& job, InjectionSender& sender) {
+void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
+    if (after_idle) {
+        system_holds_ = sender_.held_sides();
+        replayed_down_ &= system_holds_;
+    }
+    if (job.action != KeyAction::Tap) {
+        sender_.send_key({static_cast<std::uint8_t>(job.key), job.action});
+        const ModifierSides bit = side_bit(static_cast<std::uint8_t>(job.key));
+        if (job.action == KeyAction::Press) {
+            system_holds_ |= bit;
+            replayed_down_ |= bit;
+        } else {
+            system_holds_ &= static_cast<ModifierSides>(~bit);
+            replayed_down_ &= static_cast<ModifierSides>(~bit);
+        }
+        return;
+    }
+    const ModifierFixup fixup = modifier_fixup(job.held, system_holds_);
+    for (const KeyStroke& stroke : fixup.before) {
+        sender_.send_key(stroke);
+    }
     for (std::int32_t i = 0; i < job.backspaces; ++i) {
-        sender.send_backspace();
-        sender.pause(pause_after_backspace_ms);
+        sender_.send_backspace();
+        sender_.pause(pause_after_backspace_ms);
     }
     if (!job.insert_text.empty()) {
-        sender.send_text(job.insert_text);
+        sender_.send_text(job.insert_text);
     }
     if (job.key != 0) {
-        sender.send_key(job.key, job.modifiers);
+        sender_.send_key({static_cast<std::uint8_t>(job.key), KeyAction::Tap});
+    }
+    for (const KeyStroke& stroke : fixup.after) {
+        sender_.send_key(stroke);
     }
 }
 
-void injection_worker(InjectionQueue& queue, InjectionSender& sender) {
-    while (auto job = queue.wait_next()) {
-        send_job(*job, sender);
-        queue.job_done();
+void InjectionWorker::finish() {
+    if (replayed_down_ == 0) {
+        return;
     }
+    sender_.send_key({vk::guard, KeyAction::Tap});
+    for (int i = 0; i < modifier_side_count; ++i) {
+        if ((replayed_down_ & (1u << i)) != 0) {
+            sender_.send_key({modifier_side_keys[i], KeyAction::Release});
+        }
+    }
+    replayed_down_ = 0;
+}
+
+void InjectionWorker::run(InjectionQueue& queue) {
+    bool after_idle = true;
+    while (auto job = queue.wait_next()) {
+        send(*job, after_idle);
+        after_idle = queue.job_done() == 0;
+    }
+    finish();
 }
 
 }  // namespace hv::typer

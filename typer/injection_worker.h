@@ -8,11 +8,31 @@ namespace hv::typer {
 // Applications drop or reorder characters when a Backspace is followed at once by more input.
 inline constexpr int pause_after_backspace_ms = 12;
 
-// Sends one job: its Backspaces, each followed by a pause, then its text, then its key.
-void send_job(const InjectionJob& job, InjectionSender& sender);
+// Sends the queued jobs in order. The decision queues the user's modifier presses and releases
+// among the other keys while jobs are pending, so every job meets the modifiers the user held
+// when it was queued and nothing is sent around it. Only when the system holds other modifiers
+// than the hook saw (a key whose events the hook missed) are they set as the job needs and put
+// back after it.
+class InjectionWorker {
+  public:
+    explicit InjectionWorker(InjectionSender& sender) : sender_(sender) {}
 
-// The worker thread's body: sends the queued jobs in order until the queue is stopped. A job
-// already taken is finished; jobs still waiting at the stop are dropped.
-void injection_worker(InjectionQueue& queue, InjectionSender& sender);
+    // Sends one job: a replayed modifier press or release, or its Backspaces, each followed by
+    // a pause, then its text, then its key. `after_idle` for the first job after none was
+    // pending: the user's own keys reached the system directly meanwhile, so the system is
+    // asked which modifiers it holds.
+    void send(const InjectionJob& job, bool after_idle);
+    // Releases the modifiers a replayed press left down: their replayed release may have been
+    // dropped at a stop, and the user's own release no longer passes through.
+    void finish();
+    // The worker thread's body: sends the queued jobs until the queue is stopped. A job already
+    // taken is finished; jobs still waiting at the stop are dropped.
+    void run(InjectionQueue& queue);
+
+  private:
+    InjectionSender& sender_;
+    ModifierSides system_holds_ = 0;   // the system's modifiers, as last asked plus what was sent
+    ModifierSides replayed_down_ = 0;  // pressed by a replay, not released by one yet
+};
 
 }  // namespace hv::typer

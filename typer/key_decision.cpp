@@ -44,14 +44,17 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     if (is_tracked_key(key)) {
         key_down_[key] = event.down;
         key_time_[key] = now;
-        shared_.held_sides.record(key, event.down);
     }
     return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
 }
 
-void KeyDecision::on_mouse_button() {
-    full_reset();
-    system_.wake_watcher();
+void KeyDecision::on_mouse(MouseEvent event) {
+    // Ctrl+Shift+click extends a selection; it is no switch.
+    ctrl_shift_armed_ = false;
+    if (event == MouseEvent::ButtonDown) {
+        full_reset();
+        system_.wake_watcher();
+    }
 }
 
 Verdict KeyDecision::on_key_up(std::uint8_t key) {
@@ -61,6 +64,9 @@ Verdict KeyDecision::on_key_up(std::uint8_t key) {
     }
     if (is_input_mode_key(key)) {
         system_.wake_watcher();
+    }
+    if (is_modifier_key(key)) {
+        return pass_or_queue_modifier(key, KeyAction::Release);
     }
     if (swallow_up_.test(key)) {
         swallow_up_.reset(key);
@@ -73,18 +79,26 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     shared_.last_keydown_tick.store(now, std::memory_order_relaxed);
     adopt_pending_settings();
 
-    const bool shift = is_key_down(vk::shift, now);
-    const bool ctrl = is_key_down(vk::control, now);
-    const bool alt = is_key_down(vk::menu, now) || alt_flag;
-    const bool win = is_key_down(vk::left_win, now) || is_key_down(vk::right_win, now);
+    held_sides_ = held_sides(now);
+    const bool shift = (held_sides_ & sides::shift) != 0;
+    const bool ctrl = (held_sides_ & sides::ctrl) != 0;
+    // The system's Alt flag lags behind an Alt press or release still queued behind jobs.
+    const bool alt =
+        (held_sides_ & sides::alt) != 0 || (alt_flag && shared_.queue.pending_jobs() == 0);
+    const bool win = (held_sides_ & sides::win) != 0;
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
-    held_modifiers_ = static_cast<std::uint8_t>(mask);
     update_ctrl_shift_armed(key, ctrl, shift, alt, win);
+    if (is_modifier_key(key)) {
+        return pass_or_queue_modifier(key, KeyAction::Press);
+    }
     if (is_tracked_key(key)) {
         return Verdict::Pass;
     }
 
+    if (shared_.stopping.load(std::memory_order_relaxed)) {
+        return pass_or_queue(key, shift);
+    }
     if (shared_.capture_armed.exchange(false)) {
         capture(key, mask);
         return Verdict::Swallow;
@@ -96,7 +110,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         write_log(now, "SWITCH", key, mask);
         toggle_enabled();
         swallow_up_.set(key);
-        system_.send_guard_key();
+        guard();
         return Verdict::Swallow;
     }
 
@@ -107,8 +121,11 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         system_.wake_watcher();
         evaluate_foreground(foreground);
     }
-    if (!settings_.enabled || !app_allowed_) {
+    if (!app_allowed_) {
         return Verdict::Pass;
+    }
+    if (!settings_.enabled) {
+        return pass_or_queue(key, shift);  // behind what was queued before the switch
     }
     if (app_excluded_ || (settings_.off_in_fullscreen && shared_.fullscreen_active.load()) ||
         shared_.ime_native_active.load() || ctrl || alt || win) {
@@ -180,7 +197,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
         return pass_or_queue(key, shift);
     }
     queue_edit(old_text, final_text);
-    queue_replay(key);  // the key that ended the word follows the corrected word
+    queue_key(key);  // the key that ended the word follows the corrected word
     mark_swallow_up(key, shift);
     return Verdict::Swallow;
 }
@@ -204,23 +221,22 @@ void KeyDecision::adopt_pending_settings() {
 
 bool KeyDecision::recorded_down(std::uint8_t key, std::uint64_t now) {
     const std::uint64_t seen = key_time_[key];
-    if (seen == 0 || now - seen > record_trusted_ms) {
+    // While jobs are pending, the system has not yet received the modifier events queued
+    // behind them: only the record knows what the user holds.
+    if (seen == 0 || (now - seen > record_trusted_ms && shared_.queue.pending_jobs() == 0)) {
         return system_.async_key_down(key);
     }
     return key_down_[key];
 }
 
-bool KeyDecision::is_key_down(std::uint8_t key, std::uint64_t now) {
-    switch (key) {
-        case vk::shift:
-            return recorded_down(vk::left_shift, now) || recorded_down(vk::right_shift, now);
-        case vk::control:
-            return recorded_down(vk::left_control, now) || recorded_down(vk::right_control, now);
-        case vk::menu:
-            return recorded_down(vk::left_menu, now) || recorded_down(vk::right_menu, now);
-        default:
-            return recorded_down(key, now);
+ModifierSides KeyDecision::held_sides(std::uint64_t now) {
+    ModifierSides held = 0;
+    for (int i = 0; i < modifier_side_count; ++i) {
+        if (recorded_down(modifier_side_keys[i], now)) {
+            held |= static_cast<ModifierSides>(1u << i);
+        }
     }
+    return held;
 }
 
 void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt,
@@ -253,7 +269,7 @@ void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
     notices_.key_captured(mask, (key == vk::escape && mask == 0) ? 0 : key);
     swallow_up_.set(key);
     if (mask != 0) {
-        system_.send_guard_key();
+        guard();
     }
 }
 
@@ -290,8 +306,19 @@ void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t ke
 Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
     if (shared_.queue.pending_jobs() > 0) {
         // Replayed in order after the jobs still being sent.
-        queue_replay(key);
+        queue_key(key);
         mark_swallow_up(key, shift);
+        return Verdict::Swallow;
+    }
+    return Verdict::Pass;
+}
+
+Verdict KeyDecision::pass_or_queue_modifier(std::uint8_t key, KeyAction action) {
+    if (shared_.queue.pending_jobs() > 0) {
+        // In its place among the keys, so that the jobs before it are sent without it and the
+        // keys after it with it: Ctrl pressed just after a word never meets the word's
+        // correction, and Ctrl+S saves the corrected word.
+        shared_.queue.push(InjectionJob{0, {}, key, action, 0});
         return Verdict::Swallow;
     }
     return Verdict::Pass;
@@ -300,38 +327,33 @@ Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
 void KeyDecision::mark_swallow_up(std::uint8_t key, bool shift) {
     swallow_up_.set(key);
     if (shift) {
+        guard();
+    }
+}
+
+void KeyDecision::guard() {
+    // The modifiers the guard separates may still be queued: it goes where the swallowed key
+    // was among them.
+    if (shared_.queue.pending_jobs() > 0) {
+        queue_key(vk::guard);
+    } else {
         system_.send_guard_key();
     }
 }
 
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
     if (std::optional<InjectionJob> job = edit_job(old_text, new_text)) {
+        job->held = held_sides_;
         shared_.queue.push(std::move(*job));
     }
 }
 
 void KeyDecision::queue_text(std::u16string text) {
-    shared_.queue.push(InjectionJob{0, std::move(text), 0});
-}
-
-void KeyDecision::queue_replay(std::uint8_t key) {
-    // A replayed key would be read with the Shift held at replay time, which a fast typist has
-    // often changed already (released after "!", or pressed for the next capital). A key that
-    // types a character is therefore replayed as that character, worked out now. Shortcuts,
-    // Space and keys such as Enter or Tab stay keys: applications act on the key itself.
-    if ((held_modifiers_ & (ModCtrl | ModAlt | ModWin)) == 0 && key != vk::space) {
-        const char16_t character =
-            system_.typed_character(key, (held_modifiers_ & ModShift) != 0, system_.caps_lock_on());
-        if (character > u' ' && character != 0x7F) {
-            queue_text(std::u16string(1, character));
-            return;
-        }
-    }
-    queue_key(key);
+    shared_.queue.push(InjectionJob{0, std::move(text), 0, KeyAction::Tap, held_sides_});
 }
 
 void KeyDecision::queue_key(std::uint8_t key) {
-    shared_.queue.push(InjectionJob{0, {}, key, held_modifiers_});
+    shared_.queue.push(InjectionJob{0, {}, key, KeyAction::Tap, held_sides_});
 }
 
 void KeyDecision::forget_last_word() {

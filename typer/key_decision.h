@@ -10,6 +10,8 @@
 #include "engine/last_word.h"
 #include "settings/settings.h"
 #include "typer/decision_system.h"
+#include "typer/key_stroke.h"
+#include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 #include "typer/pipeline_shared.h"
 
@@ -25,6 +27,13 @@ struct KeyEvent {
 
 enum class Verdict { Pass, Swallow };
 
+// What the low-level mouse hook passes on.
+enum class MouseEvent {
+    ButtonDown,  // any button, the X buttons included
+    ButtonUp,
+    Wheel,  // either wheel
+};
+
 // The hook thread's decision for every key event of the desktop: pass it on, or swallow it and
 // queue the input that replaces it. Drives the composer for the word being typed, detects the
 // switch key, captures a key for recording, and keeps out of applications where typing is
@@ -35,8 +44,9 @@ class KeyDecision {
                 PipelineNotices& notices);
 
     Verdict on_key(const KeyEvent& event);
-    // A mouse button went down: the caret may have moved, so the word is abandoned.
-    void on_mouse_button();
+    // Any mouse event comes between Ctrl and Shift, so they no longer switch typing; a button
+    // pressed may also have moved the caret, so the word is abandoned.
+    void on_mouse(MouseEvent event);
 
     const Settings& settings() const { return settings_; }
     const engine::Composer& composer() const { return composer_; }
@@ -49,7 +59,7 @@ class KeyDecision {
     Verdict word_end(std::uint8_t key, bool shift);
 
     void adopt_pending_settings();
-    bool is_key_down(std::uint8_t key, std::uint64_t now);
+    ModifierSides held_sides(std::uint64_t now);
     bool recorded_down(std::uint8_t key, std::uint64_t now);
     void update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt, bool win);
     bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
@@ -59,10 +69,11 @@ class KeyDecision {
     void write_log(std::uint64_t now, const char* kind, std::uint8_t key, std::uint32_t mask);
 
     Verdict pass_or_queue(std::uint8_t key, bool shift);
+    Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
     void mark_swallow_up(std::uint8_t key, bool shift);
+    void guard();
     void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
-    void queue_replay(std::uint8_t key);
     void queue_key(std::uint8_t key);
 
     void forget_last_word();
@@ -81,8 +92,8 @@ class KeyDecision {
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
     bool app_allowed_ = true;
     bool app_excluded_ = false;
-    engine::LastWord last_word_;       // with the count of separators typed after it
-    std::uint8_t held_modifiers_ = 0;  // ModifierMask of the key-down being decided
+    engine::LastWord last_word_;    // with the count of separators typed after it
+    ModifierSides held_sides_ = 0;  // at the key-down being decided
 };
 
 }  // namespace hv::typer

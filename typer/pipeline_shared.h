@@ -7,7 +7,6 @@
 #include <string>
 
 #include "settings/settings.h"
-#include "typer/held_modifier_sides.h"
 #include "typer/injection_queue.h"
 
 namespace hv::typer {
@@ -50,7 +49,8 @@ struct PipelineShared {
     std::atomic<bool> fullscreen_active{false};
     std::atomic<bool> ime_native_active{false};
     std::atomic<bool> capture_armed{false};
-    HeldModifierSides held_sides;
+    // The program is ending: keys are no longer corrected, only kept in order behind the jobs.
+    std::atomic<bool> stopping{false};
 };
 
 }  // namespace hv::typer

@@ -136,6 +136,12 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
         return 0;
     }
     switch (msg) {
+        case WM_ENDSESSION:
+            // The process may end as soon as this returns: deliver the keys already swallowed.
+            if (wparam) {
+                typer::stop();
+            }
+            return 0;
         case WM_DESTROY:
             delete_tray_icon();
             ui::close_settings_window();

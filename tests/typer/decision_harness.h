@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fake_application.h"
 #include "fake_decision_system.h"
+#include "key_names.h"
+#include "typer/injection_worker.h"
 #include "typer/key_codes.h"
 #include "typer/key_decision.h"
 
@@ -19,8 +22,9 @@ inline void PrintTo(Verdict verdict, std::ostream* os) {
 
 inline void PrintTo(const InjectionJob& job, std::ostream* os) {
     *os << "{backspaces " << job.backspaces << ", text "
-        << ::testing::PrintToString(job.insert_text) << ", key " << job.key << ", modifiers "
-        << int(job.modifiers) << "}";
+        << ::testing::PrintToString(job.insert_text) << ", key "
+        << testing::stroke_name({static_cast<std::uint8_t>(job.key), job.action}) << ", held "
+        << int(job.held) << "}";
 }
 
 }  // namespace hv::typer
@@ -32,47 +36,35 @@ inline constexpr std::uint8_t lctrl = vk::left_control;
 inline constexpr std::uint8_t lalt = vk::left_menu;
 inline constexpr std::uint8_t lwin = vk::left_win;
 
-// Runs the real decision against a fake desktop and keeps a model of the focused text box: a
-// key that passes is typed by the "application", queued jobs are typed by the "worker". With
-// fast_worker the worker sends every job at once; without it the jobs wait until run_worker,
-// as they do while the real worker sleeps after a Backspace.
+// Runs the real decision against a fake desktop and a model of the focused application: a
+// key that passes reaches the application at once, queued jobs reach it when the real worker
+// code sends them. With fast_worker the worker sends every job at once; without it the jobs
+// wait until run_worker, as they do while the real worker sleeps after a Backspace.
 class DecisionTest : public ::testing::Test {
   protected:
     FakeDecisionSystem system;
     PipelineShared shared;
     std::unique_ptr<KeyDecision> decision;
-    std::u16string screen;
+    FakeApplication app;
+    const std::u16string& screen = app.text;
     bool fast_worker = true;
     std::vector<InjectionJob> sent_jobs;  // every job the worker sent, in order
 
-    void SetUp() override { start(Settings{}); }
+    void SetUp() override {
+        app.caps_lock = &system.caps_lock;
+        start(Settings{});
+    }
 
     void start(const Settings& settings) {
         decision = std::make_unique<KeyDecision>(system, shared, settings, system);
     }
 
     Verdict down(std::uint8_t key, bool alt_flag = false, std::uintptr_t extra = 0) {
-        system.now += 7;
-        const Verdict verdict = decision->on_key({key, true, alt_flag, extra});
-        if (is_shift_key(key)) {
-            shift_held_ = true;
-        }
-        if (verdict == Verdict::Pass && extra == 0) {
-            type_on_screen(key, shift_held_);
-        }
-        if (fast_worker) {
-            run_worker();
-        }
-        return verdict;
+        return event(key, true, alt_flag, extra);
     }
 
     Verdict up(std::uint8_t key, std::uintptr_t extra = 0) {
-        system.now += 7;
-        const Verdict verdict = decision->on_key({key, false, false, extra});
-        if (is_shift_key(key)) {
-            shift_held_ = false;
-        }
-        return verdict;
+        return event(key, false, false, extra);
     }
 
     // Down and up; the two verdicts.
@@ -126,18 +118,13 @@ class DecisionTest : public ::testing::Test {
         }
     }
 
-    // Sends every queued job, as the worker would.
+    // Sends every queued job with the real worker code, as the worker thread would.
     std::vector<InjectionJob> run_worker() {
         std::vector<InjectionJob> jobs;
         for (std::int32_t n = shared.queue.pending_jobs(); n > 0; --n) {
             InjectionJob job = *shared.queue.wait_next();
-            screen.resize(screen.size() - std::min<std::size_t>(screen.size(), job.backspaces));
-            screen += job.insert_text;
-            if (job.key != 0) {
-                // Replayed with the modifiers held when it was typed, whatever is held now.
-                type_on_screen(static_cast<std::uint8_t>(job.key), (job.modifiers & ModShift) != 0);
-            }
-            shared.queue.job_done();
+            worker_.send(job, after_idle_);
+            after_idle_ = shared.queue.job_done() == 0;
             jobs.push_back(job);
             sent_jobs.push_back(job);
         }
@@ -150,21 +137,21 @@ class DecisionTest : public ::testing::Test {
     void apply(const Settings& settings) { shared.pending_settings.put(settings); }
 
   private:
-    void type_on_screen(std::uint8_t key, bool shift) {
-        if (key == vk::back) {
-            if (!screen.empty()) {
-                screen.pop_back();
-            }
-        } else if (key == vk::enter) {
-            screen += u'\n';
-        } else if (const char16_t c =
-                       FakeDecisionSystem::us_character(key, shift, system.caps_lock);
-                   c >= u' ') {
-            screen += c;
+    Verdict event(std::uint8_t key, bool is_down, bool alt_flag, std::uintptr_t extra) {
+        system.now += 7;
+        const Verdict verdict = decision->on_key({key, is_down, alt_flag, extra});
+        if (verdict == Verdict::Pass && extra == 0) {
+            app.key(key, is_down);
         }
+        if (fast_worker) {
+            run_worker();
+        }
+        return verdict;
     }
 
-    bool shift_held_ = false;
+    ApplicationSender sender_{app};
+    InjectionWorker worker_{sender_};
+    bool after_idle_ = true;
 };
 
 }  // namespace hv::typer::testing

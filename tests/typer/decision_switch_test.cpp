@@ -55,6 +55,34 @@ TEST_P(CtrlShiftTest, SwitchesOnlyForCtrlAndShiftAlone) {
 INSTANTIATE_TEST_SUITE_P(Sequences, CtrlShiftTest, ::testing::ValuesIn(ctrl_shift_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While corrections are pending the switch keys are queued like any other modifier: the switch
+// still fires at once, and its keys reach the application in their place.
+TEST_F(DecisionTest, CtrlShiftSwitchesWhileItsKeysWaitInTheQueue) {
+    fast_worker = false;
+    type(u"as");
+    chord({lctrl}, lshift);
+    EXPECT_EQ(system.posted, std::vector<Notice>{switched(false)});
+    run_worker();
+    const std::vector<std::string> tail(app.events.end() - 4, app.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"+LCtrl", "+LShift", "-LShift", "-LCtrl"}));
+}
+
+// The guard key after a switch key such as Alt+Z goes between Alt's queued press and release,
+// so that the system never sees a lone Alt tap (which would open the menu bar).
+TEST_F(DecisionTest, SwitchKeyWhileBusyPutsItsGuardBetweenAltsPressAndRelease) {
+    Settings alt_z;
+    alt_z.switch_key = SwitchKeyChoice::AltZ;
+    start(alt_z);
+    fast_worker = false;
+    type(u"as");
+    chord({lalt}, 'Z');
+    EXPECT_EQ(system.posted, std::vector<Notice>{switched(false)});
+    EXPECT_EQ(system.guard_keys, 0);
+    run_worker();
+    const std::vector<std::string> tail(app.events.end() - 3, app.events.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"+LAlt", "Guard", "-LAlt"}));
+}
+
 TEST_F(DecisionTest, CtrlShiftIsInactiveWithAnotherSwitchKeyOrWhileCapturing) {
     Settings alt_z;
     alt_z.switch_key = SwitchKeyChoice::AltZ;

@@ -106,18 +106,18 @@ TEST_F(DecisionTest, KeysArrivingWhileJobsArePendingAreQueuedBehindThem) {
     EXPECT_EQ(screen, u"viêt");
 }
 
-TEST_F(DecisionTest, ReplayedKeysTypeWhatTheyTypedWhenPressed) {
+TEST_F(DecisionTest, ReplayedKeysMeetTheShiftTheyWereTypedWith) {
     // Typed fast: "viết!" with Shift released before the worker replays the "!", then ". N"
-    // and Enter with Shift already down when the "." is replayed. Character keys come back as
-    // their characters; Enter stays a key and carries the Shift it was typed with.
+    // and Enter with Shift already down when the "." is replayed. Shift's own press and release
+    // are replayed in their places among the keys.
     fast_worker = false;
     type(u"vieetj");
     run_worker();
-    sent_jobs.clear();
+    app.events.clear();
     press('S');  // the tone edit keeps the worker busy
-    down(lshift);
+    EXPECT_EQ(down(lshift), Verdict::Swallow);
     EXPECT_EQ(press('1'), std::pair(Verdict::Swallow, Verdict::Swallow));
-    up(lshift);
+    EXPECT_EQ(up(lshift), Verdict::Swallow);
     press(190);
     down(lshift);
     press('N');
@@ -125,18 +125,22 @@ TEST_F(DecisionTest, ReplayedKeysTypeWhatTheyTypedWhenPressed) {
     run_worker();
     up(lshift);
     EXPECT_EQ(screen, u"viết!.N\n");
-    const std::vector<InjectionJob> expected = {
-        {2, u"ết", 0}, {0, u"!", 0}, {0, u".", 0}, {0, u"N", 0}, {0, u"", vk::enter, ModShift}};
-    EXPECT_EQ(sent_jobs, expected);
+    const std::vector<std::string> expected = {"Backspace", "Backspace", "'ết'",   "+LShift", "1",
+                                               "Guard",     "-LShift",   "Period", "+LShift", "'N'",
+                                               "Guard",     "Enter",     "Guard",  "-LShift"};
+    EXPECT_EQ(app.events, expected);
 }
 
-TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItAsItsCharacter) {
+TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItWithItsShift) {
     type(u"thuowr");
     sent_jobs.clear();
     down(lshift);
     EXPECT_EQ(press(191), std::pair(Verdict::Swallow, Verdict::Swallow));
     up(lshift);
-    const std::vector<InjectionJob> expected = {{2, u"uở", 0}, {0, u"?", 0}};
+    const ModifierSides shift = side_bit(lshift);
+    const std::vector<InjectionJob> expected = {{2, u"uở", 0, KeyAction::Tap, shift},
+                                                {0, u"", 191, KeyAction::Tap, shift},
+                                                {0, u"", vk::guard, KeyAction::Tap, shift}};
     EXPECT_EQ(sent_jobs, expected);
     EXPECT_EQ(screen, u"thuở?");
 }
@@ -181,7 +185,8 @@ TEST_P(ForgettingKeyTest, MakesTheNextBackspacePlain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrowEscapeDelete, ForgettingKeyTest,
-                         ::testing::Values(37, 39, vk::escape, 46));
+                         ::testing::Values(37, 39, vk::escape, 46),
+                         [](const auto& info) { return key_name(info.param); });
 
 TEST_F(DecisionTest, ShortcutPassesUntouchedAndEndsTheWord) {
     type(u"vie");
@@ -195,23 +200,46 @@ TEST_F(DecisionTest, ShortcutPassesUntouchedAndEndsTheWord) {
     EXPECT_EQ(decision->composer().keys(), u"e");
 }
 
-TEST_F(DecisionTest, ShortcutWhileJobsArePendingIsReplayedAfterThem) {
+TEST_F(DecisionTest, ShortcutWhileJobsArePendingIsReplayedAfterThemWithItsCtrl) {
     fast_worker = false;
     type(u"as");
-    down(lctrl);
+    EXPECT_EQ(down(lctrl), Verdict::Swallow);
     EXPECT_EQ(press('Z'), std::pair(Verdict::Swallow, Verdict::Swallow));
-    const std::vector<InjectionJob> expected = {{1, u"á", 0}, {0, u"", 'Z', ModCtrl}};
+    EXPECT_EQ(up(lctrl), Verdict::Swallow);
+    const std::vector<InjectionJob> expected = {{1, u"á", 0},
+                                                {0, u"", lctrl, KeyAction::Press},
+                                                {0, u"", 'Z', KeyAction::Tap, side_bit(lctrl)},
+                                                {0, u"", lctrl, KeyAction::Release}};
     EXPECT_EQ(run_worker(), expected);
 }
 
-TEST_F(DecisionTest, SwallowingWithShiftDownSendsTheGuardKey) {
+TEST_F(DecisionTest, ModifiersPassStraightWhileNothingIsPending) {
+    EXPECT_EQ(down(lctrl), Verdict::Pass);
+    EXPECT_EQ(press('C'), std::pair(Verdict::Pass, Verdict::Pass));
+    EXPECT_EQ(up(lctrl), Verdict::Pass);
+    EXPECT_TRUE(sent_jobs.empty());
+}
+
+TEST_F(DecisionTest, GuardKeyIsSentAtOnceWhenNothingIsPending) {
+    shared.capture_armed = true;
+    chord({lctrl}, 'K');  // a capture with a modifier
+    EXPECT_EQ(system.guard_keys, 1);
+    EXPECT_TRUE(sent_jobs.empty());
+}
+
+// A key swallowed with Shift down is followed by the guard key where the key was among the
+// user's keys, so that Shift's press and release always have a key between them, even when
+// Shift itself waits in the queue.
+TEST_F(DecisionTest, SwallowingWithShiftDownPutsTheGuardKeyInItsPlace) {
     type(u"a");
     down(lshift);
     EXPECT_EQ(press('S'), std::pair(Verdict::Swallow, Verdict::Swallow));  // tone, with Shift
-    EXPECT_EQ(system.guard_keys, 1);
-    press('T');  // passes: no guard
+    press('T');                                                            // passes: no guard
     up(lshift);
-    EXPECT_EQ(system.guard_keys, 1);
+    EXPECT_EQ(system.guard_keys, 0);
+    const std::vector<std::string> expected = {"A",     "+LShift", "Backspace", "'á'",
+                                               "Guard", "T",       "-LShift"};
+    EXPECT_EQ(app.events, expected);
     EXPECT_EQ(screen, u"áT");
 }
 
@@ -236,28 +264,97 @@ TEST_F(DecisionTest, OwnAndUnicodeEventsChangeNothing) {
     EXPECT_EQ(screen, u"viê");
 }
 
-TEST_F(DecisionTest, HeldModifierSidesFollowTheUsersOwnEvents) {
-    const auto bit = HeldModifierSides::bit;
-    down(lshift);
-    down(vk::right_control);
-    down(vk::right_win);
-    EXPECT_EQ(shared.held_sides.load(), bit(lshift) | bit(vk::right_control) | bit(vk::right_win));
-    up(lshift);
+// Each job carries the sides the user held, as the hook saw them, when it was queued.
+TEST_F(DecisionTest, JobsCarryTheModifierSidesHeldWhenQueued) {
+    fast_worker = false;
+    type(u"a");
+    down(vk::right_shift);
+    press('S');
     down(vk::left_menu, false, injection_marker);  // the program's own: not the user's
     down(vk::shift);                               // a generic code names no side
-    EXPECT_EQ(shared.held_sides.load(), bit(vk::right_control) | bit(vk::right_win));
-    up(vk::right_control);
-    up(vk::right_win);
-    EXPECT_EQ(shared.held_sides.load(), 0);
+    press('T');
+    const std::vector<InjectionJob> expected = {
+        {1, u"á", 0, KeyAction::Tap, side_bit(vk::right_shift)},
+        {0, u"", vk::guard, KeyAction::Tap, side_bit(vk::right_shift)},
+        {0, u"", vk::shift, KeyAction::Press},
+        {0, u"T", 0, KeyAction::Tap, side_bit(vk::right_shift)},
+        {0, u"", vk::guard, KeyAction::Tap, side_bit(vk::right_shift)}};
+    EXPECT_EQ(run_worker(), expected);
 }
 
-TEST_F(DecisionTest, MouseButtonAbandonsTheWord) {
-    type(u"viet ");
-    decision->on_mouse_button();
-    EXPECT_EQ(system.wakes, 2);  // the first key's new foreground, then the click
-    press(vk::back);
+// The hook's record of a modifier is trusted longer than usual while jobs are pending: the
+// system has not received the modifier's queued press yet.
+TEST_F(DecisionTest, HeldModifierStaysHeldWhileItsPressWaitsInTheQueue) {
+    fast_worker = false;
+    type(u"as");
+    down(lshift);
+    system.now += 5000;  // a long backlog; the system still holds no Shift
+    press('B');
+    EXPECT_EQ(decision->composer().keys(), u"asB");
+}
+
+// While the user's Alt release waits in the queue the system still holds the replayed Alt and
+// flags the next key with it; the record knows the key was typed without Alt.
+TEST_F(DecisionTest, SystemAltFlagDoesNotCountWhileAltWaitsInTheQueue) {
+    fast_worker = false;
+    type(u"as");
+    down(lalt);
+    up(lalt);
+    EXPECT_EQ(down('B', true), Verdict::Swallow);
+    EXPECT_EQ(decision->composer().keys(), u"asb");
+    run_worker();
+    EXPECT_EQ(down('C', true), Verdict::Pass);  // nothing pending: the flag is trusted
     EXPECT_TRUE(decision->composer().empty());
 }
+
+// At exit, the keys are no longer corrected, but while jobs are pending they are still queued
+// behind them: once the hook is gone they would reach the application first.
+TEST_F(DecisionTest, StoppingCorrectsNothingMoreButKeepsTheOrder) {
+    fast_worker = false;
+    type(u"vieet");
+    shared.stopping = true;
+    EXPECT_EQ(press('J'), std::pair(Verdict::Swallow, Verdict::Swallow));
+    EXPECT_EQ(down(lctrl), Verdict::Swallow);
+    run_worker();
+    EXPECT_EQ(screen, u"viêtj");
+    EXPECT_EQ(press('S'), std::pair(Verdict::Pass, Verdict::Pass));
+}
+
+struct MouseCase {
+    const char* name;
+    MouseEvent event;
+    bool abandons_word;
+};
+
+void PrintTo(const MouseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MouseTest : public DecisionTest, public ::testing::WithParamInterface<MouseCase> {};
+
+// Ctrl+Shift+click extends a selection: any mouse event between the two keys and their release
+// stops them from switching typing. Only a button press abandons the word (the caret may have
+// moved); a wheel turn scrolls and leaves it open.
+TEST_P(MouseTest, DisarmsCtrlShiftAndAbandonsTheWordOnAPress) {
+    type(u"viet");
+    down(lctrl);
+    down(lshift);
+    const int wakes = system.wakes;
+    decision->on_mouse(GetParam().event);
+    up(lshift);
+    up(lctrl);
+    EXPECT_TRUE(system.posted.empty());  // no switch
+    EXPECT_TRUE(decision->settings().enabled);
+    EXPECT_EQ(system.wakes, wakes + (GetParam().abandons_word ? 1 : 0));
+    press('J');
+    EXPECT_EQ(screen, GetParam().abandons_word ? u"vietj" : u"viẹt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, MouseTest,
+                         ::testing::Values(MouseCase{"ButtonDown", MouseEvent::ButtonDown, true},
+                                           MouseCase{"ButtonUp", MouseEvent::ButtonUp, false},
+                                           MouseCase{"Wheel", MouseEvent::Wheel, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecisionTest, InputModeKeyReleaseWakesTheWatcher) {
     press('A');

@@ -96,9 +96,6 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
         return process_names[process_id];
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
-    char16_t typed_character(std::uint8_t vk, bool shift, bool caps) override {
-        return us_character(vk, shift, caps);
-    }
     void send_guard_key() override { ++guard_keys; }
     void switch_toggled(bool enabled) override {
         posted.push_back({Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0});

@@ -70,9 +70,11 @@ class RecordingSender : public InjectionSender {
 
     void send_backspace() override { record(u"BS"); }
     void send_text(std::u16string_view text) override { record(u"text:" + std::u16string(text)); }
-    void send_key(std::uint16_t vk, std::uint8_t modifiers) override {
-        record(u"key:" + to_u16(vk) + (modifiers ? u"+mods:" + to_u16(modifiers) : u""));
+    void send_key(KeyStroke stroke) override {
+        const std::string name = stroke_name(stroke);
+        record(u"key:" + std::u16string(name.begin(), name.end()));
     }
+    ModifierSides held_sides() override { return 0; }
     void pause(int milliseconds) override {
         record(u"pause:" + to_u16(milliseconds));
         std::unique_lock guard(lock_);
@@ -106,17 +108,28 @@ class RecordingSender : public InjectionSender {
 
 TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
     RecordingSender sender;
-    send_job({2, u"ệt", 32}, sender);
+    InjectionWorker(sender).send({2, u"ệt", 32}, true);
     const std::vector<std::u16string> expected = {u"BS",       u"pause:12", u"BS",
-                                                  u"pause:12", u"text:ệt",  u"key:32"};
+                                                  u"pause:12", u"text:ệt",  u"key:Space"};
     EXPECT_EQ(sender.events(), expected);
 }
 
 TEST(SendJob, EmptyPartsSendNothing) {
     RecordingSender sender;
-    send_job({0, u"", 13}, sender);
-    send_job({1, u"", 0}, sender);
-    const std::vector<std::u16string> expected = {u"key:13", u"BS", u"pause:12"};
+    InjectionWorker worker(sender);
+    worker.send({0, u"", 13}, true);
+    worker.send({1, u"", 0}, false);
+    const std::vector<std::u16string> expected = {u"key:Enter", u"BS", u"pause:12"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+TEST(SendJob, ReplayedModifierIsSentAloneAsPressOrRelease) {
+    RecordingSender sender;
+    InjectionWorker worker(sender);
+    worker.send({0, u"", vk::right_control, KeyAction::Press}, true);
+    worker.send({0, u"", 'S', KeyAction::Tap, side_bit(vk::right_control)}, false);
+    worker.send({0, u"", vk::right_control, KeyAction::Release}, false);
+    const std::vector<std::u16string> expected = {u"key:+RCtrl", u"key:S", u"key:-RCtrl"};
     EXPECT_EQ(sender.events(), expected);
 }
 
@@ -126,7 +139,7 @@ class WorkerTest : public DecisionTest {
     std::thread worker;
 
     void start_worker() {
-        worker = std::thread([this] { injection_worker(shared.queue, sender); });
+        worker = std::thread([this] { InjectionWorker(sender).run(shared.queue); });
     }
     void stop_worker() {
         shared.queue.stop();
@@ -156,7 +169,7 @@ TEST_F(WorkerTest, KeyTypedDuringALongJobComesOutAfterTheJobsText) {
     sender.open();
     wait_until_sent();
     const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS",       u"pause:12",
-                                                  u"BS", u"pause:12", u"text:ươn", u"key:32"};
+                                                  u"BS", u"pause:12", u"text:ươn", u"key:Space"};
     EXPECT_EQ(sender.events(), expected);
 }
 
@@ -178,6 +191,46 @@ TEST_F(WorkerTest, StopFinishesTheJobInHandAndDropsTheWaitingOnes) {
     stop_worker();
     const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS", u"pause:12",
                                                   u"text:ab"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+// The stop at exit: the hook is gone, the worker sends what is queued, then ends.
+TEST_F(WorkerTest, WaitUntilIdleLetsTheWorkerSendEveryQueuedJob) {
+    start_worker();
+    sender.close();
+    shared.queue.push({1, u"ê", 0});
+    sender.wait_until_held();
+    shared.queue.push({0, u"t", 0});
+    shared.queue.push({0, u"", 32});
+    sender.open();
+    EXPECT_TRUE(shared.queue.wait_until_idle(std::chrono::seconds(60)));
+    stop_worker();
+    const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"text:ê", u"text:t",
+                                                  u"key:Space"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+TEST_F(WorkerTest, WaitUntilIdleGivesUpAtItsLimit) {
+    start_worker();
+    sender.close();
+    shared.queue.push({1, u"", 0});
+    sender.wait_until_held();
+    EXPECT_FALSE(shared.queue.wait_until_idle(std::chrono::milliseconds(20)));
+    EXPECT_EQ(shared.queue.pending_jobs(), 1);
+}
+
+// A replayed press whose release was dropped at the stop is released, behind a guard so that
+// the pair is no lone tap.
+TEST_F(WorkerTest, StopReleasesAModifierLeftDownByAReplay) {
+    start_worker();
+    sender.close();
+    shared.queue.push({0, u"", vk::left_menu, KeyAction::Press});
+    shared.queue.push({1, u"", 0, KeyAction::Tap, side_bit(vk::left_menu)});
+    sender.wait_until_held();
+    shared.queue.push({0, u"", vk::left_menu, KeyAction::Release});  // dropped
+    stop_worker();
+    const std::vector<std::u16string> expected = {u"key:+LAlt", u"BS", u"pause:12", u"key:Guard",
+                                                  u"key:-LAlt"};
     EXPECT_EQ(sender.events(), expected);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/composer.h"
 #include "typer/win32/typer.h"
 #include "typer/win32/process_queries.h"
-#include "typer/win32/win32_decision_system.h"
 #include "win32/owned_handles.h"
 
 namespace hv::typer {
@@ -295,28 +294,6 @@ TEST(ProcessQueries, NameAndElevationOfProcesses) {
     EXPECT_EQ(process_file_name(no_process), u"");
     EXPECT_TRUE(is_process_elevated(no_process));  // what cannot be queried is left alone
     EXPECT_EQ(window_process_id(nullptr), 0u);
-}
-
-TEST(Win32DecisionSystem, TypedCharacterFollowsShiftAndCapsLockOfTheLayout) {
-    Win32DecisionSystem system(nullptr);
-    struct Case {
-        std::uint8_t vk;
-        bool shift;
-        bool caps;
-        char16_t typed;
-    };
-    const Case cases[] = {
-        {'A', false, false, u'a'},        {'A', true, false, u'A'},
-        {'A', true, true, u'a'},          {'1', false, false, u'1'},
-        {'1', true, false, u'!'},         {'1', false, true, u'1'},
-        {VK_OEM_2, true, false, u'?'},    {VK_OEM_COMMA, false, false, u','},
-        {VK_RETURN, false, false, u'\r'}, {VK_ESCAPE, false, false, 0x1B},
-        {VK_F1, false, false, 0},         {VK_LEFT, true, false, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(system.typed_character(c.vk, c.shift, c.caps), c.typed)
-            << "vk " << int(c.vk) << " shift " << c.shift << " caps " << c.caps;
-    }
 }
 
 }  // namespace

@@ -95,7 +95,8 @@ class QuietSystem : public FakeDecisionSystem {
     std::u16string process_file_name(std::uint32_t process_id) override {
         return process_names.at(process_id);
     }
-    void post_message(WindowId, AppMessage, std::uintptr_t, std::intptr_t) override { ++posts; }
+    void switch_toggled(bool) override { ++posts; }
+    void key_captured(std::uint32_t, std::uint32_t) override { ++posts; }
     int posts = 0;
 };
 
@@ -157,7 +158,7 @@ class Typist {
     Typist(QuietSystem& system, PipelineShared& shared, bool own_worker_thread)
         : system_(system),
           shared_(shared),
-          decision_(system, shared, Settings{}, main_window_id),
+          decision_(system, shared, Settings{}, system),
           threaded_(own_worker_thread) {
         if (threaded_) {
             worker_ = std::thread([this] { injection_worker(shared_.queue, sender_); });
@@ -169,8 +170,6 @@ class Typist {
             worker_.join();
         }
     }
-
-    static constexpr WindowId main_window_id = 0x77;
 
     void down(std::uint8_t key) { event(key, true); }
     void up(std::uint8_t key) { event(key, false); }

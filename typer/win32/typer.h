@@ -18,7 +18,9 @@ bool start(PipelineNotices& notices, const Settings& settings);
 // Only the last record handed over before that key counts.
 void apply_settings(const Settings& settings);
 
-// Ends the hook thread, then the worker (after the job it is sending), then the watcher.
+// Lets the worker send the jobs already queued, for two seconds at most, while the hook corrects
+// nothing more but keeps later keys behind them; then ends the hook thread, the worker and the
+// watcher. Does nothing when the pipeline is not running, so it may be called again.
 void stop();
 
 // The next key combination pressed is reported as a key_captured notice instead of acting.

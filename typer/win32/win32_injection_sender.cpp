@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "settings/settings.h"
+#include "settings/extended_key.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
 
@@ -23,21 +23,26 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
     return input;
 }
 
-// The press and release of a virtual key as the keyboard sends it.
-void send_press(WORD vk, DWORD flags) {
+// The press, the release or both of a virtual key as the keyboard sends it.
+void send_stroke(KeyStroke stroke) {
+    const WORD vk = stroke.vk;
     const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    INPUT inputs[2] = {key_event(vk, scan, flags), key_event(vk, scan, flags | KEYEVENTF_KEYUP)};
-    SendInput(2, inputs, sizeof(INPUT));
-}
-
-bool is_extended_key(std::uint16_t vk) {
-    return (vk >= 33 && vk <= 40) || vk == 45 || vk == 46;
+    const DWORD flags = is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
+    INPUT inputs[2];
+    UINT count = 0;
+    if (stroke.action != KeyAction::Release) {
+        inputs[count++] = key_event(vk, scan, flags);
+    }
+    if (stroke.action != KeyAction::Press) {
+        inputs[count++] = key_event(vk, scan, flags | KEYEVENTF_KEYUP);
+    }
+    SendInput(count, inputs, sizeof(INPUT));
 }
 
 }  // namespace
 
 void Win32InjectionSender::send_backspace() {
-    send_press(VK_BACK, 0);
+    send_stroke({vk::back, KeyAction::Tap});
 }
 
 void Win32InjectionSender::send_text(std::u16string_view text) {
@@ -50,82 +55,26 @@ void Win32InjectionSender::send_text(std::u16string_view text) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void Win32InjectionSender::send_key(std::uint16_t vk, std::uint8_t modifiers) {
-    // Each modifier whose state now differs from when the key was typed is set as it was before
-    // the key, in the same SendInput as the key so that no other input comes in between, and
-    // put back afterwards. Left and right keys are named apart: releasing the generic code does
-    // not release a held left or right key everywhere.
-    struct Modifier {
-        std::uint8_t mask;
-        WORD left;
-        WORD right;
-        bool extended_left;
-    };
-    static constexpr Modifier all[] = {{ModCtrl, VK_LCONTROL, VK_RCONTROL, false},
-                                       {ModAlt, VK_LMENU, VK_RMENU, false},
-                                       {ModShift, VK_LSHIFT, VK_RSHIFT, false},
-                                       {ModWin, VK_LWIN, VK_RWIN, true}};
-    struct Changed {
-        WORD side;
-        bool extended;
-        bool held;  // as the user held it when the key was sent
-    };
-    const auto side_event = [](const Changed& c, bool down) {
-        const auto scan = static_cast<WORD>(MapVirtualKeyW(c.side, MAPVK_VK_TO_VSC));
-        return key_event(c.side, scan,
-                         (c.extended ? KEYEVENTF_EXTENDEDKEY : 0) | (down ? 0 : KEYEVENTF_KEYUP));
-    };
-    const std::uint8_t sides_before = held_sides_.load();
-    std::vector<Changed> changed;
-    for (const Modifier& m : all) {
-        const bool wanted = (modifiers & m.mask) != 0;
-        const bool left_held = (GetAsyncKeyState(m.left) & 0x8000) != 0;
-        const bool right_held = (GetAsyncKeyState(m.right) & 0x8000) != 0;
-        if (wanted && !left_held && !right_held) {
-            changed.push_back({m.left, m.extended_left, false});
-        } else if (!wanted) {
-            if (left_held) {
-                changed.push_back({m.left, m.extended_left, true});
-            }
-            if (right_held) {
-                changed.push_back({m.right, true, true});  // the right-hand keys are extended keys
-            }
-        }
-    }
-    std::vector<INPUT> inputs;
-    for (const Changed& c : changed) {
-        inputs.push_back(side_event(c, !c.held));
-    }
-    const auto scan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    const DWORD flags = is_extended_key(vk) ? KEYEVENTF_EXTENDEDKEY : 0;
-    inputs.push_back(key_event(vk, scan, flags));
-    inputs.push_back(key_event(vk, scan, flags | KEYEVENTF_KEYUP));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-
-    // A modifier the user pressed or released meanwhile (Shift for the next capital, typed fast)
-    // is put back as the hook saw it last, not as it was read above: pressing a released Shift
-    // again would leave it stuck down.
-    const std::uint8_t sides_after = held_sides_.load();
-    inputs.clear();
-    for (auto c = changed.rbegin(); c != changed.rend(); ++c) {
-        const std::uint8_t bit = HeldModifierSides::bit(static_cast<std::uint8_t>(c->side));
-        const bool held =
-            ((sides_before ^ sides_after) & bit) != 0 ? (sides_after & bit) != 0 : c->held;
-        if (held != !c->held) {
-            inputs.push_back(side_event(*c, held));
-        }
-    }
-    if (!inputs.empty()) {
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    }
+void Win32InjectionSender::send_key(KeyStroke stroke) {
+    send_stroke(stroke);
 }
 
 void Win32InjectionSender::pause(int milliseconds) {
     Sleep(static_cast<DWORD>(milliseconds));
 }
 
+ModifierSides Win32InjectionSender::held_sides() {
+    ModifierSides held = 0;
+    for (int i = 0; i < modifier_side_count; ++i) {
+        if ((GetAsyncKeyState(modifier_side_keys[i]) & 0x8000) != 0) {
+            held |= static_cast<ModifierSides>(1u << i);
+        }
+    }
+    return held;
+}
+
 void send_guard_key() {
-    send_press(vk::guard, 0);
+    send_stroke({vk::guard, KeyAction::Tap});
 }
 
 }  // namespace hv::typer

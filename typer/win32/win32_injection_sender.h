@@ -1,6 +1,5 @@
 #pragma once
 
-#include "typer/held_modifier_sides.h"
 #include "typer/injection_sender.h"
 
 namespace hv::typer {
@@ -9,15 +8,11 @@ namespace hv::typer {
 // event cannot be told from a delivered one, and a job is never retried.
 class Win32InjectionSender : public InjectionSender {
   public:
-    explicit Win32InjectionSender(const HeldModifierSides& held_sides) : held_sides_(held_sides) {}
-
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
-    void send_key(std::uint16_t vk, std::uint8_t modifiers) override;
+    void send_key(KeyStroke stroke) override;
     void pause(int milliseconds) override;
-
-  private:
-    const HeldModifierSides& held_sides_;
+    ModifierSides held_sides() override;
 };
 
 // The marked press and release of a key without meaning (0xE8), sent at once from the calling

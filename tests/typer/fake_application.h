@@ -1,0 +1,176 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fake_decision_system.h"
+#include "key_names.h"
+#include "typer/injection_sender.h"
+#include "typer/key_codes.h"
+#include "typer/modifier_sides.h"
+
+namespace hv::typer::testing {
+
+// The focused text box as the system feeds it: the keys the hook passes and what the worker
+// sends arrive here in one stream, with the modifiers that stream holds. It edits like a
+// Windows editor (Ctrl+Backspace deletes a word, Ctrl+Home and Ctrl+End jump to the ends, a
+// shortcut types nothing) and logs every event by name. A correction (Backspace or text sent by
+// the worker) that meets Ctrl, Alt or Win is a fault: the user never typed that combination.
+class FakeApplication {
+  public:
+    std::u16string text;
+    std::size_t caret = 0;
+    ModifierSides held = 0;  // the modifiers the system holds
+    std::vector<std::string> events;
+    std::vector<std::string> faults;
+    const bool* caps_lock = nullptr;
+
+    // A key event reaching the application, from the keyboard or replayed.
+    void key(std::uint8_t vk, bool down) {
+        if (const ModifierSides bit = side_bit(vk); bit != 0) {
+            held = down ? held | bit : held & static_cast<ModifierSides>(~bit);
+            events.push_back(stroke_name({vk, down ? KeyAction::Press : KeyAction::Release}));
+            return;
+        }
+        if (!down) {
+            return;
+        }
+        events.push_back(key_name(vk));
+        act(vk);
+    }
+
+    // A correction from the worker.
+    void correction_backspace() {
+        check_correction("Backspace");
+        events.push_back("Backspace");
+        act(vk::back);
+    }
+    void correction_text(std::u16string_view typed) {
+        check_correction("text");
+        std::string shown("'");
+        shown += utf8(typed);
+        shown += "'";
+        events.push_back(shown);
+        if ((held & (sides::ctrl | sides::alt | sides::win)) == 0) {
+            insert(typed);
+        }
+    }
+
+    bool shortcut_held() const { return (held & (sides::ctrl | sides::alt | sides::win)) != 0; }
+
+  private:
+    void check_correction(const char* what) {
+        if (shortcut_held()) {
+            std::string fault(what);
+            fault += " with a modifier held, after event ";
+            fault += std::to_string(events.size());
+            faults.push_back(fault);
+        }
+    }
+
+    void act(std::uint8_t vk) {
+        const bool ctrl = (held & sides::ctrl) != 0;
+        switch (vk) {
+            case vk::back:
+                if (ctrl) {  // the word before the caret, and the spaces after it
+                    std::size_t from = caret;
+                    while (from > 0 && text[from - 1] == u' ') {
+                        --from;
+                    }
+                    while (from > 0 && text[from - 1] != u' ' && text[from - 1] != u'\n') {
+                        --from;
+                    }
+                    text.erase(from, caret - from);
+                    caret = from;
+                } else if (!shortcut_held() && caret > 0) {
+                    text.erase(--caret, 1);
+                }
+                return;
+            case 36:  // Home
+                caret = ctrl ? 0 : line_start();
+                return;
+            case 35:  // End
+                caret = ctrl ? text.size() : line_end();
+                return;
+            case 37:  // Left
+                caret -= caret > 0 ? 1 : 0;
+                return;
+            case 39:  // Right
+                caret += caret < text.size() ? 1 : 0;
+                return;
+            case vk::enter:
+                if (!shortcut_held()) {
+                    insert(u"\n");
+                }
+                return;
+            default:
+                break;
+        }
+        if (shortcut_held()) {
+            return;
+        }
+        const bool shift = (held & sides::shift) != 0;
+        const char16_t c = FakeDecisionSystem::us_character(vk, shift, caps_lock && *caps_lock);
+        if (c >= u' ') {
+            insert(std::u16string(1, c));
+        }
+    }
+
+    void insert(std::u16string_view typed) {
+        text.insert(caret, typed);
+        caret += typed.size();
+    }
+    std::size_t line_start() const {
+        const std::size_t newline =
+            caret == 0 ? std::u16string::npos : text.rfind(u'\n', caret - 1);
+        return newline == std::u16string::npos ? 0 : newline + 1;
+    }
+    std::size_t line_end() const {
+        const std::size_t newline = text.find(u'\n', caret);
+        return newline == std::u16string::npos ? text.size() : newline;
+    }
+
+    static std::string utf8(std::u16string_view s) {
+        std::string out;
+        for (char16_t c : s) {
+            if (c < 0x80) {
+                out += static_cast<char>(c);
+            } else if (c < 0x800) {
+                out += static_cast<char>(0xC0 | (c >> 6));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                out += static_cast<char>(0xE0 | (c >> 12));
+                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                out += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+        return out;
+    }
+};
+
+// The worker's sender, delivering straight into the application.
+class ApplicationSender : public InjectionSender {
+  public:
+    explicit ApplicationSender(FakeApplication& app) : app_(app) {}
+
+    void send_backspace() override { app_.correction_backspace(); }
+    void send_text(std::u16string_view text) override { app_.correction_text(text); }
+    void send_key(KeyStroke stroke) override {
+        if (stroke.action != KeyAction::Release) {
+            app_.key(stroke.vk, true);
+        }
+        if (stroke.action != KeyAction::Press) {
+            app_.key(stroke.vk, false);
+        }
+    }
+    void pause(int) override {}
+    ModifierSides held_sides() override { return app_.held; }
+
+  private:
+    FakeApplication& app_;
+};
+
+}  // namespace hv::typer::testing
