@@ -11,7 +11,7 @@ namespace {
 // begins with the whole of the other, is one comparison.
 std::size_t shared_length(std::u16string_view a, std::u16string_view b) {
     const std::size_t length = std::min(a.size(), b.size());
-    if (std::memcmp(a.data(), b.data(), length * sizeof(char16_t)) == 0) {
+    if (length == 0 || std::memcmp(a.data(), b.data(), length * sizeof(char16_t)) == 0) {
         return length;
     }
     return static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + length, b.begin()).first -
