@@ -1,3 +1,7 @@
+// Where the tone mark goes and how a word is written out: the part of WordBuffer that runs after
+// the keys are folded (see composer.h for the whole cascade). The tone goes on the last vowel
+// that carries a mark; else on the vowel the shape of the vowel run names, with the modern rule
+// moving it in oa, oe and uy; finish_word writes a word that ends in ươ as uơ.
 #include "engine/word_buffer.h"
 
 namespace hv::engine {
