@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/key_script.h"
 #include "fake_application.h"
 #include "fake_decision_system.h"
 #include "key_names.h"
@@ -84,35 +85,58 @@ class DecisionTest : public ::testing::Test {
         }
     }
 
-    // Types text as key presses: letters (capitals with Shift), digits, space, '\b' for
-    // Backspace, '\n' for Enter, '<' for the left arrow.
-    void type(std::u16string_view text) {
-        for (char16_t c : text) {
-            if (c >= u'A' && c <= u'Z') {
+    // Types a key script (engine/key_script.h) as key presses on the US layout: letters
+    // (capitals with Shift), digits, space, "." and ",", and named keys such as {Back}.
+    void type(std::u16string_view script) {
+        const engine::KeyScript parsed = engine::parse_key_script(script);
+        ASSERT_FALSE(parsed.error_at) << "bad key script";
+        for (const engine::ScriptKey& key : parsed.keys) {
+            if (key.character >= u'A' && key.character <= u'Z') {
                 down(lshift);
-                press(static_cast<std::uint8_t>(c));
+                press(static_cast<std::uint8_t>(key.character));
                 up(lshift);
             } else {
-                press(key_of(c));
+                press(key_of(key));
             }
         }
     }
 
-    static std::uint8_t key_of(char16_t c) {
+    static std::uint8_t key_of(const engine::ScriptKey& key) {
+        switch (key.named) {
+            case engine::NamedKey::Back:
+                return vk::back;
+            case engine::NamedKey::Enter:
+                return vk::enter;
+            case engine::NamedKey::Tab:
+                return vk::tab;
+            case engine::NamedKey::Escape:
+                return vk::escape;
+            case engine::NamedKey::Left:
+                return vk::left;
+            case engine::NamedKey::Right:
+                return vk::right;
+            case engine::NamedKey::Up:
+                return vk::up;
+            case engine::NamedKey::Down:
+                return vk::down;
+            case engine::NamedKey::Home:
+                return vk::home;
+            case engine::NamedKey::End:
+                return vk::end;
+            case engine::NamedKey::Delete:
+                return vk::delete_key;
+            case engine::NamedKey::None:
+                break;
+        }
+        const char16_t c = key.character;
         if (c >= u'a' && c <= u'z') {
             return static_cast<std::uint8_t>(c - 32);
         }
         switch (c) {
-            case u'\b':
-                return vk::back;
-            case u'\n':
-                return vk::enter;
-            case u'<':
-                return 37;
             case u'.':
-                return 190;
+                return vk::period;
             case u',':
-                return 188;
+                return vk::comma;
             default:
                 return static_cast<std::uint8_t>(c);  // digits and space
         }
