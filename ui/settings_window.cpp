@@ -27,7 +27,7 @@ namespace {
 constexpr wchar_t class_name[] = L"HalverinSettings";
 constexpr UINT_PTR animation_timer = 1;
 constexpr UINT animation_period_ms = 66;
-constexpr int frames_per_batch = 15;  // a second of the animation
+constexpr int frames_per_batch = 30;  // two seconds of the animation
 
 // Attributes of Windows 11's window manager; older systems ignore them.
 constexpr DWORD window_corner_preference = 33;
