@@ -120,17 +120,24 @@ PageState page_state() {
 
 void draw(HDC dc, const RECT& update) {
     WindowState& s = state();
-    const PageState page = page_state();
-    if (!s.canvas.page_current() &&
-        !s.canvas.draw_page([&](const Painter& p) { paint_page(p, page); }, moving_area())) {
-        return;
+    if (!s.canvas.page_current()) {
+        const PageState page = page_state();
+        if (!s.canvas.draw_page([&](const Painter& p) { paint_page(p, page); }, moving_area())) {
+            return;
+        }
     }
-    s.canvas.copy_to(dc, update);
     RECT ring{};
     const RECT ring_pixels = s.canvas.ring_pixels();
-    if (!IntersectRect(&ring, &update, &ring_pixels)) {
+    const bool ring_shows = IntersectRect(&ring, &update, &ring_pixels);
+    // A frame of the animation covers its whole update; the page is copied for anything more.
+    if (!ring_shows || !EqualRect(&ring, &update)) {
+        s.canvas.copy_to(dc, update);
+    }
+    if (!ring_shows) {
         return;
     }
+    // The ring reads only the settings.
+    const PageState page{app::live_settings(), s.rects, s.input};
     // The frame nearest to now, each frame being drawn for the time it is due.
     const ULONGLONG now = GetTickCount64();
     const ULONGLONG since_first = now - s.first_frame_tick;
