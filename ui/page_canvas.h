@@ -57,7 +57,7 @@ class PageCanvas {
     bool page_current() const { return page_current_; }
     void mark_stale() { page_current_ = false; }
 
-    // Draws the page into the bitmap; `ring_area` (layout units) is kept for `draw_ring`. False
+    // Draws the page into the bitmap; `ring_area` (layout units) is where the ring frames go. False
     // when the render target is lost, which releases everything.
     bool draw_page(const std::function<void(const Painter&)>& paint, const Rect& ring_area);
     // Copies the update rectangle (client pixels) of the page to the device context.
