@@ -100,7 +100,7 @@ expect_state "Telex keys typed into the test box show Vietnamese" "TestBox=việ
 xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
 sleep 0.5
 xdotool windowfocus --sync "$window"
-sleep 0.3
+sleep 1  # Wine activates the window on its own thread after the X focus moved
 xdotool type --delay 120 ' a'
 expect_state "the caret is still in the test box after the window is activated again" \
     "TestBox=việt việt a"
