@@ -143,6 +143,23 @@ float emblem_degrees(unsigned long long elapsed_ms) {
     return static_cast<float>(elapsed_ms % 40000) * 360.0f / 40000.0f;
 }
 
+std::vector<GlowStep> glow_steps(float radius, float centre_opacity) {
+    // Disc k (1 to n) covers the rings 1 to k; ring k, from radius (k - 1) / n to k / n, should
+    // show the falloff at its middle. Each disc adds what the discs outside it leave missing.
+    constexpr int n = 18;
+    const auto wanted = [&](int k) {
+        return centre_opacity * (1 - (static_cast<float>(k) - 0.5f) / n);
+    };
+    std::vector<GlowStep> steps;
+    float outside = 0;  // the stacked opacity of the discs drawn so far
+    for (int k = n; k >= 1; --k) {
+        const float opacity = 1 - (1 - wanted(k)) / (1 - outside);
+        steps.push_back({radius * static_cast<float>(k) / n, opacity});
+        outside = wanted(k);
+    }
+    return steps;
+}
+
 int round_pixels(float v) {
     return static_cast<int>(std::lround(v));
 }

@@ -139,6 +139,15 @@ int round_pixels(float v);
 // The emblem's dotted ring turns once every 40 seconds.
 float emblem_degrees(unsigned long long elapsed_ms);
 
+// One disc of a glow built from discs of one solid colour laid one inside the other.
+struct GlowStep {
+    float radius;
+    float opacity;
+};
+// Discs, the outermost first, whose stacked opacity falls evenly from `centre_opacity` at the
+// centre to nothing at `radius`.
+std::vector<GlowStep> glow_steps(float radius, float centre_opacity);
+
 struct PixelBox {
     int left = 0;
     int top = 0;

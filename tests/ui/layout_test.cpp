@@ -219,6 +219,31 @@ TEST(Emblem, TurnsOnceEveryFortySeconds) {
     EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
 }
 
+// The opacity that the stacked discs give at a distance from the centre.
+float stacked_opacity(const std::vector<GlowStep>& steps, float distance) {
+    float clear = 1;
+    for (const GlowStep& step : steps) {
+        if (distance < step.radius) {
+            clear *= 1 - step.opacity;
+        }
+    }
+    return 1 - clear;
+}
+
+TEST(Emblem, GlowFallsEvenlyFromTheCentreToNothingAtItsRadius) {
+    const std::vector<GlowStep> steps = glow_steps(36, 0.22f);
+    ASSERT_FALSE(steps.empty());
+    EXPECT_FLOAT_EQ(steps.front().radius, 36);  // the outermost first, as they are drawn
+    for (const GlowStep& step : steps) {
+        EXPECT_GT(step.opacity, 0);
+        EXPECT_LT(step.opacity, 0.22f);
+    }
+    for (float d : {0.5f, 5.0f, 12.0f, 18.0f, 24.0f, 30.0f, 35.0f}) {
+        EXPECT_NEAR(stacked_opacity(steps, d), 0.22f * (1 - d / 36), 0.22f / 18) << d;
+    }
+    EXPECT_FLOAT_EQ(stacked_opacity(steps, 36.5f), 0);
+}
+
 TEST(Colour, BlendsChannelByChannelAndRounds) {
     EXPECT_EQ(blend(0x000000, 0xFFFFFF, 0.5f), 0x808080u);
     EXPECT_EQ(blend(0x05080F, 0x3DE0F5, 0.0f), 0x05080Fu);

@@ -1,4 +1,4 @@
-# Shared by the settings window's Wine tests: a prefix with stand-in fonts, the program started
+# Shared by the settings window's Wine tests: a prefix of their own, the program started
 # in it, the window found, clicks and keys in layout units, and pixel checks on raw screenshots.
 # Source it after setting artifacts (where screenshots are kept; made here if missing).
 #
@@ -25,23 +25,28 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Wine's DirectWrite draws nothing for a family it lacks: the product's fonts resolve to DejaVu
-# Sans and Noto Sans Mono (both with the Vietnamese letters), and the families Wine falls back to
-# for Japanese to Droid Sans Fallback. Two excluded apps give the window chips to click.
-cat >"$prefix/test.reg" <<'REG'
-REGEDIT4
+# The window picks installed fonts of its own when its designed families are missing. Wine's own
+# font fallback for Japanese asks for families that are not installed: they resolve to Droid Sans
+# Fallback, unless the test asks for a prefix without any font replacement
+# (no_font_replacements=1 before sourcing). Two excluded apps give the window chips to click.
+{
+    echo REGEDIT4
+    if [ "${no_font_replacements:-0}" != 1 ]; then
+        cat <<'REG'
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Bahnschrift"="DejaVu Sans"
-"Cascadia Mono"="Noto Sans Mono"
 "Noto Sans CJK JP"="Droid Sans Fallback"
 "Noto Sans CJK SC"="Droid Sans Fallback"
 "Noto Sans CJK TC"="Droid Sans Fallback"
 "Noto Sans CJK KR"="Droid Sans Fallback"
+REG
+    fi
+    cat <<'REG'
 
 [HKEY_CURRENT_USER\Software\Halverin]
 "ExcludedApps"="notepad.exe;code.exe"
 REG
+} >"$prefix/test.reg"
 wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
 wineserver -w
 
@@ -123,6 +128,19 @@ wait_for_first_paint() {
         sleep 1
     done
     keep_screenshot "$1"
+}
+
+# Checks that a text area holds drawn text: light text on the dark page reaches a brightness
+# that no line or fill there does; dark text on a cyan fill (dark=1) a darkness.
+expect_text() {  # what left top right bottom [dark]
+    local w=$(($4 - $2)) h=$(($5 - $3)) brightest darkest value
+    read -r brightest darkest < <(convert -size "${screen_width}x$screen_height" -depth 8 \
+        "rgb:$shot" -crop "${w}x$h+$((wx + $2))+$((wy + $3))" +repage -colorspace gray \
+        -format '%[fx:int(100 * maxima)] %[fx:int(100 * minima)]' info:)
+    value=$brightest
+    [ "${6:-0}" = 1 ] && value=$((100 - darkest))
+    if [ "$value" -ge 45 ]; then pass "$1 shows text ($value)"
+    else fail "$1: no text drawn in $2,$3-$4,$5 ($value)"; fi
 }
 
 finish() {

@@ -10,7 +10,6 @@
 
 namespace hv::ui {
 
-using Microsoft::WRL::ComPtr;
 using namespace palette;
 
 namespace {
@@ -123,17 +122,13 @@ void draw_toggle_row(const Painter& p, const ControlLook& look, int id, std::u16
     style.line_spacing = 1.4f * size;
     if (auto layout = p.make_text_layout(shown, {label_family, size, 400}, label_rect.width(),
                                          label_rect.height(), style)) {
-        ComPtr<ID2D1SolidColorBrush> dim;
         if (!secondary.empty()) {
             const DWRITE_TEXT_RANGE range{static_cast<UINT32>(label.size() + 1),
                                           static_cast<UINT32>(secondary.size())};
-            const std::wstring mono = wide(mono_family);
+            const std::wstring mono = wide(font_family(mono_family));
             layout->SetFontFamilyName(mono.c_str(), range);
             layout->SetFontSize(12, range);
-            if (SUCCEEDED(p.target()->CreateSolidColorBrush(D2D1::ColorF(dim_text),
-                                                            dim.GetAddressOf()))) {
-                layout->SetDrawingEffect(dim.Get(), range);
-            }
+            layout->SetDrawingEffect(p.secondary_brush({dim_text}), range);
         }
         p.draw_layout(layout.Get(), label_rect, {text});
     }
@@ -193,31 +188,35 @@ void draw_test_box_frame(const Painter& p, const ControlLook& look) {
     p.stroke_rounded(r, 4, focused ? Colour{accent} : Colour{border, 0.3f}, 1);
 }
 
-void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, float degrees,
+void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour,
                  std::u16string_view letter) {
+    const float cx = square.center_x();
+    const float cy = square.center_y();
+    // The glow is translucent, so the grid lines show through it: a radial gradient from the
+    // accent at 0.22 to nothing at radius 36 would do, but Wine's renderer draws a gradient's
+    // stops without their opacity (an opaque disc that hides the letter). Discs of the solid
+    // brush at small opacities, one inside the other, build the same falloff on every renderer.
+    for (const GlowStep& step : glow_steps(36, 0.22f)) {
+        p.fill_circle(cx, cy, step.radius, {colour, step.opacity});
+    }
+    p.stroke_circle(cx, cy, 40, {colour, 0.35f}, 1);
+    p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred_text);
+}
+
+void draw_emblem_ring(const Painter& p, const Rect& square, std::uint32_t colour, float degrees) {
     ID2D1RenderTarget* target = p.target();
     const float cx = square.center_x();
     const float cy = square.center_y();
-    const D2D1_POINT_2F centre = D2D1::Point2F(cx, cy);
-
-    // Opaque stops pre-mixed with the card beneath, as for the background's glow.
-    const std::uint32_t beneath = blend(background, card, card_opacity);
-    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(beneath, colour, 0.22f))},
-                                        {1.0f, D2D1::ColorF(beneath)}};
-    if (auto glow = p.radial_gradient(stops, 2, centre, 36, 36)) {
-        target->FillEllipse(D2D1::Ellipse(centre, 36, 36), glow.Get());
-    }
-
-    target->SetTransform(D2D1::Matrix3x2F::Rotation(degrees, centre));
+    D2D1::Matrix3x2F base;
+    target->GetTransform(&base);
+    target->SetTransform(D2D1::Matrix3x2F::Rotation(degrees, D2D1::Point2F(cx, cy)) * base);
     p.stroke_circle(cx, cy, 50, {colour}, 1.5f, dotted_stroke());
-    target->SetTransform(D2D1::Matrix3x2F::Identity());
+    target->SetTransform(base);
 
-    p.stroke_circle(cx, cy, 40, {colour, 0.35f}, 1);
     p.draw_line(cx, cy - 52, cx, cy - 44, {colour}, 2);
     p.draw_line(cx + 52, cy, cx + 44, cy, {colour}, 2);
     p.draw_line(cx, cy + 52, cx, cy + 44, {colour}, 2);
     p.draw_line(cx - 52, cy, cx - 44, cy, {colour}, 2);
-    p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred_text);
 }
 
 void draw_notice_icon(const Painter& p, bool warning_form) {

@@ -36,9 +36,13 @@ void draw_record_button(const Painter& p, const ControlLook& look, std::u16strin
 void draw_chip(const Painter& p, const ControlLook& look, int id, std::u16string_view name);
 void draw_key_cap(const Painter& p, const Rect& r, std::u16string_view name);
 void draw_test_box_frame(const Painter& p, const ControlLook& look);
-// The tray icon's preview: a glow, a dotted ring turned by `degrees`, a ring, four ticks, a letter.
-void draw_emblem(const Painter& p, const Rect& square, std::uint32_t accent, float degrees,
+// The tray icon's preview, still part: a glow, a ring and the letter.
+void draw_emblem(const Painter& p, const Rect& square, std::uint32_t accent,
                  std::u16string_view letter);
+// Its moving part, drawn over the still one: the dotted ring turned by `degrees` and the four
+// ticks that lie across it. Neither touches the still part, so the order between them does not
+// show.
+void draw_emblem_ring(const Painter& p, const Rect& square, std::uint32_t accent, float degrees);
 void draw_notice_icon(const Painter& p, bool warning);
 void draw_link(const Painter& p, const ControlLook& look);
 void draw_close_button(const Painter& p, const ControlLook& look, std::u16string_view label);

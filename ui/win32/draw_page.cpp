@@ -28,12 +28,8 @@ void paint_background(const Painter& p) {
     // A faint cyan glow from the top-left corner. The stops are opaque, pre-mixed with the
     // uniform background beneath: the same picture, and renderers that ignore the opacity of
     // gradient stops (Wine's) draw it right too.
-    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(blend(background, accent, 0.09f))},
-                                        {0.7f, D2D1::ColorF(background)},
-                                        {1.0f, D2D1::ColorF(background)}};
-    if (auto glow = p.radial_gradient(stops, 3, D2D1::Point2F(0, 0), 620, 320)) {
-        target->FillRectangle(D2D1::RectF(0, 0, layout_width, layout_height), glow.Get());
-    }
+    p.fill_glow({0, 0, layout_width, layout_height}, D2D1::Point2F(0, 0), 620, 320,
+                {blend(background, accent, 0.09f)}, {background}, 0.7f);
 
     const Colour grid{line, 0.045f};
     for (float x = 32; x <= 928; x += 32) {
@@ -143,11 +139,17 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
     }
 }
 
+constexpr Rect emblem_square{550, 96, 658, 204};
+
+std::uint32_t tray_accent(const Settings& settings) {
+    return settings.enabled ? accent : accent_off;
+}
+
 void paint_tray_card(const Painter& p, const PageState& page) {
     const bool on = page.settings.enabled;
-    const std::uint32_t colour = on ? accent : accent_off;
+    const std::uint32_t colour = tray_accent(page.settings);
     draw_card(p, {530, 76, 932, 224});
-    draw_emblem(p, {550, 96, 658, 204}, colour, page.emblem_degrees, on ? u"V" : u"E");
+    draw_emblem(p, emblem_square, colour, on ? u"V" : u"E");
     draw_heading(p, TextId::TrayCardHeading, 680, 106, 240);
     p.draw_text(ui_text(on ? TextId::Vietnamese : TextId::English), {label_family, 28, 600},
                 {680, 127, 920, 162}, {colour});
@@ -212,6 +214,15 @@ void paint_footer(const Painter& p, const ControlLook& look) {
 
 std::u16string author_line() {
     return std::u16string(ui_text(TextId::AuthorLabel)) + u" Edrinvale · ";
+}
+
+Rect moving_area() {
+    // The ring's stroke and its antialiasing stay within a unit of the square.
+    return emblem_square.grown(1);
+}
+
+void paint_moving_parts(const Painter& p, const PageState& page, float emblem_degrees) {
+    draw_emblem_ring(p, emblem_square, tray_accent(page.settings), emblem_degrees);
 }
 
 void paint_page(const Painter& p, const PageState& page) {

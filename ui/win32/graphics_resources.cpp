@@ -5,7 +5,9 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "ui/font_choice.h"
 #include "win32/wide_text.h"
 
 namespace hv::ui {
@@ -21,6 +23,7 @@ struct Resources {
     ComPtr<IDWriteFactory> dwrite;
     ComPtr<ID2D1StrokeStyle> dotted;
     std::map<FormatKey, ComPtr<IDWriteTextFormat>> formats;
+    std::map<std::u16string, std::u16string, std::less<>> families;  // designed -> installed
 };
 
 Resources& resources() {
@@ -63,6 +66,69 @@ ID2D1StrokeStyle* dotted_stroke() {
     return r.dotted.Get();
 }
 
+namespace {
+
+// The family's English name, or its first when it has none.
+std::u16string family_name(IDWriteFontFamily* family) {
+    ComPtr<IDWriteLocalizedStrings> names;
+    if (FAILED(family->GetFamilyNames(names.GetAddressOf()))) {
+        return {};
+    }
+    UINT32 index = 0;
+    BOOL exists = FALSE;
+    if (FAILED(names->FindLocaleName(L"en-us", &index, &exists)) || !exists) {
+        index = 0;
+    }
+    UINT32 length = 0;
+    if (FAILED(names->GetStringLength(index, &length))) {
+        return {};
+    }
+    std::wstring name(length + 1, L'\0');
+    if (FAILED(names->GetString(index, name.data(), length + 1))) {
+        return {};
+    }
+    name.resize(length);
+    return from_wide(name);
+}
+
+std::u16string installed_family(IDWriteFactory* dwrite, std::u16string_view designed) {
+    ComPtr<IDWriteFontCollection> collection;
+    if (FAILED(dwrite->GetSystemFontCollection(collection.GetAddressOf()))) {
+        return std::u16string(designed);
+    }
+    UINT32 index = 0;
+    BOOL exists = FALSE;
+    const std::wstring name = wide(designed);
+    if (SUCCEEDED(collection->FindFamilyName(name.c_str(), &index, &exists)) && exists) {
+        return std::u16string(designed);
+    }
+    std::vector<std::u16string> present;
+    const UINT32 count = collection->GetFontFamilyCount();
+    for (UINT32 i = 0; i < count; ++i) {
+        ComPtr<IDWriteFontFamily> family;
+        if (SUCCEEDED(collection->GetFontFamily(i, family.GetAddressOf()))) {
+            std::u16string found = family_name(family.Get());
+            if (!found.empty()) {
+                present.push_back(std::move(found));
+            }
+        }
+    }
+    return choose_font_family(present, designed, font_kind(designed));
+}
+
+}  // namespace
+
+std::u16string_view font_family(std::u16string_view designed) {
+    Resources& r = resources();
+    auto it = r.families.find(designed);
+    if (it == r.families.end()) {
+        std::u16string chosen =
+            r.dwrite ? installed_family(r.dwrite.Get(), designed) : std::u16string(designed);
+        it = r.families.emplace(std::u16string(designed), std::move(chosen)).first;
+    }
+    return it->second;
+}
+
 IDWriteTextFormat* text_format(const FontSpec& font) {
     Resources& r = resources();
     if (!r.dwrite) {
@@ -74,7 +140,7 @@ IDWriteTextFormat* text_format(const FontSpec& font) {
         return it->second.Get();
     }
     ComPtr<IDWriteTextFormat> format;
-    const std::wstring family = wide(font.family);
+    const std::wstring family = wide(font_family(font.family));
     if (FAILED(r.dwrite->CreateTextFormat(family.c_str(), nullptr,
                                           static_cast<DWRITE_FONT_WEIGHT>(font.weight),
                                           DWRITE_FONT_STYLE_NORMAL, DWRITE_FONT_STRETCH_NORMAL,

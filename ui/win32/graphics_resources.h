@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings window's device-independent drawing resources: the Direct2D and DirectWrite
-// factories, the dotted stroke and the text formats. Made once and kept for the process, so a
-// window opened again, or a render target rebuilt, finds them ready.
+// factories, the dotted stroke, the installed font families and the text formats. Made once and
+// kept for the process, so a window opened again, or a render target rebuilt, finds them ready.
 
 #include <d2d1.h>
 #include <dwrite.h>
@@ -22,7 +22,12 @@ IDWriteFactory* dwrite_factory();
 // Round caps and joins, dashes of 1 and 4.67 stroke widths; null if it cannot be made.
 ID2D1StrokeStyle* dotted_stroke();
 
-// The cached format of a font; null when DirectWrite refuses it.
+// The installed family that draws the texts designed in `designed`: that family where the
+// system has it, else a fallback of the same kind (choose_font_family). Decided once.
+std::u16string_view font_family(std::u16string_view designed);
+
+// The cached format of a font, in the family that font_family gives; null when DirectWrite
+// refuses it.
 IDWriteTextFormat* text_format(const FontSpec& font);
 
 // Width of a text on one unwrapped line, trailing blanks included; 0 when it cannot be laid out.

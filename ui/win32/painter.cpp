@@ -37,9 +37,48 @@ ComPtr<ID2D1PathGeometry> make_polygon(const D2D1_POINT_2F* points, int count, b
 
 }  // namespace
 
+bool TargetBrushes::create(ID2D1RenderTarget* target) {
+    target_ = target;
+    glows_.clear();
+    return SUCCEEDED(target->CreateSolidColorBrush(D2D1::ColorF(palette::text),
+                                                   solid_.ReleaseAndGetAddressOf())) &&
+           SUCCEEDED(target->CreateSolidColorBrush(D2D1::ColorF(palette::text),
+                                                   secondary_.ReleaseAndGetAddressOf()));
+}
+
+ID2D1RadialGradientBrush* TargetBrushes::glow(Colour inner, Colour outer, float fade_at) {
+    const auto same = [](Colour a, Colour b) { return a.rgb == b.rgb && a.opacity == b.opacity; };
+    for (const Glow& g : glows_) {
+        if (same(g.inner, inner) && same(g.outer, outer) && g.fade_at == fade_at) {
+            return g.brush.Get();
+        }
+    }
+    const D2D1_GRADIENT_STOP stops[] = {{0.0f, D2D1::ColorF(inner.rgb, inner.opacity)},
+                                        {fade_at, D2D1::ColorF(outer.rgb, outer.opacity)},
+                                        {1.0f, D2D1::ColorF(outer.rgb, outer.opacity)}};
+    ComPtr<ID2D1GradientStopCollection> collection;
+    ComPtr<ID2D1RadialGradientBrush> brush;
+    if (FAILED(target_->CreateGradientStopCollection(
+            stops, 3, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) ||
+        FAILED(target_->CreateRadialGradientBrush(
+            D2D1::RadialGradientBrushProperties(D2D1::Point2F(0, 0), D2D1::Point2F(0, 0), 1, 1),
+            collection.Get(), brush.GetAddressOf()))) {
+        return nullptr;
+    }
+    glows_.push_back({inner, outer, fade_at, brush});
+    return brush.Get();
+}
+
 ID2D1SolidColorBrush* Painter::brush(Colour c) const {
-    brush_->SetColor(D2D1::ColorF(c.rgb, c.opacity));
-    return brush_;
+    ID2D1SolidColorBrush* b = brushes_->solid();
+    b->SetColor(D2D1::ColorF(c.rgb, c.opacity));
+    return b;
+}
+
+ID2D1SolidColorBrush* Painter::secondary_brush(Colour c) const {
+    ID2D1SolidColorBrush* b = brushes_->secondary();
+    b->SetColor(D2D1::ColorF(c.rgb, c.opacity));
+    return b;
 }
 
 void Painter::fill_rect(const Rect& r, Colour c) const {
@@ -116,19 +155,22 @@ void Painter::draw_corner_bracket(float x, float y, float dx, float dy) const {
     }
 }
 
-ComPtr<ID2D1RadialGradientBrush> Painter::radial_gradient(const D2D1_GRADIENT_STOP* stops,
-                                                          UINT32 count, D2D1_POINT_2F centre,
-                                                          float radius_x, float radius_y) const {
-    ComPtr<ID2D1GradientStopCollection> collection;
-    ComPtr<ID2D1RadialGradientBrush> gradient;
-    if (FAILED(target_->CreateGradientStopCollection(
-            stops, count, D2D1_GAMMA_2_2, D2D1_EXTEND_MODE_CLAMP, collection.GetAddressOf())) ||
-        FAILED(target_->CreateRadialGradientBrush(
-            D2D1::RadialGradientBrushProperties(centre, D2D1::Point2F(0, 0), radius_x, radius_y),
-            collection.Get(), gradient.GetAddressOf()))) {
-        return nullptr;
+ID2D1RadialGradientBrush* Painter::placed_glow(D2D1_POINT_2F centre, float radius_x, float radius_y,
+                                               Colour inner, Colour outer, float fade_at) const {
+    ID2D1RadialGradientBrush* glow = brushes_->glow(inner, outer, fade_at);
+    if (glow) {
+        glow->SetCenter(centre);
+        glow->SetRadiusX(radius_x);
+        glow->SetRadiusY(radius_y);
     }
-    return gradient;
+    return glow;
+}
+
+void Painter::fill_glow(const Rect& r, D2D1_POINT_2F centre, float radius_x, float radius_y,
+                        Colour inner, Colour outer, float fade_at) const {
+    if (auto* glow = placed_glow(centre, radius_x, radius_y, inner, outer, fade_at)) {
+        target_->FillRectangle(to_d2d(r), glow);
+    }
 }
 
 ComPtr<IDWriteTextLayout> Painter::make_text_layout(std::u16string_view text, const FontSpec& font,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "ui/colour.h"
 #include "ui/layout.h"
@@ -26,13 +27,42 @@ struct TextStyle {
 inline constexpr TextStyle centred_text{DWRITE_TEXT_ALIGNMENT_CENTER,
                                         DWRITE_PARAGRAPH_ALIGNMENT_CENTER};
 
+// The brushes of one render target: device resources, made once with the target and released
+// with it (a target rebuilt after its device was lost gets new ones).
+class TargetBrushes {
+  public:
+    // False when the target refuses them; nothing can be drawn then.
+    bool create(ID2D1RenderTarget* target);
+
+    // Recoloured for every primitive.
+    ID2D1SolidColorBrush* solid() const { return solid_.Get(); }
+    // For a range of a text layout drawn in a colour of its own.
+    ID2D1SolidColorBrush* secondary() const { return secondary_.Get(); }
+    // A radial gradient from `inner` at the centre to `outer` at `fade_at` of the radius and
+    // beyond (gamma 2.2, clamped); made at its first use. Null when it cannot be made.
+    ID2D1RadialGradientBrush* glow(Colour inner, Colour outer, float fade_at);
+
+  private:
+    struct Glow {
+        Colour inner;
+        Colour outer;
+        float fade_at;
+        Microsoft::WRL::ComPtr<ID2D1RadialGradientBrush> brush;
+    };
+    ID2D1RenderTarget* target_ = nullptr;
+    Microsoft::WRL::ComPtr<ID2D1SolidColorBrush> solid_;
+    Microsoft::WRL::ComPtr<ID2D1SolidColorBrush> secondary_;
+    std::vector<Glow> glows_;
+};
+
 class Painter {
   public:
-    Painter(ID2D1RenderTarget* target, ID2D1SolidColorBrush* brush)
-        : target_(target), brush_(brush) {}
+    Painter(ID2D1RenderTarget* target, TargetBrushes& brushes)
+        : target_(target), brushes_(&brushes) {}
 
     ID2D1RenderTarget* target() const { return target_; }
     ID2D1SolidColorBrush* brush(Colour c) const;
+    ID2D1SolidColorBrush* secondary_brush(Colour c) const;
 
     void fill_rect(const Rect& r, Colour c) const;
     void fill_rounded(const Rect& r, float radius, Colour c) const;
@@ -47,10 +77,9 @@ class Painter {
     void draw_diamond(float cx, float cy, Colour c, bool filled) const;
     // An open corner mark: a short leg, a quarter arc of radius 5, another leg.
     void draw_corner_bracket(float x, float y, float dx, float dy) const;
-    // A radial gradient about `centre` (gamma 2.2, clamped); null when it cannot be made.
-    Microsoft::WRL::ComPtr<ID2D1RadialGradientBrush> radial_gradient(
-        const D2D1_GRADIENT_STOP* stops, UINT32 count, D2D1_POINT_2F centre, float radius_x,
-        float radius_y) const;
+    // Fills a rectangle with an elliptic glow about `centre`.
+    void fill_glow(const Rect& r, D2D1_POINT_2F centre, float radius_x, float radius_y,
+                   Colour inner, Colour outer, float fade_at) const;
 
     Microsoft::WRL::ComPtr<IDWriteTextLayout> make_text_layout(std::u16string_view text,
                                                                const FontSpec& font,
@@ -62,8 +91,11 @@ class Painter {
     void draw_layout(IDWriteTextLayout* layout, const Rect& r, Colour c) const;
 
   private:
+    ID2D1RadialGradientBrush* placed_glow(D2D1_POINT_2F centre, float radius_x, float radius_y,
+                                          Colour inner, Colour outer, float fade_at) const;
+
     ID2D1RenderTarget* target_;
-    ID2D1SolidColorBrush* brush_;
+    TargetBrushes* brushes_;
 };
 
 }  // namespace hv::ui

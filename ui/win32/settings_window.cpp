@@ -1,9 +1,9 @@
 #include "ui/win32/settings_window.h"
 
-#include <d2d1.h>
 #include <dwmapi.h>
 #include <windowsx.h>
-#include <wrl/client.h>
+
+#include <cmath>
 
 #include "settings/settings.h"
 #include "settings/win32/settings_registry.h"
@@ -13,6 +13,7 @@
 #include "ui/win32/draw_page.h"
 #include "ui/win32/graphics_resources.h"
 #include "ui/win32/monitor_scale.h"
+#include "ui/win32/page_canvas.h"
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
 #include "win32/key_names.h"
@@ -21,13 +22,12 @@
 
 namespace hv::ui {
 
-using Microsoft::WRL::ComPtr;
-
 namespace {
 
 constexpr wchar_t class_name[] = L"HalverinSettings";
 constexpr UINT_PTR animation_timer = 1;
 constexpr UINT animation_period_ms = 66;
+constexpr int frames_per_batch = 30;  // two seconds of the animation
 
 // Attributes of Windows 11's window manager; older systems ignore them.
 constexpr DWORD window_corner_preference = 33;
@@ -47,15 +47,17 @@ struct WindowState {
     OwnedFont test_box_font;
     OwnedBrush edit_brush;
     bool class_registered = false;
-    ComPtr<ID2D1HwndRenderTarget> target;
-    ComPtr<ID2D1SolidColorBrush> brush;
+    PageCanvas canvas;
+    ULONGLONG first_frame_tick = 0;  // the time the first of the ready frames is for
     float scale = 1.0f;
     ControlRects rects{};
     InputState input;
     bool start_at_sign_in = false;
     bool unikey_running = false;
     bool animations_enabled = true;
-    bool animating = false;  // the animation timer runs
+    bool active = false;              // the window is the active one
+    bool animating = false;           // the animation timer runs
+    bool test_box_had_focus = false;  // when the window was last deactivated
     ULONGLONG start_tick = 0;
 };
 
@@ -68,10 +70,23 @@ ProgramServices& program() {
     return *state().program;
 }
 
+// Something on the page changed: the page is drawn again at the next paint.
 void repaint() {
     if (state().window) {
+        state().canvas.mark_stale();
         InvalidateRect(state().window, nullptr, FALSE);
     }
+}
+
+// Only the ring turned: the next paint copies the rest of its square from the page.
+void repaint_moving_parts() {
+    WindowState& s = state();
+    const Rect area = moving_area();
+    const RECT pixels{static_cast<LONG>(std::floor(area.left * s.scale)),
+                      static_cast<LONG>(std::floor(area.top * s.scale)),
+                      static_cast<LONG>(std::ceil(area.right * s.scale)),
+                      static_cast<LONG>(std::ceil(area.bottom * s.scale))};
+    InvalidateRect(s.window, &pixels, FALSE);
 }
 
 void layout() {
@@ -85,56 +100,73 @@ void layout() {
 }
 
 void release_render_target() {
-    state().brush.Reset();
-    state().target.Reset();
+    state().canvas.release();
 }
 
-bool ensure_render_target() {
+PageState page_state() {
     WindowState& s = state();
-    if (s.target) {
-        return true;
+    const Settings& settings = program().live_settings();
+    PageState page{settings, s.rects, s.input};
+    page.start_at_sign_in = s.start_at_sign_in;
+    page.unikey_running = s.unikey_running;
+    page.capturing_key = program().is_capturing_key();
+    page.selected_language = effective_ui_language(settings);
+    page.switch_key_name = switch_key_display_name(settings);
+    if (is_valid_switch_combo(settings.custom_key_mods, settings.custom_key_vk)) {
+        page.custom_key_name = combo_display_name(settings.custom_key_mods, settings.custom_key_vk);
     }
-    RECT client{};
-    GetClientRect(s.window, &client);
-    const D2D1_SIZE_U size = D2D1::SizeU(static_cast<UINT32>(client.right - client.left),
-                                         static_cast<UINT32>(client.bottom - client.top));
-    if (FAILED(d2d_factory()->CreateHwndRenderTarget(
-            D2D1::RenderTargetProperties(), D2D1::HwndRenderTargetProperties(s.window, size),
-            s.target.GetAddressOf()))) {
-        return false;
+    return page;
+}
+
+void draw(HDC dc, const RECT& update) {
+    WindowState& s = state();
+    if (!s.canvas.page_current()) {
+        const PageState page = page_state();
+        if (!s.canvas.draw_page([&](const Painter& p) { paint_page(p, page); }, moving_area())) {
+            return;
+        }
     }
-    s.target->SetDpi(96 * s.scale, 96 * s.scale);
-    s.target->SetTextAntialiasMode(D2D1_TEXT_ANTIALIAS_MODE_CLEARTYPE);
-    if (FAILED(s.target->CreateSolidColorBrush(D2D1::ColorF(0xE8F1FF), s.brush.GetAddressOf()))) {
-        release_render_target();
-        return false;
+    RECT ring{};
+    const RECT ring_pixels = s.canvas.ring_pixels();
+    const bool ring_shows = IntersectRect(&ring, &update, &ring_pixels);
+    // A frame of the animation covers its whole update; the page is copied for anything more.
+    if (!ring_shows || !EqualRect(&ring, &update)) {
+        s.canvas.copy_to(dc, update);
     }
-    return true;
+    if (!ring_shows) {
+        return;
+    }
+    // The ring reads only the settings.
+    const PageState page{program().live_settings(), s.rects, s.input};
+    // The frame nearest to now, each frame being drawn for the time it is due.
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG since_first = now - s.first_frame_tick;
+    int frame = static_cast<int>((since_first + animation_period_ms / 2) / animation_period_ms);
+    if (s.canvas.ring_frame_count() == 0 || frame >= s.canvas.ring_frame_count() ||
+        s.first_frame_tick > now) {
+        s.first_frame_tick = now;
+        frame = 0;
+        const int count = s.animating ? frames_per_batch : 1;
+        const auto paint_frame = [&](const Painter& p, int i) {
+            const ULONGLONG due = now + static_cast<ULONGLONG>(i) * animation_period_ms;
+            paint_moving_parts(p, page,
+                               s.animations_enabled ? emblem_degrees(due - s.start_tick) : 0.0f);
+        };
+        if (!s.canvas.draw_ring_frames(count, paint_frame)) {
+            return;
+        }
+    }
+    s.canvas.show_ring_frame(dc, frame);
 }
 
 void paint() {
     WindowState& s = state();
     PAINTSTRUCT ps;
     BeginPaint(s.window, &ps);
-    if (ensure_render_target()) {
-        const Settings& settings = program().live_settings();
-        PageState page{settings, s.rects, s.input};
-        page.start_at_sign_in = s.start_at_sign_in;
-        page.unikey_running = s.unikey_running;
-        page.capturing_key = program().is_capturing_key();
-        page.emblem_degrees =
-            s.animations_enabled ? emblem_degrees(GetTickCount64() - s.start_tick) : 0.0f;
-        page.selected_language = effective_ui_language(settings);
-        page.switch_key_name = switch_key_display_name(settings);
-        if (is_valid_switch_combo(settings.custom_key_mods, settings.custom_key_vk)) {
-            page.custom_key_name =
-                combo_display_name(settings.custom_key_mods, settings.custom_key_vk);
-        }
-        s.target->BeginDraw();
-        paint_page(Painter(s.target.Get(), s.brush.Get()), page);
-        if (s.target->EndDraw() == static_cast<HRESULT>(D2DERR_RECREATE_TARGET)) {
-            release_render_target();
-        }
+    RECT client{};
+    GetClientRect(s.window, &client);
+    if (s.canvas.prepare(client.right, client.bottom, s.scale)) {
+        draw(ps.hdc, ps.rcPaint);
     }
     EndPaint(s.window, &ps);
     // The next frame is due a period after this one ended, not after the last tick: where
@@ -164,7 +196,9 @@ void update_animation_timer() {
         enabled = TRUE;
     }
     s.animations_enabled = enabled != FALSE;
-    s.animating = s.animations_enabled && !IsIconic(s.window);
+    // Only a window in front is worth animating; the ring catches up with the clock when the
+    // window comes back.
+    s.animating = s.animations_enabled && s.active && !IsIconic(s.window);
     if (s.animating) {
         SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
     } else {
@@ -233,6 +267,42 @@ void on_destroy() {
     release_render_target();
     s.test_box_font.reset();
     s.input.reset();
+    s.active = false;
+    s.test_box_had_focus = false;
+}
+
+// Whether the emblem can be seen: no other window (one always on top, say) lies over its centre
+// while the window is active.
+bool emblem_in_sight() {
+    WindowState& s = state();
+    const Rect area = moving_area();
+    POINT centre{static_cast<LONG>(area.center_x() * s.scale),
+                 static_cast<LONG>(area.center_y() * s.scale)};
+    ClientToScreen(s.window, &centre);
+    const HWND top = WindowFromPoint(centre);
+    return top == s.window || IsChild(s.window, top);
+}
+
+// True when the message is fully handled: the keyboard focus went back to the test box.
+bool on_activate(WPARAM wparam) {
+    WindowState& s = state();
+    s.active = LOWORD(wparam) != WA_INACTIVE;
+    update_animation_timer();
+    if (!s.active) {
+        // The focus is still where the user left it.
+        s.test_box_had_focus = s.test_box && GetFocus() == s.test_box;
+        return false;
+    }
+    s.unikey_running = program().is_unikey_running();
+    s.start_at_sign_in = ShellServices(s.window, program()).start_at_sign_in_enabled();
+    repaint();
+    // The default procedure would give the focus to the window itself, taking the caret out
+    // of the test box.
+    if (s.test_box_had_focus && !HIWORD(wparam)) {
+        SetFocus(s.test_box);
+        return true;
+    }
+    return false;
 }
 
 void on_button_down(LPARAM lparam) {
@@ -324,12 +394,11 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             on_destroy();
             return 0;
         case WM_SIZE:
-            if (s.target) {
-                s.target->Resize(D2D1::SizeU(LOWORD(lparam), HIWORD(lparam)));
-            }
             if (wparam == SIZE_MINIMIZED) {
                 stop_animation_timer();
             } else {
+                // The next paint makes the canvas fit and draws all of it.
+                InvalidateRect(window, nullptr, FALSE);
                 update_animation_timer();
             }
             return 0;
@@ -337,10 +406,8 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             on_dpi_changed(wparam, *reinterpret_cast<const RECT*>(lparam));
             return 0;
         case WM_ACTIVATE:
-            if (LOWORD(wparam) != WA_INACTIVE) {
-                s.unikey_running = program().is_unikey_running();
-                s.start_at_sign_in = ShellServices(window, program()).start_at_sign_in_enabled();
-                repaint();
+            if (on_activate(wparam)) {
+                return 0;
             }
             break;
         case WM_PAINT:
@@ -352,8 +419,10 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             update_animation_timer();
             break;
         case WM_TIMER:
-            if (wparam == animation_timer) {
-                repaint();
+            // Hidden behind another window, the ring is not drawn; the timer goes on, so the ring
+            // turns again as soon as it shows.
+            if (wparam == animation_timer && emblem_in_sight()) {
+                repaint_moving_parts();
             }
             return 0;
         case WM_NCHITTEST: {

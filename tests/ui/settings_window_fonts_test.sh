@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The settings window in a Wine prefix without any font replacement, where neither of its
+# designed families (Bahnschrift, Cascadia Mono) is installed: every text area still holds drawn
+# text, in the installed families the window falls back to. Checked by pixel on a screenshot
+# kept as an artifact.
+#
+# usage: settings_window_fonts_test.sh <harness.exe> <artifact folder>
+set -uo pipefail
+exe=$1
+artifacts=$2
+no_font_replacements=1
+source "$(dirname "$0")/settings_window_lib.sh"
+
+start_program "$exe"
+wait_for_first_paint settings_window_fallback_fonts.png
+
+# Layout units; each area lies inside its control, clear of borders and diamonds.
+while read -r what left top right bottom dark; do
+    expect_text "$what" "$left" "$top" "$right" "$bottom" "${dark:-0}"
+done <<'AREAS'
+logo_letter 28 18 40 34 1
+product_name 62 18 118 36
+typing_card_title 52 100 140 122
+typing_toggle_label 54 150 300 190
+method_heading 52 259 200 274
+telex 312 255 370 280
+vni 428 255 480 280
+classic_tone_title 83 351 254 371
+classic_tone_example 66 375 254 393
+modern_tone_title 305 351 476 371
+tone_heading 52 315 452 330
+keep_as_typed_label 54 432 420 472
+switch_key_heading 52 527 452 542
+ctrl_shift 92 562 180 586
+alt_z 256 562 330 586
+custom_key_button 92 614 158 638
+key_box 186 614 300 638
+record_button 394 610 482 642
+excluded_apps_heading 52 674 452 689
+first_chip 62 700 110 722
+tray_card_heading 680 106 920 121
+typing_state 680 127 760 162
+emblem_letter 590 135 618 165
+switch_key_line 680 170 720 192
+language_heading 552 260 910 275
+english 592 295 660 320
+vietnamese 706 295 782 320
+start_at_sign_in_label 554 364 840 404
+full_screen_label 554 440 840 480
+test_heading 552 538 910 553
+test_prompt 566 570 590 608
+notice 578 668 910 700
+author_line 30 796 120 812
+close_button 870 792 920 816 1
+AREAS
+
+finish
