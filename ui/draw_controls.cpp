@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/graphics_resources.h"
+#include "ui/system_libraries.h"
 #include "ui/ui_text.h"
 #include "ui/wide_text.h"
 
@@ -208,7 +209,9 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour, flo
         target->FillEllipse(D2D1::Ellipse(centre, 36, 36), glow.Get());
     }
 
-    target->SetTransform(D2D1::Matrix3x2F::Rotation(degrees, centre));
+    D2D1_MATRIX_3X2_F turn = D2D1::Matrix3x2F::Identity();
+    system_libraries().make_rotate_matrix(degrees, centre, &turn);
+    target->SetTransform(turn);
     p.stroke_circle(cx, cy, 50, {colour}, 1.5f, dotted_stroke());
     target->SetTransform(D2D1::Matrix3x2F::Identity());
 

@@ -1,7 +1,6 @@
 #include "ui/settings_window.h"
 
 #include <d2d1.h>
-#include <dwmapi.h>
 #include <windowsx.h>
 #include <wrl/client.h>
 
@@ -17,6 +16,7 @@
 #include "ui/monitor_scale.h"
 #include "ui/painter.h"
 #include "ui/shell_services.h"
+#include "ui/system_libraries.h"
 #include "ui/ui_text.h"
 #include "ui/wide_text.h"
 
@@ -29,6 +29,8 @@ namespace {
 constexpr wchar_t class_name[] = L"HalverinSettings";
 constexpr UINT_PTR animation_timer = 1;
 constexpr UINT animation_period_ms = 66;
+// The interface text that says the window cannot be drawn.
+constexpr int missing_graphics_text = 37;
 
 // Attributes of Windows 11's window manager; older systems ignore them.
 constexpr DWORD window_corner_preference = 33;
@@ -212,12 +214,14 @@ void on_create(HWND window) {
                                  10, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     place_test_box();
 
+    // Bound before the window was created (show_settings_window).
+    const SystemLibraries& dwm = system_libraries();
     const int corners = round_corners;
-    DwmSetWindowAttribute(window, window_corner_preference, &corners, sizeof(corners));
+    dwm.set_window_attribute(window, window_corner_preference, &corners, sizeof(corners));
     const COLORREF border = border_colour;
-    DwmSetWindowAttribute(window, border_colour_attribute, &border, sizeof(border));
+    dwm.set_window_attribute(window, border_colour_attribute, &border, sizeof(border));
     const MARGINS margins{0, 0, 0, 1};
-    DwmExtendFrameIntoClientArea(window, &margins);
+    dwm.extend_frame_into_client_area(window, &margins);
 
     s.start_tick = GetTickCount64();
     update_animation_timer();
@@ -292,6 +296,18 @@ void on_dpi_changed(WPARAM wparam, const RECT& suggested) {
                  SWP_NOACTIVATE | SWP_NOZORDER);
     place_test_box();
     repaint();
+}
+
+// Without Direct2D, DirectWrite or the window manager the window cannot be drawn; typing and the
+// tray do not need them. One box for each request to open the window, never one over another.
+void report_missing_graphics() {
+    static bool showing = false;
+    if (showing) {
+        return;
+    }
+    showing = true;
+    MessageBoxW(nullptr, as_wide(ui_text(missing_graphics_text)), L"Halverin", MB_ICONERROR);
+    showing = false;
 }
 
 bool register_class() {
@@ -432,6 +448,7 @@ void show_settings_window() {
         return;
     }
     if (!ensure_factories()) {
+        report_missing_graphics();
         return;
     }
     dotted_stroke();
