@@ -108,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, DrawnTrayIcon,
                          ::testing::Values(TrayIconCase{true, 16}, TrayIconCase{false, 16},
                                            TrayIconCase{true, 24}, TrayIconCase{false, 24}),
                          [](const auto& info) {
-                             return std::string(info.param.vietnamese ? "V" : "E") +
-                                    std::to_string(info.param.size);
+                             std::string name = info.param.vietnamese ? "V" : "E";
+                             name += std::to_string(info.param.size);
+                             return name;
                          });
 
 class ExecutableResources : public ::testing::Test {
