@@ -9,6 +9,7 @@ namespace {
 // Every text the resident program shows, by id, in English, Vietnamese and Japanese. Texts 7, 8,
 // 9, 13, 16, 19, 20, 28, 29 and 34 are shown through ui_label. Text 32 holds one "%s" for the
 // name of the application in front; text 36 is kept for its id although no screen shows it.
+// Text 37 is the message box shown when the settings window cannot be drawn.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -76,6 +77,14 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {36, u"Click: switch Vietnamese / English. Right-click: menu.",
      u"Bấm: chuyển Việt / Anh. Bấm phải: menu.",
      u"クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。"},
+    {37,
+     u"Halverin cannot open its settings window: Direct2D, DirectWrite or the Desktop Window "
+     u"Manager of Windows could not be loaded. Typing and the tray icon keep working.",
+     u"Halverin không mở được cửa sổ cài đặt vì không nạp được Direct2D, DirectWrite hoặc "
+     u"Desktop Window Manager của Windows. Gõ tiếng Việt và icon khay vẫn dùng được.",
+     u"Windows の Direct2D、DirectWrite またはデスクトップ ウィンドウ マネージャーを"
+     u"読み込めないため、Halverin の設定ウィンドウを開けません。"
+     u"ベトナム語入力とトレイアイコンはそのまま使えます。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

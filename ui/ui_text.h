@@ -63,11 +63,12 @@ enum class TextId : std::int32_t {
     OffInAppsHeading = 34,
     NoExcludedApps = 35,
     TrayIconHint = 36,
+    GraphicsUnavailable = 37,
 };
 
-inline constexpr int ui_text_count = 37;
+inline constexpr int ui_text_count = 38;
 
-// All 37 texts in id order: entry n has id n.
+// All 38 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

@@ -27,6 +27,8 @@ std::u16string first_argument() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before anything can load a library by name: COM, the shell, the settings window.
+    hv::setup::restrict_dll_search();
     const std::u16string argument = first_argument();
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const int exit_code = hv::app::run_launch_mode(

@@ -45,7 +45,6 @@ void write_uninstall_entry(const std::wstring& folder) {
 }  // namespace
 
 int install() {
-    restrict_dll_search();
     if (!is_elevated()) {
         console_line(wide(not_elevated_line));
         return 2;

@@ -31,8 +31,9 @@ int run_setup_dialog();
 // console line when it found something. Must run elevated.
 void remove_old_keyboard(const std::wstring& install_folder);
 
-// Limits where this process looks for DLLs to the system folder. The setup modes call it first:
-// a setup file is usually started from a downloads folder where a planted DLL could sit.
+// Limits where this process looks for DLLs to the system folder. The entry point calls it first
+// in every mode: the program is often started from a downloads folder where a planted DLL could
+// sit, and the setup modes run with administrator rights.
 void restrict_dll_search();
 
 // Path of the running executable (cut at 259 characters).

@@ -131,7 +131,6 @@ HRESULT CALLBACK dialog_callback(HWND dialog, UINT notification, WPARAM wparam, 
 }
 
 int run_setup_dialog() {
-    restrict_dll_search();
     SetupDialogState state;
     state.language = setup_language(load_stored_settings().ui_language);
     state.is_update = GetFileAttributesW(installed_exe_path().c_str()) != INVALID_FILE_ATTRIBUTES;

@@ -9,7 +9,6 @@
 namespace hv::setup {
 
 int uninstall() {
-    restrict_dll_search();
     if (!is_elevated()) {
         // The elevated copy's exit code, or 1 when it did not start.
         const ElevatedRun copy = run_elevated_copy(uninstall_argument, SW_SHOWNORMAL);

@@ -13,6 +13,7 @@
 #include "app/win32/tray_icon.h"
 #include "resources/tray_picture.h"
 #include "win32/owned_handles.h"
+#include "setup/product.h"
 
 #define HV_WIDE2(text) L##text
 #define HV_WIDE(text) HV_WIDE2(text)
@@ -51,6 +52,10 @@ struct TrayIconCase {
     bool vietnamese;
     int size;
 };
+
+void PrintTo(const TrayIconCase& c, std::ostream* os) {
+    *os << (c.vietnamese ? "V" : "E") << " at " << c.size << " pixels";
+}
 
 class DrawnTrayIcon : public ::testing::TestWithParam<TrayIconCase> {};
 
@@ -102,7 +107,12 @@ TEST_P(DrawnTrayIcon, HasCutCornersTheStateColourAndADarkLetter) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DrawnTrayIcon,
                          ::testing::Values(TrayIconCase{true, 16}, TrayIconCase{false, 16},
-                                           TrayIconCase{true, 24}, TrayIconCase{false, 24}));
+                                           TrayIconCase{true, 24}, TrayIconCase{false, 24}),
+                         [](const auto& info) {
+                             std::string name = info.param.vietnamese ? "V" : "E";
+                             name += std::to_string(info.param.size);
+                             return name;
+                         });
 
 class ExecutableResources : public ::testing::Test {
   protected:
@@ -186,17 +196,34 @@ std::wstring version_string(const std::vector<char>& block, const wchar_t* name)
     return static_cast<const wchar_t*>(value);
 }
 
-TEST(ExecutableVersion, NamesProductCompanyAndVersion) {
+// The version resource of the built file carries the version the setup dialog and the Uninstall
+// entry show, in its texts and in its binary fields.
+TEST(ExecutableVersion, NamesProductCompanyAndTheSetupsVersion) {
     DWORD ignored = 0;
     const DWORD size = GetFileVersionInfoSizeW(halverin_exe, &ignored);
     ASSERT_GT(size, 0u);
     std::vector<char> block(size);
     ASSERT_TRUE(GetFileVersionInfoW(halverin_exe, 0, size, block.data()));
+    const std::wstring version(setup::product_version.begin(), setup::product_version.end());
+    EXPECT_EQ(version, L"0.2.0");
     EXPECT_EQ(version_string(block, L"FileDescription"), L"Halverin");
     EXPECT_EQ(version_string(block, L"ProductName"), L"Halverin");
-    EXPECT_EQ(version_string(block, L"FileVersion"), L"0.2.0");
-    EXPECT_EQ(version_string(block, L"ProductVersion"), L"0.2.0");
+    EXPECT_EQ(version_string(block, L"FileVersion"), version);
+    EXPECT_EQ(version_string(block, L"ProductVersion"), version);
     EXPECT_EQ(version_string(block, L"CompanyName"), L"Edrinvale");
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT fixed_length = 0;
+    ASSERT_TRUE(
+        VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixed_length));
+    ASSERT_GE(fixed_length, sizeof(VS_FIXEDFILEINFO));
+    const auto spelled = [](DWORD high, DWORD low) {
+        return std::to_wstring(HIWORD(high)) + L"." + std::to_wstring(LOWORD(high)) + L"." +
+               std::to_wstring(HIWORD(low));
+    };
+    EXPECT_EQ(spelled(fixed->dwFileVersionMS, fixed->dwFileVersionLS), version);
+    EXPECT_EQ(spelled(fixed->dwProductVersionMS, fixed->dwProductVersionLS), version);
+    EXPECT_EQ(LOWORD(fixed->dwFileVersionLS), 0);
 
     struct Translation {
         WORD language;

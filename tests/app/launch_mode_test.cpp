@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace hv::app {
@@ -12,6 +13,33 @@ struct LaunchCase {
     std::u16string module_path;
     LaunchMode expected;
 };
+
+void PrintTo(LaunchMode mode, std::ostream* os) {
+    switch (mode) {
+        case LaunchMode::Install:
+            *os << "Install";
+            return;
+        case LaunchMode::Uninstall:
+            *os << "Uninstall";
+            return;
+        case LaunchMode::SetupDialog:
+            *os << "SetupDialog";
+            return;
+        case LaunchMode::Resident:
+            *os << "Resident";
+            return;
+        case LaunchMode::ResidentInTray:
+            *os << "ResidentInTray";
+            return;
+    }
+    *os << "LaunchMode " << static_cast<int>(mode);
+}
+
+void PrintTo(const LaunchCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.argument) << " in " << ::testing::PrintToString(c.module_path)
+        << " -> ";
+    PrintTo(c.expected, os);
+}
 
 class LaunchModeTest : public ::testing::TestWithParam<LaunchCase> {};
 

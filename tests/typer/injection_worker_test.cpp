@@ -20,6 +20,10 @@ struct EditCase {
     std::u16string insert_text;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(c.old_text) << " -> " << ::testing::PrintToString(c.new_text);
+}
+
 class EditJobTest : public ::testing::TestWithParam<EditCase> {};
 
 TEST_P(EditJobTest, ErasesBackToTheCommonPrefixAndTypesTheRest) {

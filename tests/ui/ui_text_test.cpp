@@ -49,6 +49,7 @@ constexpr std::string_view expected_rows = R"(
 34|Off in these apps|Tắt trong các ứng dụng|オフにするアプリ
 35|None. Right-click the tray icon while using an app to add it.|Chưa có. Đang dùng ứng dụng nào thì bấm phải vào icon khay để thêm.|なし。アプリの使用中にトレイアイコンを右クリックして追加します。
 36|Click: switch Vietnamese / English. Right-click: menu.|Bấm: chuyển Việt / Anh. Bấm phải: menu.|クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。
+37|Halverin cannot open its settings window: Direct2D, DirectWrite or the Desktop Window Manager of Windows could not be loaded. Typing and the tray icon keep working.|Halverin không mở được cửa sổ cài đặt vì không nạp được Direct2D, DirectWrite hoặc Desktop Window Manager của Windows. Gõ tiếng Việt và icon khay vẫn dùng được.|Windows の Direct2D、DirectWrite またはデスクトップ ウィンドウ マネージャーを読み込めないため、Halverin の設定ウィンドウを開けません。ベトナム語入力とトレイアイコンはそのまま使えます。
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

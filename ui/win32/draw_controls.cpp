@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/win32/graphics_resources.h"
+#include "ui/win32/system_libraries.h"
 #include "ui/ui_text.h"
 #include "win32/wide_text.h"
 
@@ -209,7 +210,9 @@ void draw_emblem_ring(const Painter& p, const Rect& square, std::uint32_t colour
     const float cy = square.center_y();
     D2D1::Matrix3x2F base;
     target->GetTransform(&base);
-    target->SetTransform(D2D1::Matrix3x2F::Rotation(degrees, D2D1::Point2F(cx, cy)) * base);
+    D2D1_MATRIX_3X2_F turn = D2D1::Matrix3x2F::Identity();
+    system_libraries().make_rotate_matrix(degrees, D2D1::Point2F(cx, cy), &turn);
+    target->SetTransform(*D2D1::Matrix3x2F::ReinterpretBaseType(&turn) * base);
     p.stroke_circle(cx, cy, 50, {colour}, 1.5f, dotted_stroke());
     target->SetTransform(base);
 

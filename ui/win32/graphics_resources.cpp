@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/font_choice.h"
+#include "ui/win32/system_libraries.h"
 #include "win32/wide_text.h"
 
 namespace hv::ui {
@@ -35,13 +36,18 @@ Resources& resources() {
 
 bool ensure_factories() {
     Resources& r = resources();
-    if (!r.d2d &&
-        FAILED(D2D1CreateFactory(D2D1_FACTORY_TYPE_SINGLE_THREADED, r.d2d.GetAddressOf()))) {
+    const SystemLibraries& libraries = system_libraries();
+    if (!libraries.complete()) {
         return false;
     }
-    if (!r.dwrite &&
-        FAILED(DWriteCreateFactory(DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
-                                   reinterpret_cast<IUnknown**>(r.dwrite.GetAddressOf())))) {
+    if (!r.d2d && FAILED(libraries.create_d2d_factory(
+                      D2D1_FACTORY_TYPE_SINGLE_THREADED, __uuidof(ID2D1Factory), nullptr,
+                      reinterpret_cast<void**>(r.d2d.GetAddressOf())))) {
+        return false;
+    }
+    if (!r.dwrite && FAILED(libraries.create_dwrite_factory(
+                         DWRITE_FACTORY_TYPE_SHARED, __uuidof(IDWriteFactory),
+                         reinterpret_cast<IUnknown**>(r.dwrite.GetAddressOf())))) {
         return false;
     }
     return true;

@@ -13,7 +13,8 @@
 
 namespace hv::ui {
 
-// Creates the factories if they are missing; false when either cannot be made.
+// Creates the factories if they are missing; false when the system libraries cannot be loaded
+// or either factory cannot be made.
 bool ensure_factories();
 
 ID2D1Factory* d2d_factory();

@@ -1,6 +1,6 @@
 #include "ui/win32/settings_window.h"
 
-#include <dwmapi.h>
+#include <d2d1.h>
 #include <windowsx.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "ui/win32/page_canvas.h"
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
+#include "ui/win32/system_libraries.h"
 #include "win32/key_names.h"
 #include "win32/owned_handles.h"
 #include "win32/wide_text.h"
@@ -246,12 +247,14 @@ void on_create(HWND window) {
                                  10, window, nullptr, GetModuleHandleW(nullptr), nullptr);
     place_test_box();
 
+    // Bound before the window was created (show_settings_window).
+    const SystemLibraries& dwm = system_libraries();
     const int corners = round_corners;
-    DwmSetWindowAttribute(window, window_corner_preference, &corners, sizeof(corners));
+    dwm.set_window_attribute(window, window_corner_preference, &corners, sizeof(corners));
     const COLORREF border = border_colour;
-    DwmSetWindowAttribute(window, border_colour_attribute, &border, sizeof(border));
+    dwm.set_window_attribute(window, border_colour_attribute, &border, sizeof(border));
     const MARGINS margins{0, 0, 0, 1};
-    DwmExtendFrameIntoClientArea(window, &margins);
+    dwm.extend_frame_into_client_area(window, &margins);
 
     s.start_tick = GetTickCount64();
     update_animation_timer();
@@ -362,6 +365,18 @@ void on_dpi_changed(WPARAM wparam, const RECT& suggested) {
                  SWP_NOACTIVATE | SWP_NOZORDER);
     place_test_box();
     repaint();
+}
+
+// Without Direct2D, DirectWrite or the window manager the window cannot be drawn; typing and the
+// tray do not need them. One box for each request to open the window, never one over another.
+void report_missing_graphics() {
+    static bool showing = false;
+    if (showing) {
+        return;
+    }
+    showing = true;
+    MessageBoxW(nullptr, as_wide(ui_text(TextId::GraphicsUnavailable)), L"Halverin", MB_ICONERROR);
+    showing = false;
 }
 
 bool register_class() {
@@ -502,6 +517,7 @@ void show_settings_window(ProgramServices& program) {
         return;
     }
     if (!ensure_factories()) {
+        report_missing_graphics();
         return;
     }
     dotted_stroke();
