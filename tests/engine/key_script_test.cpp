@@ -64,7 +64,8 @@ TEST(KeyScript, StopsWhereANameIsUnknownOrNeverClosed) {
 TEST(KeyScript, NamesReadBackAsWritten) {
     for (int i = 1; i <= static_cast<int>(NamedKey::Delete); ++i) {
         const auto key = static_cast<NamedKey>(i);
-        const std::u16string script = u"{" + std::u16string(key_name(key)) + u"}";
+        std::u16string script(1, u'{');
+        script.append(key_name(key)).push_back(u'}');
         EXPECT_EQ(parse_key_script(script).keys, std::vector{named(key)}) << i;
     }
     EXPECT_TRUE(key_name(NamedKey::None).empty());

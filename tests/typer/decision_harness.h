@@ -101,6 +101,9 @@ class DecisionTest : public ::testing::Test {
         }
     }
 
+    // The key that types a character on the US layout.
+    static std::uint8_t key_of(char16_t character) { return key_of({character, {}}); }
+
     static std::uint8_t key_of(const engine::ScriptKey& key) {
         switch (key.named) {
             case engine::NamedKey::Back:

@@ -105,8 +105,9 @@ class CountingSender : public InjectionSender {
   public:
     void send_backspace() override { ++backspaces; }
     void send_text(std::u16string_view text) override { units += text.size(); }
-    void send_key(std::uint16_t, std::uint8_t) override { ++keys; }
+    void send_key(KeyStroke) override { ++keys; }
     void pause(int) override {}
+    ModifierSides held_sides() override { return 0; }
     std::int64_t backspaces = 0;
     std::int64_t units = 0;
     std::int64_t keys = 0;
@@ -161,7 +162,7 @@ class Typist {
           decision_(system, shared, Settings{}, system),
           threaded_(own_worker_thread) {
         if (threaded_) {
-            worker_ = std::thread([this] { injection_worker(shared_.queue, sender_); });
+            worker_ = std::thread([this] { worker_body_.run(shared_.queue); });
         }
     }
     ~Typist() {
@@ -186,9 +187,11 @@ class Typist {
     // Waits until every queued job was sent.
     void drain() {
         if (!threaded_) {
+            bool after_idle = true;
             while (shared_.queue.pending_jobs() > 0) {
                 const std::optional<InjectionJob> job = shared_.queue.wait_next();
-                send_job(*job, sender_);
+                step_worker_.send(*job, after_idle);
+                after_idle = false;
                 shared_.queue.job_done();
             }
             return;
@@ -224,6 +227,8 @@ class Typist {
     PipelineShared& shared_;
     KeyDecision decision_;
     CountingSender sender_;
+    InjectionWorker worker_body_{sender_};  // the worker thread's, when there is one
+    InjectionWorker step_worker_{sender_};  // sends on this thread otherwise
     bool threaded_;
     std::thread worker_;
     std::int64_t key_presses_ = 0;
