@@ -9,10 +9,9 @@
 //                                               sends nothing: our own allocations, no input
 //   halverin-input-soak backlog ROUNDS KEYS     the same, with every round's jobs queued at once
 //                                               while the worker pauses after Backspaces
-//   halverin-input-soak sendkey ROUNDS KEYS     replayed keys with their modifiers put back
+//   halverin-input-soak sendkey ROUNDS KEYS     replayed keys
 //   halverin-input-soak guard ROUNDS KEYS       the guard key sent from inside the hook, for
 //                                               every key the hook sees
-//   halverin-input-soak tounicode ROUNDS KEYS   the character a key types, as a replay asks
 #include <windows.h>
 
 #include <cstdio>
@@ -23,7 +22,6 @@
 
 #include "win32/owned_handles.h"
 #include "typer/injection_worker.h"
-#include "typer/win32/win32_decision_system.h"
 #include "typer/win32/win32_injection_sender.h"
 
 namespace {
@@ -35,13 +33,13 @@ using hv::typer::InjectionJob;
 InjectionJob job_for(int key) {
     switch (key % 4) {
         case 0:
-            return InjectionJob{1, u"ê", 0, 0};
+            return InjectionJob{1, u"ê"};
         case 1:
-            return InjectionJob{2, u"ệt", 0, 0};
+            return InjectionJob{2, u"ệt"};
         case 2:
-            return InjectionJob{5, u"người", 0, 0};
+            return InjectionJob{5, u"người"};
         default:
-            return InjectionJob{0, {}, VK_SPACE, 0};
+            return InjectionJob{0, {}, VK_SPACE};
     }
 }
 
@@ -52,7 +50,8 @@ class NullSender : public hv::typer::InjectionSender {
     explicit NullSender(int pause_ms) : pause_ms_(pause_ms) {}
     void send_backspace() override { ++events; }
     void send_text(std::u16string_view text) override { events += text.size(); }
-    void send_key(std::uint16_t, std::uint8_t) override { ++events; }
+    void send_key(hv::typer::KeyStroke) override { ++events; }
+    hv::typer::ModifierSides held_sides() override { return 0; }
     void pause(int) override {
         if (pause_ms_ > 0) {
             Sleep(pause_ms_);
@@ -121,8 +120,7 @@ int soak_sendinput(int rounds, int keys) {
         std::fputs("the keyboard hook was refused\n", stderr);
         return 1;
     }
-    hv::typer::HeldModifierSides sides;
-    hv::typer::Win32InjectionSender sender(sides);
+    hv::typer::Win32InjectionSender sender;
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
@@ -136,15 +134,14 @@ int soak_sendinput(int rounds, int keys) {
     return 0;
 }
 
-// Keys replayed with Shift held as when they were typed, sent from the worker's thread.
+// Keys replayed as the worker replays them, from the worker's thread.
 int soak_sendkey(int rounds, int keys) {
     const HookThread hook;
-    hv::typer::HeldModifierSides sides;
-    hv::typer::Win32InjectionSender sender(sides);
+    hv::typer::Win32InjectionSender sender;
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
-                sender.send_key(VK_OEM_PERIOD, hv::ModShift);
+                sender.send_key({VK_OEM_PERIOD, hv::typer::KeyAction::Tap});
                 sender.send_backspace();
             }
         });
@@ -175,25 +172,14 @@ int soak_guard(int rounds, int keys) {
     return 0;
 }
 
-int soak_tounicode(int rounds, int keys) {
-    hv::typer::Win32DecisionSystem system(nullptr);
-    std::size_t typed = 0;
-    for (int round = 1; round <= rounds; ++round) {
-        for (int key = 0; key < keys; ++key) {
-            typed += system.typed_character(key % 2 ? VK_OEM_PERIOD : '1', key % 3 == 0, false);
-        }
-        end_round(round);
-    }
-    return typed == 0;
-}
-
 // The hook thread's side pushes while the worker thread sends, as in Halverin. With a backlog
 // the keys of a whole round arrive faster than the worker sends them, as when a typist (or
 // xdotool) outruns the pauses after the Backspaces; without, the worker keeps up.
 int soak_queue(int rounds, int keys, bool backlog) {
     hv::typer::InjectionQueue queue;
     NullSender sender(backlog ? 1 : 0);
-    std::thread worker([&] { hv::typer::injection_worker(queue, sender); });
+    hv::typer::InjectionWorker injection(sender);
+    std::thread worker([&] { injection.run(queue); });
     for (int round = 1; round <= rounds; ++round) {
         for (int key = 0; key < keys; ++key) {
             queue.push(job_for(key));
@@ -232,12 +218,8 @@ int wmain(int argc, wchar_t** argv) {
         if (std::wcscmp(argv[1], L"guard") == 0) {
             return soak_guard(rounds, keys);
         }
-        if (std::wcscmp(argv[1], L"tounicode") == 0) {
-            return soak_tounicode(rounds, keys);
-        }
     }
-    std::fputs(
-        "usage: halverin-input-soak sendinput|queue|backlog|sendkey|guard|tounicode ROUNDS KEYS\n",
-        stderr);
+    std::fputs("usage: halverin-input-soak sendinput|queue|backlog|sendkey|guard ROUNDS KEYS\n",
+               stderr);
     return 2;
 }
