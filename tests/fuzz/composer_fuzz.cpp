@@ -1,10 +1,11 @@
 // Random keys through the composer, Backspace included, with either method and every option: the
 // text always equals a rebuild from the keys, and a word never shows more code units than it has
 // keys.
-#include <cstdlib>
 
 #include "engine/composer.h"
 #include "fuzz_input.h"
+
+using hv::fuzz::check;
 
 namespace {
 
@@ -21,12 +22,6 @@ Composer options_from(std::uint8_t bits) {
     composer.modern_tone = (bits & 2) != 0;
     composer.auto_restore = (bits & 4) != 0;
     return composer;
-}
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
 }
 
 }  // namespace

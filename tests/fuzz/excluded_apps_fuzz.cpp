@@ -1,20 +1,11 @@
 // Any stored list text: parsing never fails, gives entries that are their own normal form, and
 // storing the list and parsing it again gives the same list.
-#include <cstdlib>
 
 #include "fuzz_input.h"
 #include "settings/excluded_apps.h"
 #include "settings/settings.h"
 
-namespace {
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using hv::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     hv::fuzz::FuzzInput input(data, size);

@@ -2,9 +2,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 namespace hv::fuzz {
+
+// Ends the run when an invariant fails, so that the fuzzer keeps the input that broke it.
+inline void check(bool holds) {
+    if (!holds) {
+        std::abort();
+    }
+}
 
 // Takes values off the front of a fuzzer's input; past its end every value is zero.
 class FuzzInput {

@@ -1,13 +1,14 @@
 // The stored values as any program could leave them: each of the ten of any registry type and
 // size. Reading never fails, the record keeps its invariants, and writing it back and reading
 // again gives the same record.
-#include <cstdlib>
 #include <map>
 
 #include "fuzz_input.h"
 #include "settings/excluded_apps.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
+
+using hv::fuzz::check;
 
 namespace {
 
@@ -90,12 +91,6 @@ constexpr std::u16string_view names[] = {
     hv::setting_names::ui_language,       hv::setting_names::switch_key,
     hv::setting_names::custom_key_mods,   hv::setting_names::custom_key_vk,
     hv::setting_names::off_in_fullscreen, hv::setting_names::excluded_apps};
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 // Any stored switch-key values: the validity rule and the names never fail, a valid pair always
 // has a name, and a name never comes for an invalid custom pair.
-#include <cstdlib>
 
 #include "fuzz_input.h"
 #include "settings/settings.h"
+
+using hv::fuzz::check;
 
 namespace {
 
@@ -16,12 +17,6 @@ class InputKeyNames : public hv::KeyNames {
     std::uint32_t scan_code(std::uint32_t) const override { return scan; }
     std::u16string key_name(std::int32_t) const override { return name; }
 };
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
 
 }  // namespace
 

@@ -1,20 +1,11 @@
 // Any bytes through the compose tool's UTF-8 reader, fed in chunks of any size: the chunks give
 // what the whole gives, valid input comes back byte for byte through to_utf8, and an error's
 // offset lies inside the input.
-#include <cstdlib>
 
 #include "fuzz_input.h"
 #include "utf8.h"
 
-namespace {
-
-void check(bool holds) {
-    if (!holds) {
-        std::abort();
-    }
-}
-
-}  // namespace
+using hv::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

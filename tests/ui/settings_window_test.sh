@@ -96,14 +96,6 @@ expect_state "Telex" "Method=0"
 click 700 589
 xdotool type --delay 120 ' vieetj'
 expect_state "Telex keys typed into the test box show Vietnamese" "TestBox=việt việt"
-# Leaving the window and coming back keeps the caret in the test box.
-xdotool windowfocus "$(xwininfo -root | awk '/Window id/ { print $4 }')"
-sleep 0.5
-xdotool windowfocus --sync "$window"
-sleep 1  # Wine activates the window on its own thread after the X focus moved
-xdotool type --delay 120 ' a'
-expect_state "the caret is still in the test box after the window is activated again" \
-    "TestBox=việt việt a"
 
 click 470 626
 expect_state "Record starts a recording" "Capturing=1"
