@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "settings/settings.h"
 
 // What the resident program offers the settings window. Every call is made on the main thread.
@@ -32,5 +34,8 @@ void refresh_tray_icon();
 
 // True while the other maker's Vietnamese typing program runs on this machine.
 bool is_unikey_running();
+
+// What the user must be told about the shorthand file read last; empty when nothing.
+std::u16string shorthand_notice_text();
 
 }  // namespace hv::app

@@ -107,6 +107,9 @@ void show_tray_menu() {
         case TrayFollowUp::Exit:
             DestroyWindow(main_window());
             break;
+        case TrayFollowUp::EditShorthand:
+            edit_shorthand();
+            break;
         case TrayFollowUp::Nothing:
             break;
     }

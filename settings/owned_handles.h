@@ -27,5 +27,6 @@ using OwnedKey = Owned<HKEY, &RegCloseKey>;
 using OwnedFind = Owned<HANDLE, &FindClose>;
 using OwnedLibrary = Owned<HMODULE, &FreeLibrary>;
 using OwnedHook = Owned<HHOOK, &UnhookWindowsHookEx>;
+using OwnedChangeNotification = Owned<HANDLE, &FindCloseChangeNotification>;
 
 }  // namespace hv

@@ -32,11 +32,13 @@ struct Settings {
     std::uint32_t custom_key_vk = 0;    // virtual-key code
     bool off_in_fullscreen = true;
     std::vector<std::u16string> excluded_apps;  // executable file names, e.g. u"notepad.exe"
+    bool shorthand = true;      // the user's abbreviations are expanded at word ends
+    bool keep_english = false;  // common English words are shown as typed at word ends
 
     // Reads HKCU\Software\Halverin; whatever cannot be read takes its default. Never fails.
     // Defined by the Windows build (hv_settings_win32).
     static Settings load();
-    // Writes all ten values to HKCU\Software\Halverin; failures are absorbed.
+    // Writes all twelve values to HKCU\Software\Halverin; failures are absorbed.
     // Defined by the Windows build (hv_settings_win32).
     void save() const;
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/shorthand.h"
 #include "settings/settings.h"
 #include "typer/held_modifier_sides.h"
 #include "typer/injection_queue.h"
@@ -53,6 +54,8 @@ struct PipelineShared {
     std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
     HeldModifierSides held_sides;
+    // The user's shorthand, loaded by the main thread, read by the hook thread at word ends.
+    engine::ShorthandSlot shorthand;
 };
 
 }  // namespace hv::typer

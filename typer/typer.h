@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
+
+#include "engine/shorthand.h"
 
 #include "settings/settings.h"
 
@@ -19,6 +22,10 @@ bool start(HWND main_window, const Settings& settings);
 // Hands a new settings record to the pipeline; the hook thread adopts it at its next key-down.
 // Only the last record handed over before that key counts.
 void apply_settings(const Settings& settings);
+
+// Hands the user's shorthand to the pipeline, which uses it from the next word end on; null for
+// none. The table is never changed afterwards.
+void set_shorthand(std::shared_ptr<const engine::ShorthandTable> table);
 
 // Ends the hook thread, then the worker (after the job it is sending), then the watcher.
 void stop();

@@ -122,6 +122,7 @@ void paint() {
         PageState page{settings, s.rects, s.input};
         page.start_at_sign_in = s.start_at_sign_in;
         page.unikey_running = s.unikey_running;
+        page.shorthand_notice = app::shorthand_notice_text();
         page.capturing_key = app::is_capturing_key();
         page.emblem_degrees =
             s.animations_enabled ? emblem_degrees(GetTickCount64() - s.start_tick) : 0.0f;

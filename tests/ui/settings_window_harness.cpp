@@ -176,6 +176,10 @@ bool is_unikey_running() {
     return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr;
 }
 
+std::u16string shorthand_notice_text() {
+    return {};
+}
+
 }  // namespace hv::app
 
 int main() {
