@@ -7,6 +7,7 @@ namespace hv::engine {
 namespace {
 // Stands for the separator typed after a word, in a text edit that deletes it.
 constexpr char16_t separator_stand_in = u'\uFFFF';
+
 // The dictionary writes some syllables with the tone placed the other way (loà, toé): either
 // placement counts.
 bool composes_to_syllable(const Composer& composer, const std::u16string& composed) {
@@ -26,13 +27,13 @@ std::u16string WordEnd::final_text(const Composer& composer) {
         return composed;  // nothing ended: the last word and its expansion stay
     }
     expansion_.clear();
+    suppressed_.clear();
     std::u16string taken_back = std::move(taken_back_);
     taken_back_.clear();
     if (composer.raw()) {
         return composed;
     }
     const std::u16string& keys = composer.keys();
-    suppressed_.clear();
     if (keys == taken_back) {
         // Stays unexpanded, also when a Backspace re-opens it and it ends again.
         suppressed_ = composed;
