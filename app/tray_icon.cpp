@@ -4,6 +4,7 @@
 
 #include "app/app_message.h"
 #include "app/app_services.h"
+#include "app/shorthand_file.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
 #include "app/wide_text.h"
