@@ -181,7 +181,7 @@ TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllTenValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllTwelveValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
