@@ -33,6 +33,12 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     items.push_back({TrayCommand::UseTelex, u"Telex", telex, true});
     items.push_back({TrayCommand::UseVni, u"VNI", !telex, true});
     items.push_back({});
+    items.push_back(
+        {TrayCommand::ToggleShorthand, ui_text(TextId::ExpandShorthandItem), settings.shorthand});
+    items.push_back({TrayCommand::EditShorthand, ui_text(TextId::EditShorthandItem)});
+    items.push_back(
+        {TrayCommand::ToggleKeepEnglish, ui_text(TextId::KeepEnglishItem), settings.keep_english});
+    items.push_back({});
     items.push_back({TrayCommand::ShowSettings, ui_text(TextId::MenuSettings), false, false, true});
     items.push_back({TrayCommand::Exit, ui_text(TextId::MenuExit)});
     return items;
@@ -63,6 +69,14 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
             return TrayFollowUp::Save;
         case TrayCommand::ShowSettings:
             return TrayFollowUp::ShowSettings;
+        case TrayCommand::ToggleShorthand:
+            settings.shorthand = !settings.shorthand;
+            return TrayFollowUp::Save;
+        case TrayCommand::ToggleKeepEnglish:
+            settings.keep_english = !settings.keep_english;
+            return TrayFollowUp::Save;
+        case TrayCommand::EditShorthand:
+            return TrayFollowUp::EditShorthand;
         case TrayCommand::Exit:
             return TrayFollowUp::Exit;
         case TrayCommand::ToggleCurrentApp:

@@ -18,6 +18,9 @@ enum class TrayCommand : unsigned {
     ShowSettings = 4,
     Exit = 5,
     ToggleCurrentApp = 6,
+    ToggleShorthand = 7,
+    EditShorthand = 8,
+    ToggleKeepEnglish = 9,
 };
 
 struct TrayMenuItem {
@@ -42,7 +45,7 @@ std::u16string current_app_item_text(std::u16string_view app_name);
 void toggle_excluded_app(Settings& settings, std::u16string_view app_name);
 
 // What is left to do after a command: store the edited settings, open the window, or end.
-enum class TrayFollowUp { Nothing, Save, ShowSettings, Exit };
+enum class TrayFollowUp { Nothing, Save, ShowSettings, Exit, EditShorthand };
 
 // Carries out a command on the live settings; the caller then does the follow-up.
 TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,

@@ -22,6 +22,10 @@ class LastWord {
     void backspace(Composer& composer);
     void forget();
 
+    // The next Backspace typed with the composer empty re-opens the word.
+    bool reopens_on_backspace() const { return separator_count_ == 1 && !last_word_.empty(); }
+    const std::u16string& word() const { return last_word_; }
+
   private:
     std::u16string last_word_;
     std::int32_t separator_count_ = 0;  // separators typed since last_word_ ended

@@ -32,6 +32,8 @@ struct Settings {
     std::uint32_t custom_key_vk = 0;    // virtual-key code
     bool off_in_fullscreen = true;
     std::vector<std::u16string> excluded_apps;  // executable file names, e.g. u"notepad.exe"
+    bool shorthand = true;      // the user's abbreviations are expanded at word ends
+    bool keep_english = false;  // common English words are shown as typed at word ends
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;

@@ -6,12 +6,12 @@ namespace hv {
 
 namespace {
 
-// "Enabled", "AutoRestore", "OffInFullscreen": on unless stored as 0.
+// "Enabled", "AutoRestore", "OffInFullscreen", "Shorthand": on unless stored as 0.
 bool on_unless_zero(std::optional<std::uint32_t> value) {
     return !value || *value != 0;
 }
 
-// "ModernTone": on only when stored as non-zero.
+// "ModernTone", "KeepEnglish": on only when stored as non-zero.
 bool on_if_nonzero(std::optional<std::uint32_t> value) {
     return value && *value != 0;
 }
@@ -46,6 +46,8 @@ Settings read_settings(const SettingsSource& source) {
     }
     settings.off_in_fullscreen = on_unless_zero(source.read_number(names::off_in_fullscreen));
     settings.excluded_apps = parse_excluded_apps(up_to_nul(source.read_text(names::excluded_apps)));
+    settings.shorthand = on_unless_zero(source.read_number(names::shorthand));
+    settings.keep_english = on_if_nonzero(source.read_number(names::keep_english));
     return settings;
 }
 
@@ -61,6 +63,8 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_number(names::off_in_fullscreen, settings.off_in_fullscreen ? 1 : 0);
     sink.write_text(names::excluded_apps, format_excluded_apps(settings.excluded_apps));
     sink.write_text(names::ui_language, settings.ui_language);
+    sink.write_number(names::shorthand, settings.shorthand ? 1 : 0);
+    sink.write_number(names::keep_english, settings.keep_english ? 1 : 0);
 }
 
 }  // namespace hv

@@ -28,10 +28,16 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
 
 KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
                          PipelineNotices& notices)
-    : system_(system), shared_(shared), notices_(notices), settings_(settings) {
+    : system_(system),
+      shared_(shared),
+      notices_(notices),
+      settings_(settings),
+      word_end_(&shared.shorthand) {
     composer_.method = settings_.method;
     composer_.modern_tone = settings_.modern_tone;
     composer_.auto_restore = settings_.auto_restore;
+    word_end_.shorthand = settings_.shorthand;
+    word_end_.keep_english = settings_.keep_english;
 }
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
@@ -181,13 +187,18 @@ Verdict KeyDecision::backspace(bool shift) {
         mark_swallow_up(vk::back, shift);
         return Verdict::Swallow;
     }
+    if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
+        queue_edit(edit->before, edit->after);
+        mark_swallow_up(vk::back, shift);
+        return Verdict::Swallow;
+    }
     last_word_.backspace(composer_);
     return pass_or_queue(vk::back, shift);
 }
 
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
-    std::u16string final_text = composer_.final_text();
+    std::u16string final_text = word_end_.final_text(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
@@ -212,6 +223,8 @@ void KeyDecision::adopt_pending_settings() {
     composer_.method = settings_.method;
     composer_.modern_tone = settings_.modern_tone;
     composer_.auto_restore = settings_.auto_restore;
+    word_end_.shorthand = settings_.shorthand;
+    word_end_.keep_english = settings_.keep_english;
     if (method_changed || !settings_.enabled) {
         full_reset();
     }

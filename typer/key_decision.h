@@ -8,6 +8,7 @@
 
 #include "engine/composer.h"
 #include "engine/last_word.h"
+#include "engine/word_end.h"
 #include "settings/settings.h"
 #include "typer/decision_system.h"
 #include "typer/key_stroke.h"
@@ -93,6 +94,7 @@ class KeyDecision {
     bool app_allowed_ = true;
     bool app_excluded_ = false;
     engine::LastWord last_word_;    // with the count of separators typed after it
+    engine::WordEnd word_end_;      // shorthand and English words at word ends
     ModifierSides held_sides_ = 0;  // at the key-down being decided
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/shorthand.h"
 #include "settings/settings.h"
 #include "typer/injection_queue.h"
 
@@ -51,6 +52,8 @@ struct PipelineShared {
     std::atomic<bool> capture_armed{false};
     // The program is ending: keys are no longer corrected, only kept in order behind the jobs.
     std::atomic<bool> stopping{false};
+    // The user's shorthand, loaded by the main thread, read by the hook thread at word ends.
+    engine::ShorthandSlot shorthand;
 };
 
 }  // namespace hv::typer

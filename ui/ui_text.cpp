@@ -85,6 +85,37 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"Windows の Direct2D、DirectWrite またはデスクトップ ウィンドウ マネージャーを"
      u"読み込めないため、Halverin の設定ウィンドウを開けません。"
      u"ベトナム語入力とトレイアイコンはそのまま使えます。"},
+    {38, u"Expand shorthand", u"Gõ tắt", u"短縮入力を展開"},
+    {39, u"Edit shorthand…", u"Sửa danh sách gõ tắt…", u"短縮入力を編集…"},
+    {40, u"Keep English words as typed", u"Giữ nguyên từ tiếng Anh", u"英単語は入力どおりに残す"},
+    {41,
+     u"Shorthand file: %s lines skipped (each line needs a Tab or a colon after the "
+     u"abbreviation, which is made of letters and digits).",
+     u"Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, "
+     u"chỉ gồm chữ và số).",
+     u"短縮入力ファイル: %s 行をスキップしました (各行は英数字の短縮語の後に Tab "
+     u"かコロンが必要です)。"},
+    {42, u"The shorthand file is larger than 1 MB and was not loaded; the previous list stays.",
+     u"Tệp gõ tắt lớn hơn 1 MB nên không được nạp; danh sách cũ vẫn dùng.",
+     u"短縮入力ファイルが 1 MB を超えるため読み込みませんでした。以前のリストを使います。"},
+    {43, u"The shorthand file is not UTF-8 text and was not loaded; the previous list stays.",
+     u"Tệp gõ tắt không phải văn bản UTF-8 nên không được nạp; danh sách cũ vẫn dùng.",
+     u"短縮入力ファイルが UTF-8 テキストではないため読み込みませんでした。以前のリストを使い"
+     u"ます。"},
+    {44,
+     u"Line %s of the shorthand file has an abbreviation longer than 32 characters; the file "
+     u"was not loaded and the previous list stays.",
+     u"Dòng %s của tệp gõ tắt có từ viết tắt dài hơn 32 ký tự; tệp không được nạp, danh sách cũ "
+     u"vẫn dùng.",
+     u"短縮入力ファイルの %s 行目の短縮語が 32 文字を超えています。ファイルは読み込まず、以前の"
+     u"リストを使います。"},
+    {45,
+     u"Line %s of the shorthand file has an expansion longer than 1,000 characters; the file "
+     u"was not loaded and the previous list stays.",
+     u"Dòng %s của tệp gõ tắt có nội dung thay thế dài hơn 1.000 ký tự; tệp không được nạp, "
+     u"danh sách cũ vẫn dùng.",
+     u"短縮入力ファイルの %s 行目の展開後の文字列が 1,000 文字を超えています。ファイルは読み込"
+     u"まず、以前のリストを使います。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

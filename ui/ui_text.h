@@ -64,11 +64,19 @@ enum class TextId : std::int32_t {
     NoExcludedApps = 35,
     TrayIconHint = 36,
     GraphicsUnavailable = 37,
+    ExpandShorthandItem = 38,
+    EditShorthandItem = 39,
+    KeepEnglishItem = 40,
+    ShorthandLinesSkipped = 41,
+    ShorthandTooLarge = 42,
+    ShorthandNotUtf8 = 43,
+    ShorthandAbbreviationTooLong = 44,
+    ShorthandExpansionTooLong = 45,
 };
 
-inline constexpr int ui_text_count = 38;
+inline constexpr int ui_text_count = 46;
 
-// All 38 texts in id order: entry n has id n.
+// All 46 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

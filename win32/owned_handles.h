@@ -27,6 +27,7 @@ using OwnedKey = Owned<HKEY, &RegCloseKey>;
 using OwnedFind = Owned<HANDLE, &FindClose>;
 using OwnedLibrary = Owned<HMODULE, &FreeLibrary>;
 using OwnedHook = Owned<HHOOK, &UnhookWindowsHookEx>;
+using OwnedChangeNotification = Owned<HANDLE, &FindCloseChangeNotification>;
 using OwnedIcon = Owned<HICON, &DestroyIcon>;
 using OwnedBitmap = Owned<HBITMAP, &DeleteObject>;
 using OwnedFont = Owned<HFONT, &DeleteObject>;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "settings/settings.h"
 #include "ui/win32/program_services.h"
 
@@ -36,5 +38,8 @@ bool is_unikey_running();
 
 // All of the above that the settings window uses, for handing to it.
 ui::ProgramServices& program_services();
+
+// What the user must be told about the shorthand file read last; empty when nothing.
+std::u16string shorthand_notice_text();
 
 }  // namespace hv::app

@@ -8,6 +8,7 @@
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
 #include "app/captured_key.h"
+#include "app/win32/shorthand_file.h"
 #include "app/win32/tray_icon.h"
 #include "win32/wide_text.h"
 #include "win32/owned_handles.h"
@@ -203,16 +204,27 @@ void open_registry_watch() {
     arm_registry_watch();
 }
 
-// Sleeps until a message, input or a change of the settings key arrives; returns the exit code
-// carried by WM_QUIT.
+// Sleeps until a message, input, a change of the settings key or of the shorthand folder
+// arrives; returns the exit code carried by WM_QUIT.
 int run_message_loop() {
     for (;;) {
-        const HANDLE event = shell.watch_event.get();
-        const DWORD handles = event != nullptr ? 1 : 0;
-        const DWORD woken = MsgWaitForMultipleObjects(handles, handles ? &event : nullptr, FALSE,
+        HANDLE watched[2];
+        DWORD count = 0;
+        const HANDLE settings_event = shell.watch_event.get();
+        const HANDLE shorthand_event = shorthand_change_handle();
+        for (const HANDLE event : {settings_event, shorthand_event}) {
+            if (event != nullptr) {
+                watched[count++] = event;
+            }
+        }
+        const DWORD woken = MsgWaitForMultipleObjects(count, count > 0 ? watched : nullptr, FALSE,
                                                       INFINITE, wake_mask);
-        if (handles == 1 && woken == WAIT_OBJECT_0) {
-            reload_settings();
+        if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
+            if (watched[woken - WAIT_OBJECT_0] == settings_event) {
+                reload_settings();
+            } else {
+                on_shorthand_folder_changed();
+            }
         }
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -276,6 +288,7 @@ ui::ProgramServices& program_services() {
         void refresh_tray_icon() override { app::refresh_tray_icon(); }
         HICON app_icon(bool small_size) override { return app::app_icon(small_size); }
         bool is_unikey_running() override { return app::is_unikey_running(); }
+        std::u16string shorthand_notice_text() override { return app::shorthand_notice_text(); }
     };
     static Services services;
     return services;
@@ -310,6 +323,7 @@ int run(bool show_settings) {
         MessageBoxW(nullptr, as_wide(ui_text(TextId::KeyboardHookFailed)), L"Halverin",
                     MB_ICONERROR);
     }
+    start_shorthand();
     open_registry_watch();
     if (show_settings) {
         ui::show_settings_window(program_services());
@@ -318,6 +332,7 @@ int run(bool show_settings) {
     const int exit_code = run_message_loop();
 
     typer::stop();
+    stop_shorthand();
     shell.watch_key.reset();
     if (instance) {
         ReleaseMutex(instance.get());

@@ -4,6 +4,7 @@
 
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
+#include "app/win32/shorthand_file.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
 #include "win32/key_names.h"
@@ -107,6 +108,9 @@ void show_tray_menu() {
             break;
         case TrayFollowUp::Exit:
             DestroyWindow(main_window());
+            break;
+        case TrayFollowUp::EditShorthand:
+            edit_shorthand();
             break;
         case TrayFollowUp::Nothing:
             break;

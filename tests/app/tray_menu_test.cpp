@@ -43,11 +43,11 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasSevenEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasElevenEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    ASSERT_EQ(items.size(), 7u);
+    ASSERT_EQ(items.size(), 11u);
     EXPECT_EQ(items[0].command, TrayCommand::ToggleTyping);
     EXPECT_EQ(items[0].text, u"Vietnamese typing\tCtrl+Shift");
     EXPECT_TRUE(items[0].checked);
@@ -58,11 +58,31 @@ TEST_F(TrayMenu, HasSevenEntriesWhenNoApplicationIsKnown) {
     EXPECT_EQ(items[3].text, u"VNI");
     EXPECT_TRUE(items[3].checked);
     EXPECT_EQ(items[4].command, TrayCommand::None);
-    EXPECT_EQ(items[5].command, TrayCommand::ShowSettings);
-    EXPECT_EQ(items[5].text, u"Settings…");
-    EXPECT_TRUE(items[5].bold);
-    EXPECT_EQ(items[6].command, TrayCommand::Exit);
-    EXPECT_EQ(items[6].text, u"Exit");
+    EXPECT_EQ(items[5].command, TrayCommand::ToggleShorthand);
+    EXPECT_EQ(items[5].text, u"Expand shorthand");
+    EXPECT_TRUE(items[5].checked);
+    EXPECT_EQ(items[6].command, TrayCommand::EditShorthand);
+    EXPECT_EQ(items[6].text, u"Edit shorthand…");
+    EXPECT_EQ(items[7].command, TrayCommand::ToggleKeepEnglish);
+    EXPECT_EQ(items[7].text, u"Keep English words as typed");
+    EXPECT_FALSE(items[7].checked);
+    EXPECT_EQ(items[8].command, TrayCommand::None);
+    EXPECT_EQ(items[9].command, TrayCommand::ShowSettings);
+    EXPECT_EQ(items[9].text, u"Settings…");
+    EXPECT_TRUE(items[9].bold);
+    EXPECT_EQ(items[10].command, TrayCommand::Exit);
+    EXPECT_EQ(items[10].text, u"Exit");
+}
+
+TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {
+    Settings settings;
+    settings.shorthand = false;
+    settings.keep_english = true;
+    set_interface_language(u"vi");
+    const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
+    EXPECT_FALSE(items[5].checked);
+    EXPECT_EQ(items[6].text, u"Sửa danh sách gõ tắt…");
+    EXPECT_TRUE(items[7].checked);
 }
 
 TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesBack) {
@@ -72,7 +92,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 12u);
     EXPECT_FALSE(items[0].checked);
     EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
     EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");
@@ -102,12 +122,19 @@ TEST_F(TrayMenu, CommandsEditTheSettingsOrAskTheCallerToAct) {
     EXPECT_EQ(settings.method, InputMethod::VNI);
     EXPECT_EQ(apply_tray_command(TrayCommand::UseTelex, settings, u""), TrayFollowUp::Save);
     EXPECT_EQ(settings.method, InputMethod::Telex);
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleShorthand, settings, u""), TrayFollowUp::Save);
+    EXPECT_FALSE(settings.shorthand);
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleKeepEnglish, settings, u""),
+              TrayFollowUp::Save);
+    EXPECT_TRUE(settings.keep_english);
 
     const Settings before = settings;
     EXPECT_EQ(apply_tray_command(TrayCommand::None, settings, u"x.exe"), TrayFollowUp::Nothing);
     EXPECT_EQ(apply_tray_command(TrayCommand::ShowSettings, settings, u""),
               TrayFollowUp::ShowSettings);
     EXPECT_EQ(apply_tray_command(TrayCommand::Exit, settings, u""), TrayFollowUp::Exit);
+    EXPECT_EQ(apply_tray_command(TrayCommand::EditShorthand, settings, u""),
+              TrayFollowUp::EditShorthand);
     // The application may have vanished between the menu and the choice.
     EXPECT_EQ(apply_tray_command(TrayCommand::ToggleCurrentApp, settings, u""),
               TrayFollowUp::Nothing);

@@ -56,6 +56,25 @@ check non-bmp "việt 😀 nam" 'vieetj 😀 nam'
 check vietnamese-input "đi" 'đi'
 check empty "" ''
 
+# Shorthand files live in a folder of their own, removed at the end.
+files=$(mktemp -d)
+trap 'rm -rf "$files"; ! declare -F hv_wine_prefix_drop >/dev/null || hv_wine_prefix_drop' EXIT
+printf 'vn\tVi\xe1\xbb\x87t Nam\n# comment\nko:kh\xc3\xb4ng\nno separator\n' >"$files/shorthand.txt"
+printf 'vn\t%01001d\n' 0 >"$files/long.txt"
+printf 'vn\tVi\xe1\xbbt\n' >"$files/latin1.txt"
+check shorthand "Việt Nam, KHÔNG Không vnx" 'vn, KO Ko vnx' --shorthand "$files/shorthand.txt"
+check shorthand-vni "Việt Nam Việt" 'vn Vie6t5' --method vni --shorthand "$files/shorthand.txt"
+check shorthand-takes-back "vn." 'vn \b.' --shorthand "$files/shorthand.txt"
+check english-off "cofeepot thú" 'coffeepot thus'
+check english-on "coffeepot thú" 'coffeepot thus' --english on
+check_status shorthand-skipped 0 "1 line(s) of the shorthand file skipped" 'a' \
+    --shorthand "$files/shorthand.txt"
+check_status shorthand-missing 2 "cannot read the shorthand file" 'a' --shorthand "$files/none.txt"
+check_status shorthand-long 2 "line 1 of the shorthand file: an expansion is longer than 1000" \
+    'a' --shorthand "$files/long.txt"
+check_status shorthand-not-utf8 2 "not UTF-8" 'a' --shorthand "$files/latin1.txt"
+check_status bad-english 2 "invalid value 'yes' for --english" 'a' --english yes
+
 check_status unknown-option 2 "unknown option '--bogus'" 'a' --bogus
 check_status bad-method 2 "invalid value 'qwerty' for --method" 'a' --method qwerty
 check_status missing-value 2 "needs a value" 'a' --tone

@@ -32,7 +32,7 @@ TEST_F(SettingsRegistry, AnEmptyKeyGivesTheDefaults) {
     EXPECT_EQ(load_stored_settings(), Settings());
 }
 
-TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
+TEST_F(SettingsRegistry, SaveWritesAllTwelveValuesWithTheirTypes) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -43,9 +43,11 @@ TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
     s.custom_key_vk = 'V';
     s.off_in_fullscreen = false;
     s.excluded_apps = {u"Word.EXE", u"code.exe"};
+    s.shorthand = false;
+    s.keep_english = true;
     store_settings(s);
 
-    EXPECT_EQ(value_count(), 10u);
+    EXPECT_EQ(value_count(), 12u);
     EXPECT_EQ(get(L"Enabled"), dword_value(0));
     EXPECT_EQ(get(L"Method"), dword_value(1));
     EXPECT_EQ(get(L"ModernTone"), dword_value(1));
@@ -56,6 +58,8 @@ TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
     EXPECT_EQ(get(L"OffInFullscreen"), dword_value(0));
     EXPECT_EQ(get(L"ExcludedApps"), text_value(u"word.exe;code.exe"));
     EXPECT_EQ(get(L"UiLanguage"), text_value(u"vi"));
+    EXPECT_EQ(get(L"Shorthand"), dword_value(0));
+    EXPECT_EQ(get(L"KeepEnglish"), dword_value(1));
 
     Settings expected = s;
     expected.excluded_apps = {u"word.exe", u"code.exe"};
@@ -64,7 +68,7 @@ TEST_F(SettingsRegistry, SaveWritesAllTenValuesWithTheirTypes) {
 
 TEST_F(SettingsRegistry, SaveOfTheDefaultsStoresEmptyTextsAsALoneNul) {
     store_settings(Settings());
-    EXPECT_EQ(value_count(), 10u);
+    EXPECT_EQ(value_count(), 12u);
     EXPECT_EQ(get(L"ExcludedApps"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"UiLanguage"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"Enabled"), dword_value(1));

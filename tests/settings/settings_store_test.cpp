@@ -62,8 +62,9 @@ TEST_F(SettingsRead, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
-    for (auto name : {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey",
-                      u"CustomKeyMods", u"CustomKeyVk", u"OffInFullscreen"}) {
+    for (auto name :
+         {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey", u"CustomKeyMods",
+          u"CustomKeyVk", u"OffInFullscreen", u"Shorthand", u"KeepEnglish"}) {
         store(name, u"1");
     }
     store(u"UiLanguage", 1u);
@@ -72,19 +73,29 @@ TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
 }
 
 TEST_F(SettingsRead, FlagsFollowTheirOwnRule) {
-    // Enabled, AutoRestore and OffInFullscreen are on unless 0; ModernTone on only if non-zero.
+    // Enabled, AutoRestore, OffInFullscreen and Shorthand are on unless 0; ModernTone and
+    // KeepEnglish on only if non-zero.
     for (std::uint32_t value : {0u, 1u, 2u, 0xFFFFFFFFu}) {
         store(u"Enabled", value);
         store(u"AutoRestore", value);
         store(u"OffInFullscreen", value);
         store(u"ModernTone", value);
+        store(u"Shorthand", value);
+        store(u"KeepEnglish", value);
         const Settings s = read();
         const bool on = value != 0;
         EXPECT_EQ(s.enabled, on) << value;
         EXPECT_EQ(s.auto_restore, on) << value;
         EXPECT_EQ(s.off_in_fullscreen, on) << value;
         EXPECT_EQ(s.modern_tone, on) << value;
+        EXPECT_EQ(s.shorthand, on) << value;
+        EXPECT_EQ(s.keep_english, on) << value;
     }
+}
+
+TEST_F(SettingsRead, ShorthandIsOnAndEnglishWordsOffUntilStored) {
+    EXPECT_TRUE(read().shorthand);
+    EXPECT_FALSE(read().keep_english);
 }
 
 TEST_F(SettingsRead, MethodIsVniOnlyForExactlyOne) {
@@ -170,7 +181,7 @@ TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllTenValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllTwelveValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -182,13 +193,15 @@ TEST(SettingsWrite, WritesAllTenValuesInTheirOrder) {
     s.custom_key_vk = 86;
     s.off_in_fullscreen = false;
     s.excluded_apps = {u" Code.EXE", u"", u"code.exe", u"Word.exe"};
+    s.shorthand = false;
+    s.keep_english = true;
     RecordingSink sink;
     write_settings(s, sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
         {u"Enabled", 0u},       {u"Method", 1u},          {u"ModernTone", 1u},
         {u"AutoRestore", 0u},   {u"SwitchKey", 3u},       {u"CustomKeyMods", 3u},
         {u"CustomKeyVk", 86u},  {u"OffInFullscreen", 0u}, {u"ExcludedApps", u"code.exe;word.exe"},
-        {u"UiLanguage", u"ja"},
+        {u"UiLanguage", u"ja"}, {u"Shorthand", 0u},       {u"KeepEnglish", 1u},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -200,7 +213,7 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
         {u"Enabled", 1u},     {u"Method", 0u},          {u"ModernTone", 0u},
         {u"AutoRestore", 1u}, {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
         {u"CustomKeyVk", 0u}, {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
-        {u"UiLanguage", u""},
+        {u"UiLanguage", u""}, {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -210,7 +223,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 10u);
+    ASSERT_EQ(sink.writes.size(), 12u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 
@@ -223,6 +236,8 @@ TEST(SettingsWrite, WhatIsWrittenReadsBackAsTheSameRecord) {
     s.custom_key_mods = ModWin;
     s.custom_key_vk = 123;
     s.excluded_apps = {u"a.exe", u"b c.exe"};
+    s.shorthand = false;
+    s.keep_english = true;
     RecordingSink sink;
     write_settings(s, sink);
     FakeSource source;

@@ -157,6 +157,7 @@ class TestProgram final : public ui::ProgramServices {
     void refresh_tray_icon() override { ++shell().tray_refreshes; }
     HICON app_icon(bool) override { return LoadIconW(nullptr, IDI_APPLICATION); }
     bool is_unikey_running() override { return std::getenv("HV_TEST_UNIKEY_RUNNING") != nullptr; }
+    std::u16string shorthand_notice_text() override { return {}; }
 };
 
 // The pipeline's news reach the test shell's window as the resident program's do.

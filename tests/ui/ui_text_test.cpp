@@ -50,6 +50,14 @@ constexpr std::string_view expected_rows = R"(
 35|None. Right-click the tray icon while using an app to add it.|Chưa có. Đang dùng ứng dụng nào thì bấm phải vào icon khay để thêm.|なし。アプリの使用中にトレイアイコンを右クリックして追加します。
 36|Click: switch Vietnamese / English. Right-click: menu.|Bấm: chuyển Việt / Anh. Bấm phải: menu.|クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。
 37|Halverin cannot open its settings window: Direct2D, DirectWrite or the Desktop Window Manager of Windows could not be loaded. Typing and the tray icon keep working.|Halverin không mở được cửa sổ cài đặt vì không nạp được Direct2D, DirectWrite hoặc Desktop Window Manager của Windows. Gõ tiếng Việt và icon khay vẫn dùng được.|Windows の Direct2D、DirectWrite またはデスクトップ ウィンドウ マネージャーを読み込めないため、Halverin の設定ウィンドウを開けません。ベトナム語入力とトレイアイコンはそのまま使えます。
+38|Expand shorthand|Gõ tắt|短縮入力を展開
+39|Edit shorthand…|Sửa danh sách gõ tắt…|短縮入力を編集…
+40|Keep English words as typed|Giữ nguyên từ tiếng Anh|英単語は入力どおりに残す
+41|Shorthand file: %s lines skipped (each line needs a Tab or a colon after the abbreviation, which is made of letters and digits).|Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, chỉ gồm chữ và số).|短縮入力ファイル: %s 行をスキップしました (各行は英数字の短縮語の後に Tab かコロンが必要です)。
+42|The shorthand file is larger than 1 MB and was not loaded; the previous list stays.|Tệp gõ tắt lớn hơn 1 MB nên không được nạp; danh sách cũ vẫn dùng.|短縮入力ファイルが 1 MB を超えるため読み込みませんでした。以前のリストを使います。
+43|The shorthand file is not UTF-8 text and was not loaded; the previous list stays.|Tệp gõ tắt không phải văn bản UTF-8 nên không được nạp; danh sách cũ vẫn dùng.|短縮入力ファイルが UTF-8 テキストではないため読み込みませんでした。以前のリストを使います。
+44|Line %s of the shorthand file has an abbreviation longer than 32 characters; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có từ viết tắt dài hơn 32 ký tự; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の短縮語が 32 文字を超えています。ファイルは読み込まず、以前のリストを使います。
+45|Line %s of the shorthand file has an expansion longer than 1,000 characters; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có nội dung thay thế dài hơn 1.000 ký tự; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の展開後の文字列が 1,000 文字を超えています。ファイルは読み込まず、以前のリストを使います。
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

@@ -1,6 +1,7 @@
 // halverin-compose: shows what Halverin would type for text keyed without it.
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,14 +27,21 @@ constexpr const char* usage =
     "                          (default classic)\n"
     "  --restore on|off        show words that cannot be Vietnamese exactly as typed\n"
     "                          (default on)\n"
+    "  --shorthand FILE        expand the abbreviations of a shorthand file (UTF-8, one\n"
+    "                          \"abbreviation<TAB>expansion\" or \"abbreviation:expansion\" a "
+    "line)\n"
+    "  --english on|off        keep common English words as typed (default off)\n"
     "  --help                  show this text\n"
     "\n"
-    "Exit status: 0 on success, 2 on a bad option or input that is not UTF-8.\n";
+    "Exit status: 0 on success, 2 on a bad option, input that is not UTF-8 or a shorthand\n"
+    "file that cannot be used.\n";
 
 struct Options {
     hv::InputMethod method = hv::InputMethod::Telex;
     bool modern_tone = false;
     bool auto_restore = true;
+    bool keep_english = false;
+    std::string shorthand_file;
 };
 
 int bad_usage(const std::string& message) {
@@ -53,7 +61,8 @@ int parse(int argc, char** argv, Options& options) {
         if (const std::size_t eq = name.find('='); name.starts_with("--") && eq != name.npos) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
-        } else if (name == "--method" || name == "--tone" || name == "--restore") {
+        } else if (name == "--method" || name == "--tone" || name == "--restore" ||
+                   name == "--shorthand" || name == "--english") {
             if (i + 1 >= argc) {
                 return bad_usage("option " + std::string(name) + " needs a value");
             }
@@ -79,11 +88,69 @@ int parse(int argc, char** argv, Options& options) {
                 return bad_value();
             }
             options.auto_restore = value == "on";
+        } else if (name == "--english") {
+            if (value != "on" && value != "off") {
+                return bad_value();
+            }
+            options.keep_english = value == "on";
+        } else if (name == "--shorthand") {
+            if (value.empty()) {
+                return bad_value();
+            }
+            options.shorthand_file = value;
         } else {
             return bad_usage("unknown option '" + std::string(name) + "'");
         }
     }
     return -1;
+}
+
+// The table of a shorthand file, or nothing after saying why there is none.
+std::shared_ptr<const hv::engine::ShorthandTable> read_shorthand(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        std::fprintf(stderr, "halverin-compose: cannot read the shorthand file '%s'\n",
+                     path.c_str());
+        return nullptr;
+    }
+    std::string bytes;
+    char chunk[1 << 14];
+    std::size_t got;
+    // One byte past the limit is enough to know the file is too large.
+    while (bytes.size() <= hv::engine::max_shorthand_file_bytes &&
+           (got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+    }
+    std::fclose(file);
+    const hv::engine::ShorthandParse parse = hv::engine::parse_shorthand(bytes);
+    using hv::engine::ShorthandRefusal;
+    switch (parse.refusal) {
+        case ShorthandRefusal::None:
+            break;
+        case ShorthandRefusal::FileTooLarge:
+            std::fprintf(stderr, "halverin-compose: the shorthand file is larger than 1 MB\n");
+            return nullptr;
+        case ShorthandRefusal::NotUtf8:
+            std::fprintf(stderr, "halverin-compose: the shorthand file is not UTF-8\n");
+            return nullptr;
+        case ShorthandRefusal::AbbreviationTooLong:
+            std::fprintf(stderr,
+                         "halverin-compose: line %zu of the shorthand file: an abbreviation is "
+                         "longer than %zu characters\n",
+                         parse.refused_line, hv::engine::max_abbreviation_length);
+            return nullptr;
+        case ShorthandRefusal::ExpansionTooLong:
+            std::fprintf(stderr,
+                         "halverin-compose: line %zu of the shorthand file: an expansion is longer "
+                         "than %zu characters\n",
+                         parse.refused_line, hv::engine::max_expansion_length);
+            return nullptr;
+    }
+    if (parse.skipped_lines > 0) {
+        std::fprintf(stderr, "halverin-compose: %zu line(s) of the shorthand file skipped\n",
+                     parse.skipped_lines);
+    }
+    return parse.table;
 }
 
 int not_utf8(std::size_t offset) {
@@ -104,6 +171,15 @@ int main(int argc, char** argv) {
     }
 
     hv::compose::ScreenSession session(options.method, options.modern_tone, options.auto_restore);
+    session.keep_english_words(options.keep_english);
+    if (!options.shorthand_file.empty()) {
+        std::shared_ptr<const hv::engine::ShorthandTable> table =
+            read_shorthand(options.shorthand_file);
+        if (!table) {
+            return 2;
+        }
+        session.use_shorthand(std::move(table));
+    }
     hv::compose::Utf8Decoder decoder;
     std::u16string keys;
     static char chunk[1 << 16];

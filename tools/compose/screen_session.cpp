@@ -35,6 +35,11 @@ void ScreenSession::finish() {
     end_word(std::nullopt);
 }
 
+void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> table) {
+    shorthand_.store(std::move(table));
+    word_end_.shorthand = true;
+}
+
 void ScreenSession::replace_word(std::size_t old_size, const std::u16string& new_text) {
     screen_.resize(screen_.size() - old_size);
     screen_ += new_text;
@@ -54,6 +59,10 @@ void ScreenSession::type_backspace() {
         replace_word(old_size, composer_.text());
         return;
     }
+    if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
+        replace_word(edit->before.size(), edit->after);
+        return;
+    }
     last_word_.backspace(composer_);
     if (!screen_.empty()) {
         screen_.pop_back();
@@ -62,7 +71,7 @@ void ScreenSession::type_backspace() {
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const std::size_t old_size = composer_.text().size();
-    const std::u16string final_text = composer_.final_text();
+    const std::u16string final_text = word_end_.final_text(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }

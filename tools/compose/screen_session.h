@@ -5,6 +5,8 @@
 
 #include "engine/composer.h"
 #include "engine/last_word.h"
+#include "engine/shorthand.h"
+#include "engine/word_end.h"
 
 namespace hv::compose {
 
@@ -18,6 +20,11 @@ class ScreenSession {
     // Ends a pending word as a word end without a key does.
     void finish();
 
+    // Expands the abbreviations of `table` at word ends.
+    void use_shorthand(std::shared_ptr<const engine::ShorthandTable> table);
+    // Shows common English words as typed at word ends.
+    void keep_english_words(bool on) { word_end_.keep_english = on; }
+
     const std::u16string& screen() const { return screen_; }
 
   private:
@@ -30,6 +37,8 @@ class ScreenSession {
     engine::Composer composer_;
     std::u16string screen_;
     engine::LastWord last_word_;
+    engine::ShorthandSlot shorthand_;
+    engine::WordEnd word_end_{&shorthand_};
 };
 
 // Tab, line feed, carriage return and the printable ASCII characters that are not letters: the

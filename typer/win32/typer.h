@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/shorthand.h"
 #include "settings/settings.h"
 #include "typer/pipeline_notices.h"
 
@@ -17,6 +19,10 @@ bool start(PipelineNotices& notices, const Settings& settings);
 // Hands a new settings record to the pipeline; the hook thread adopts it at its next key-down.
 // Only the last record handed over before that key counts.
 void apply_settings(const Settings& settings);
+
+// Hands the user's shorthand to the pipeline, which uses it from the next word end on; null for
+// none. The table is never changed afterwards.
+void set_shorthand(std::shared_ptr<const engine::ShorthandTable> table);
 
 // Lets the worker send the jobs already queued, for two seconds at most, while the hook corrects
 // nothing more but keeps later keys behind them; then ends the hook thread, the worker and the

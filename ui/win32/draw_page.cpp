@@ -189,16 +189,19 @@ void paint_test_card(const Painter& p, const ControlLook& look) {
 }
 
 void paint_notice_card(const Painter& p, const PageState& page) {
+    // A running Unikey matters most, then a problem with the user's shorthand file.
+    const bool shorthand = !page.unikey_running && !page.shorthand_notice.empty();
     draw_card(p, {530, 651, 932, 748});
-    draw_notice_icon(p, page.unikey_running);
+    draw_notice_icon(p, page.unikey_running || shorthand);
     TextStyle style;
     style.paragraph = DWRITE_PARAGRAPH_ALIGNMENT_NEAR;
     style.wrap = true;
     style.line_spacing = 18;
-    p.draw_text(
-        ui_text(page.unikey_running ? TextId::UnikeyRunningNotice : TextId::WorksEverywhereNotice),
-        {label_family, 13, 400}, {578, 666, 914, 740},
-        {page.unikey_running ? warning : option_text}, style);
+    const std::u16string text = page.unikey_running ? ui_text(TextId::UnikeyRunningNotice)
+                                : shorthand         ? page.shorthand_notice
+                                                    : ui_text(TextId::WorksEverywhereNotice);
+    p.draw_text(text, {label_family, 13, 400}, {578, 666, 914, 740},
+                {page.unikey_running || shorthand ? warning : option_text}, style);
 }
 
 void paint_footer(const Painter& p, const ControlLook& look) {

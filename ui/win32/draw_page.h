@@ -22,6 +22,7 @@ struct PageState {
     std::u16string selected_language{};  // the code the interface follows
     std::u16string switch_key_name{};    // empty when the chosen key has no name
     std::u16string custom_key_name{};    // empty when no valid custom key is stored
+    std::u16string shorthand_notice{};   // a problem with the shorthand file, or empty
 };
 
 // The author's credit in the footer; the profile link follows it.

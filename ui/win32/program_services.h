@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "settings/settings.h"
 
 namespace hv::ui {
@@ -30,6 +32,8 @@ class ProgramServices {
     virtual HICON app_icon(bool small_size) = 0;
     // True while the other maker's Vietnamese typing program runs on this machine.
     virtual bool is_unikey_running() = 0;
+    // What the user must be told about the shorthand file read last; empty when nothing.
+    virtual std::u16string shorthand_notice_text() = 0;
 };
 
 }  // namespace hv::ui

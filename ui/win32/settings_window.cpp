@@ -110,6 +110,7 @@ PageState page_state() {
     PageState page{settings, s.rects, s.input};
     page.start_at_sign_in = s.start_at_sign_in;
     page.unikey_running = s.unikey_running;
+    page.shorthand_notice = program().shorthand_notice_text();
     page.capturing_key = program().is_capturing_key();
     page.selected_language = effective_ui_language(settings);
     page.switch_key_name = switch_key_display_name(settings);

@@ -1,0 +1,165 @@
+#include "app/win32/shorthand_file.h"
+
+#include <knownfolders.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <optional>
+#include <string>
+
+#include "app/win32/app_services.h"
+#include "win32/wide_text.h"
+#include "win32/owned_handles.h"
+#include "typer/win32/typer.h"
+#include "ui/win32/settings_window.h"
+
+namespace hv::app {
+
+namespace {
+
+constexpr wchar_t folder_name[] = L"\\Halverin";
+constexpr wchar_t file_name[] = L"\\shorthand.txt";
+
+struct ShorthandFile {
+    std::wstring folder;  // empty when the application-data folder is unknown
+    OwnedChangeNotification change;
+    ShorthandStatus status;
+};
+
+ShorthandFile state;
+
+std::wstring roaming_folder() {
+    PWSTR path = nullptr;
+    std::wstring folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &path))) {
+        folder = path;
+        folder += folder_name;
+    }
+    CoTaskMemFree(path);
+    return folder;
+}
+
+std::wstring file_path() {
+    return state.folder + file_name;
+}
+
+// The file's bytes; a file over the limit is read only far enough to know it. Nothing when it
+// cannot be read now (an editor may hold it while saving); an absent file is empty.
+std::optional<std::string> read_file() {
+    const HANDLE opened = CreateFileW(file_path().c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return std::string();
+        }
+        return std::nullopt;
+    }
+    const OwnedHandle file(opened);
+    std::string bytes;
+    char chunk[1 << 16];
+    DWORD got = 0;
+    while (bytes.size() <= engine::max_shorthand_file_bytes &&
+           ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        bytes.append(chunk, got);
+    }
+    return bytes;
+}
+
+void load() {
+    const std::optional<std::string> bytes = read_file();
+    if (!bytes) {
+        return;
+    }
+    const engine::ShorthandParse parse = engine::parse_shorthand(*bytes);
+    const ShorthandStatus before = state.status;
+    state.status = status_after(before, parse);
+    if (parse.table) {
+        typer::set_shorthand(parse.table);
+    }
+    ui::refresh_settings_window();
+    if (state.status.refusal != engine::ShorthandRefusal::None && !(state.status == before)) {
+        MessageBoxW(nullptr, wide(shorthand_notice(state.status)), L"Halverin", MB_ICONWARNING);
+    }
+}
+
+}  // namespace
+
+void start_shorthand() {
+    state.folder = roaming_folder();
+    if (state.folder.empty()) {
+        return;
+    }
+    CreateDirectoryW(state.folder.c_str(), nullptr);
+    const HANDLE change = FindFirstChangeNotificationW(
+        state.folder.c_str(), FALSE,
+        FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_SIZE);
+    if (change != INVALID_HANDLE_VALUE) {
+        state.change.reset(change);
+    }
+    load();
+}
+
+HANDLE shorthand_change_handle() {
+    return state.change.get();
+}
+
+void on_shorthand_folder_changed() {
+    if (state.change) {
+        FindNextChangeNotification(state.change.get());
+    }
+    load();
+}
+
+void stop_shorthand() {
+    state.change.reset();
+}
+
+const ShorthandStatus& shorthand_status() {
+    return state.status;
+}
+
+std::u16string shorthand_notice_text() {
+    return shorthand_notice(state.status);
+}
+
+void edit_shorthand() {
+    if (state.folder.empty()) {
+        return;
+    }
+    CreateDirectoryW(state.folder.c_str(), nullptr);
+    const std::wstring path = file_path();
+    const HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created != INVALID_HANDLE_VALUE) {
+        const OwnedHandle file(created);
+        const std::string_view example = engine::shorthand_example_file();
+        DWORD written = 0;
+        WriteFile(file.get(), example.data(), static_cast<DWORD>(example.size()), &written,
+                  nullptr);
+    }
+    const auto opened = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    if (opened > 32) {
+        return;
+    }
+    // No program is registered for text files: Notepad, by its full path, always is there.
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) {
+        return;
+    }
+    const std::wstring notepad = std::wstring(system, length) + L"\\notepad.exe";
+    std::wstring command = L"\"" + notepad + L"\" \"" + path + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(notepad.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+}  // namespace hv::app

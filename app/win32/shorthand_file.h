@@ -1,0 +1,25 @@
+#pragma once
+
+#include <windows.h>
+
+#include "app/shorthand_status.h"
+
+// The user's shorthand file, %APPDATA%\Halverin\shorthand.txt: read on the main thread, handed to
+// the pipeline whole, read again whenever its folder changes.
+namespace hv::app {
+
+// Reads the file and starts watching its folder (created when missing).
+void start_shorthand();
+// What the main loop waits on for a change in the folder; null when it cannot be watched.
+HANDLE shorthand_change_handle();
+// The folder changed: watches on and reads the file again. A file that is refused keeps the
+// table in use, and the user is told why once.
+void on_shorthand_folder_changed();
+void stop_shorthand();
+
+const ShorthandStatus& shorthand_status();
+
+// Opens the file in the user's text editor, creating it with two example lines when missing.
+void edit_shorthand();
+
+}  // namespace hv::app

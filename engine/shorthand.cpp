@@ -1,0 +1,194 @@
+#include "engine/shorthand.h"
+
+#include <algorithm>
+
+#include "engine/letter_case.h"
+#include "engine/letters.h"
+
+namespace hv::engine {
+
+namespace {
+
+std::u16string lower_keys(std::u16string_view keys) {
+    std::u16string lower(keys);
+    std::transform(lower.begin(), lower.end(), lower.begin(), ascii_lower);
+    return lower;
+}
+
+bool is_abbreviation_key(char16_t ch) {
+    return is_ascii_letter(ch) || (ch >= u'0' && ch <= u'9');
+}
+
+// UTF-8 to UTF-16; nothing when the bytes are not UTF-8.
+std::optional<std::u16string> decode_utf8(std::string_view bytes) {
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int more = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (lead < 0x80) {
+            cp = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            cp = lead & 0x1F;
+            more = 1;
+            minimum = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            cp = lead & 0x0F;
+            more = 2;
+            minimum = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            cp = lead & 0x07;
+            more = 3;
+            minimum = 0x10000;
+        } else {
+            return std::nullopt;
+        }
+        if (bytes.size() - i <= static_cast<std::size_t>(more)) {
+            return std::nullopt;
+        }
+        for (int k = 1; k <= more; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return std::nullopt;
+            }
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        if (cp >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += 1 + more;
+    }
+    return out;
+}
+
+// Characters as the user counts them: a surrogate pair is one.
+std::size_t character_count(std::u16string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; }));
+}
+
+std::u16string_view trim_blanks(std::u16string_view text) {
+    const std::size_t first = text.find_first_not_of(u" \t");
+    if (first == text.npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(u" \t") - first + 1);
+}
+
+}  // namespace
+
+ShorthandTable::ShorthandTable(std::vector<Entry> entries) : entries_(std::move(entries)) {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.abbreviation < b.abbreviation;
+    });
+    // Keep the last line of each run of equal abbreviations.
+    std::vector<Entry> unique;
+    unique.reserve(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i + 1 < entries_.size() && entries_[i + 1].abbreviation == entries_[i].abbreviation) {
+            continue;
+        }
+        unique.push_back(std::move(entries_[i]));
+    }
+    entries_ = std::move(unique);
+}
+
+std::optional<std::u16string> ShorthandTable::expand(std::u16string_view keys) const {
+    if (keys.empty() || keys.size() > max_abbreviation_length) {
+        return std::nullopt;
+    }
+    const std::u16string lower = lower_keys(keys);
+    const auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), lower,
+        [](const Entry& entry, const std::u16string& key) { return entry.abbreviation < key; });
+    if (found == entries_.end() || found->abbreviation != lower) {
+        return std::nullopt;
+    }
+    std::u16string expansion = found->expansion;
+    const std::size_t letters = static_cast<std::size_t>(
+        std::count_if(keys.begin(), keys.end(), [](char16_t k) { return is_ascii_letter(k); }));
+    const bool all_capitals =
+        letters >= 2 && std::none_of(keys.begin(), keys.end(), is_ascii_lower);
+    if (all_capitals) {
+        std::transform(expansion.begin(), expansion.end(), expansion.begin(), capital_letter);
+    } else if (is_ascii_upper(keys.front())) {
+        expansion.front() = capital_letter(expansion.front());
+    }
+    return expansion;
+}
+
+ShorthandParse parse_shorthand(std::string_view bytes) {
+    ShorthandParse result;
+    if (bytes.size() > max_shorthand_file_bytes) {
+        result.refusal = ShorthandRefusal::FileTooLarge;
+        return result;
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        bytes.remove_prefix(3);
+    }
+    const std::optional<std::u16string> text = decode_utf8(bytes);
+    if (!text) {
+        result.refusal = ShorthandRefusal::NotUtf8;
+        return result;
+    }
+    std::vector<ShorthandTable::Entry> entries;
+    std::u16string_view rest = *text;
+    std::size_t line_number = 0;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(u'\n');
+        std::u16string_view line = rest.substr(0, end);
+        rest = end == rest.npos ? std::u16string_view{} : rest.substr(end + 1);
+        ++line_number;
+        if (line.ends_with(u'\r')) {
+            line.remove_suffix(1);
+        }
+        const std::u16string_view content = trim_blanks(line);
+        if (content.empty() || content.front() == u'#') {
+            continue;
+        }
+        std::size_t separator = line.find(u'\t');
+        if (separator == line.npos) {
+            separator = line.find(u':');
+        }
+        if (separator == line.npos) {
+            ++result.skipped_lines;
+            continue;
+        }
+        const std::u16string_view abbreviation = trim_blanks(line.substr(0, separator));
+        const std::u16string_view expansion = trim_blanks(line.substr(separator + 1));
+        if (character_count(abbreviation) > max_abbreviation_length ||
+            character_count(expansion) > max_expansion_length) {
+            result.refusal = character_count(abbreviation) > max_abbreviation_length
+                                 ? ShorthandRefusal::AbbreviationTooLong
+                                 : ShorthandRefusal::ExpansionTooLong;
+            result.refused_line = line_number;
+            result.skipped_lines = 0;
+            return result;
+        }
+        if (abbreviation.empty() || expansion.empty() ||
+            !std::all_of(abbreviation.begin(), abbreviation.end(), is_abbreviation_key)) {
+            ++result.skipped_lines;
+            continue;
+        }
+        entries.push_back({lower_keys(abbreviation), std::u16string(expansion)});
+    }
+    result.table = std::make_shared<const ShorthandTable>(std::move(entries));
+    return result;
+}
+
+std::string_view shorthand_example_file() {
+    return "# Halverin shorthand: one abbreviation a line, a Tab, then what it expands to.\n"
+           "# \"abbreviation:expansion\" works too. Lines starting with # are comments.\n"
+           "vn\tVi\xE1\xBB\x87t Nam\n"
+           "ko\tkh\xC3\xB4ng\n";
+}
+
+}  // namespace hv::engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hv::engine {
+
+// The user's abbreviations, each expanded when a word typed with exactly its keys ends. Built
+// once from the shorthand file and never changed afterwards, so the keyboard thread can read it
+// while the main thread builds the next one.
+class ShorthandTable {
+  public:
+    struct Entry {
+        std::u16string abbreviation;  // ASCII letters and digits, lower case
+        std::u16string expansion;     // as written in the file
+    };
+
+    // Entries by abbreviation; a later line for the same abbreviation replaces an earlier one.
+    explicit ShorthandTable(std::vector<Entry> entries);
+
+    // The expansion for the keys of a word, in the case the keys steer it to: keys typed in
+    // lower case (or exactly as the abbreviation) give the expansion as written, a capital first
+    // key gives a capital first letter, two or more keys all in capitals give it in capitals.
+    std::optional<std::u16string> expand(std::u16string_view keys) const;
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+  private:
+    std::vector<Entry> entries_;  // sorted by abbreviation, each once
+};
+
+// Why a shorthand file was refused as a whole.
+enum class ShorthandRefusal {
+    None,
+    FileTooLarge,         // over max_shorthand_file_bytes
+    NotUtf8,              // bytes that are not UTF-8
+    AbbreviationTooLong,  // over max_abbreviation_length characters
+    ExpansionTooLong,     // over max_expansion_length characters
+};
+
+inline constexpr std::size_t max_shorthand_file_bytes = 1024 * 1024;
+inline constexpr std::size_t max_abbreviation_length = 32;
+inline constexpr std::size_t max_expansion_length = 1000;
+
+struct ShorthandParse {
+    std::shared_ptr<const ShorthandTable> table;  // null when refused
+    ShorthandRefusal refusal = ShorthandRefusal::None;
+    std::size_t refused_line = 0;   // 1-based line of a too long abbreviation or expansion
+    std::size_t skipped_lines = 0;  // lines that hold no usable entry
+};
+
+// Reads the file's bytes: UTF-8 (a leading byte-order mark is ignored), one entry a line as
+// "abbreviation<TAB>expansion" or "abbreviation:expansion". Blank lines and lines whose first
+// character other than blanks is "#" are comments. A line without a separator, with an empty
+// side, or with an abbreviation that is not made of ASCII letters and digits (no word can be
+// typed with it) is skipped and counted.
+ShorthandParse parse_shorthand(std::string_view bytes);
+
+// What a new shorthand file holds until the user writes their own: two entries, in the format
+// parse_shorthand reads, as UTF-8.
+std::string_view shorthand_example_file();
+
+// Where the keyboard thread finds the table the main thread loaded last. The table is swapped
+// in whole; a reader keeps the one it took for as long as it uses it.
+class ShorthandSlot {
+  public:
+    void store(std::shared_ptr<const ShorthandTable> table) {
+        table_.store(std::move(table), std::memory_order_release);
+    }
+    std::shared_ptr<const ShorthandTable> load() const {
+        return table_.load(std::memory_order_acquire);
+    }
+
+  private:
+    std::atomic<std::shared_ptr<const ShorthandTable>> table_;
+};
+
+}  // namespace hv::engine

@@ -1,0 +1,78 @@
+#include "engine/word_end.h"
+
+#include "engine/word_lists.h"
+
+namespace hv::engine {
+
+namespace {
+// Stands for the separator typed after a word, in a text edit that deletes it.
+constexpr char16_t separator_stand_in = u'\uFFFF';
+
+// The dictionary writes some syllables with the tone placed the other way (loà, toé): either
+// placement counts.
+bool composes_to_syllable(const Composer& composer, const std::u16string& composed) {
+    if (is_common_vietnamese_syllable(composed)) {
+        return true;
+    }
+    Composer other = composer;
+    other.modern_tone = !other.modern_tone;
+    return is_common_vietnamese_syllable(other.final_text());
+}
+
+}  // namespace
+
+std::u16string WordEnd::final_text(const Composer& composer) {
+    std::u16string composed = composer.final_text();
+    if (composer.empty()) {
+        return composed;  // nothing ended: the last word and its expansion stay
+    }
+    expansion_.clear();
+    suppressed_.clear();
+    std::u16string taken_back = std::move(taken_back_);
+    taken_back_.clear();
+    if (composer.raw()) {
+        return composed;
+    }
+    const std::u16string& keys = composer.keys();
+    if (keys == taken_back) {
+        // Stays unexpanded, also when a Backspace re-opens it and it ends again.
+        suppressed_ = composed;
+        abbreviation_ = keys;
+        return composed;
+    }
+    if (shorthand && slot_ != nullptr) {
+        if (const std::shared_ptr<const ShorthandTable> table = slot_->load()) {
+            if (std::optional<std::u16string> expansion = table->expand(keys)) {
+                expansion_ = *expansion;
+                abbreviation_ = keys;
+                return std::move(*expansion);
+            }
+        }
+    }
+    if (keep_english && composed != keys && is_common_english_word(keys) &&
+        !composes_to_syllable(composer, composed)) {
+        return keys;
+    }
+    return composed;
+}
+
+std::optional<TextEdit> WordEnd::take_back(LastWord& last_word, Composer& composer) {
+    if (!composer.empty() || !last_word.reopens_on_backspace()) {
+        return std::nullopt;
+    }
+    if (!suppressed_.empty() && last_word.word() == suppressed_) {
+        taken_back_ = abbreviation_;  // the Backspace re-opens it as usual
+        return std::nullopt;
+    }
+    if (expansion_.empty() || last_word.word() != expansion_) {
+        return std::nullopt;
+    }
+    TextEdit edit{expansion_ + separator_stand_in, abbreviation_};
+    last_word.forget();
+    composer.load_word(abbreviation_);
+    taken_back_ = abbreviation_;
+    expansion_.clear();
+    return edit;
+}
+
+}  // namespace hv::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/composer.h"
+#include "engine/last_word.h"
+#include "engine/shorthand.h"
+
+namespace hv::engine {
+
+// One change of the text before the caret.
+struct TextEdit {
+    std::u16string before;
+    std::u16string after;
+};
+
+// What a word shows once it ends, beyond what the composer makes of it: the user's shorthand
+// expanded, or an English word kept as typed. Remembers the last expansion so that a Backspace
+// right after it can take it back.
+class WordEnd {
+  public:
+    bool shorthand = false;
+    bool keep_english = false;
+
+    // `slot` holds the shorthand table in use; it must outlive this object.
+    explicit WordEnd(const ShorthandSlot* slot = nullptr) : slot_(slot) {}
+
+    // Replaces Composer::final_text at a word end.
+    std::u16string final_text(const Composer& composer);
+
+    // A Backspace with the composer empty: when the word that ended last is an expansion and
+    // exactly one separator follows it, the edit that replaces both with the abbreviation as
+    // typed (the separator, whatever it was, counts as one character in `before`); the
+    // abbreviation is then the word being typed, and ending it does not expand it again.
+    // Nothing otherwise, and the Backspace goes on as usual.
+    std::optional<TextEdit> take_back(LastWord& last_word, Composer& composer);
+
+  private:
+    const ShorthandSlot* slot_;
+    std::u16string expansion_;     // the last word end's expansion, empty when it expanded nothing
+    std::u16string abbreviation_;  // the keys that expansion_ replaced, or of suppressed_
+    std::u16string taken_back_;    // keys taken back, not to be expanded at their word end
+    std::u16string suppressed_;    // the last word end, not expanded because it was taken back
+};
+
+}  // namespace hv::engine

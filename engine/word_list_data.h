@@ -1,0 +1,30 @@
+#pragma once
+
+// The word lists built into the program, generated at build time by
+// tools/word_data/word_lists.py from Debian's word lists; nothing here is edited by hand.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace hv::engine::word_data {
+
+// Words sorted by their UTF-8 bytes and front-coded in blocks: a block starts at
+// block_starts[b] with a byte 0 and a whole word; every later word of the block is one byte below
+// 0x20 giving how many bytes it shares with the word before it, then its remaining bytes.
+struct FrontCodedList {
+    const char* bytes;
+    std::size_t size;
+    const std::uint32_t* block_starts;
+    std::size_t block_count;
+
+    // True when the list holds exactly these UTF-8 bytes.
+    bool contains(std::string_view word) const;
+};
+
+// Common English words: lower case, a to z only.
+extern const FrontCodedList english_list;
+// The syllables of Vietnamese words in common use, lower case, precomposed, as UTF-8.
+extern const FrontCodedList syllable_list;
+
+}  // namespace hv::engine::word_data

@@ -1,0 +1,56 @@
+#include "engine/word_lists.h"
+
+#include <string>
+
+#include "engine/letter_case.h"
+#include "engine/letters.h"
+#include "engine/word_list_data.h"
+
+namespace hv::engine {
+
+namespace {
+
+// Longer than any word of the lists, in UTF-8 bytes.
+constexpr std::size_t max_word_bytes = 63;
+
+}  // namespace
+
+bool is_common_english_word(std::u16string_view keys) {
+    if (keys.empty() || keys.size() > max_word_bytes) {
+        return false;
+    }
+    char letters[max_word_bytes];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!is_ascii_letter(keys[i])) {
+            return false;
+        }
+        letters[i] = static_cast<char>(ascii_lower(keys[i]));
+    }
+    return word_data::english_list.contains(std::string_view(letters, keys.size()));
+}
+
+bool is_common_vietnamese_syllable(std::u16string_view word) {
+    // Small letters as UTF-8; every letter of a syllable lies below U+2000.
+    char bytes[max_word_bytes];
+    std::size_t size = 0;
+    for (const char16_t unit : word) {
+        const char16_t ch = small_letter(unit);
+        const std::size_t needed = ch < 0x80 ? 1 : ch < 0x800 ? 2 : 3;
+        if (size + needed > max_word_bytes || ch < 0x20) {
+            return false;
+        }
+        if (needed == 1) {
+            bytes[size++] = static_cast<char>(ch);
+        } else if (needed == 2) {
+            bytes[size++] = static_cast<char>(0xC0 | (ch >> 6));
+            bytes[size++] = static_cast<char>(0x80 | (ch & 0x3F));
+        } else {
+            bytes[size++] = static_cast<char>(0xE0 | (ch >> 12));
+            bytes[size++] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+            bytes[size++] = static_cast<char>(0x80 | (ch & 0x3F));
+        }
+    }
+    return word_data::syllable_list.contains(std::string_view(bytes, size));
+}
+
+}  // namespace hv::engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace hv::engine {
+
+// True when the keys of a word, in any case, spell a common English word. Only ASCII letters
+// can match.
+bool is_common_english_word(std::u16string_view keys);
+
+// True when a composed word, in any case, is a Vietnamese syllable in common use.
+bool is_common_vietnamese_syllable(std::u16string_view word);
+
+}  // namespace hv::engine

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/shorthand.h"
+#include "engine_test_support.h"
+#include "screen_session.h"
+
+namespace hv::engine {
+namespace {
+
+using testing::ascii;
+
+std::shared_ptr<const ShorthandTable> table_of(std::string_view file) {
+    const ShorthandParse parse = parse_shorthand(file);
+    EXPECT_EQ(parse.refusal, ShorthandRefusal::None);
+    return parse.table;
+}
+
+TEST(ShorthandFile, ReadsEntriesCommentsAndSkippedLines) {
+    struct Case {
+        const char* name;
+        std::string_view file;
+        std::size_t entries;
+        std::size_t skipped;
+    };
+    const Case cases[] = {
+        {"tab", "vn\tVi\xE1\xBB\x87t Nam\n", 1, 0},
+        {"colon", "vn:Vi\xE1\xBB\x87t Nam", 1, 0},
+        {"crlf and blanks", "vn \t Vi\xE1\xBB\x87t Nam \r\nko: kh\xC3\xB4ng\r\n", 2, 0},
+        {"byte-order mark", "\xEF\xBB\xBFvn\tx\n", 1, 0},
+        {"comments and blank lines", "# vn\tx\n   # ko:y\n\n \t \nko\tz\n", 1, 0},
+        {"no separator", "vn Viet Nam\nko\tkhong\n", 1, 1},
+        {"empty sides", "\tx\nvn\t\n:y\nko:z\n", 1, 3},
+        {"not typable", "c/o\tcare of\nv n\tx\n\xC4\x91i\tgo\nab12\tok\n", 1, 3},
+        {"later line wins", "vn\tone\nVN\ttwo\n", 1, 0},
+        {"empty file", "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ShorthandParse parse = parse_shorthand(c.file);
+        ASSERT_EQ(parse.refusal, ShorthandRefusal::None) << c.name;
+        ASSERT_TRUE(parse.table) << c.name;
+        EXPECT_EQ(parse.table->size(), c.entries) << c.name;
+        EXPECT_EQ(parse.skipped_lines, c.skipped) << c.name;
+    }
+    EXPECT_EQ(table_of("vn\tone\nVN\ttwo\n")->expand(u"vn"), u"two");
+    EXPECT_EQ(table_of("vn \t Vi\xE1\xBB\x87t Nam \r\n")->expand(u"vn"), u"Việt Nam");
+    // A Tab comes before a colon: the colon then belongs to the expansion.
+    EXPECT_EQ(table_of("tg\tth\xE1\xBB\x9Di gian: 3\n")->expand(u"tg"), u"thời gian: 3");
+}
+
+TEST(ShorthandFile, RefusesWholeFilesPastTheLimits) {
+    const std::string long_abbreviation(max_abbreviation_length + 1, 'a');
+    const std::string long_expansion(max_expansion_length + 1, 'x');
+    // 1,000 characters of three bytes each is still within the limit.
+    std::string longest_expansion;
+    for (std::size_t i = 0; i < max_expansion_length; ++i) {
+        longest_expansion += "\xE1\xBB\x87";
+    }
+    struct Case {
+        const char* name;
+        std::string file;
+        ShorthandRefusal refusal;
+        std::size_t line;
+    };
+    const Case cases[] = {
+        {"too large", std::string(max_shorthand_file_bytes + 1, '#'),
+         ShorthandRefusal::FileTooLarge, 0},
+        {"long abbreviation", "vn\tx\n\n" + long_abbreviation + "\tx\n",
+         ShorthandRefusal::AbbreviationTooLong, 3},
+        {"long expansion", "vn:" + long_expansion, ShorthandRefusal::ExpansionTooLong, 1},
+        {"not UTF-8", "vn\tVi\xE1\xBBt\n", ShorthandRefusal::NotUtf8, 0},
+        {"cut sequence", "vn\tx\xC3", ShorthandRefusal::NotUtf8, 0},
+        {"overlong", "vn\t\xC0\xAF", ShorthandRefusal::NotUtf8, 0},
+        {"surrogate", "vn\t\xED\xA0\x80", ShorthandRefusal::NotUtf8, 0},
+        {"at the limits", std::string(max_abbreviation_length, 'a') + "\t" + longest_expansion,
+         ShorthandRefusal::None, 0},
+        {"one megabyte", std::string(max_shorthand_file_bytes, '#'), ShorthandRefusal::None, 0},
+    };
+    for (const Case& c : cases) {
+        const ShorthandParse parse = parse_shorthand(c.file);
+        EXPECT_EQ(parse.refusal, c.refusal) << c.name;
+        EXPECT_EQ(parse.refused_line, c.line) << c.name;
+        EXPECT_EQ(parse.table == nullptr, c.refusal != ShorthandRefusal::None) << c.name;
+    }
+}
+
+TEST(ShorthandTable, CaseOfTheKeysSteersTheExpansion) {
+    const auto table = table_of(
+        "vn\tVi\xE1\xBB\x87t Nam\n"
+        "ko\tkh\xC3\xB4ng\n"
+        "dc\t\xC4\x91\xC6\xB0\xE1\xBB\xA3\x63\n"  // được
+        "k\tkh\xC3\xB4ng\n"
+        "Hn\th\xC3\xA0 N\xE1\xBB\x99i\n"  // Hà Nội, abbreviation stored with a capital
+        "2k\thai ngh\xC3\xACn\n");
+    struct Case {
+        std::u16string_view keys;
+        std::optional<std::u16string> expansion;
+    };
+    const Case cases[] = {
+        {u"vn", u"Việt Nam"},   {u"Vn", u"Việt Nam"},
+        {u"VN", u"VIỆT NAM"},   {u"vN", u"Việt Nam"},
+        {u"ko", u"không"},      {u"Ko", u"Không"},
+        {u"KO", u"KHÔNG"},      {u"dc", u"được"},
+        {u"Dc", u"Được"},       {u"DC", u"ĐƯỢC"},
+        {u"k", u"không"},       {u"K", u"Không"},  // one capital letter is a capital first
+        {u"hn", u"hà Nội"},     {u"HN", u"HÀ NỘI"},
+        {u"2k", u"hai nghìn"},  {u"2K", u"hai nghìn"},
+        {u"vnx", std::nullopt}, {u"v", std::nullopt},
+        {u"", std::nullopt},    {u"vieetj", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table->expand(c.keys), c.expansion) << ascii(c.keys);
+    }
+}
+
+TEST(ShorthandTable, ExampleFileHasTwoEntries) {
+    const ShorthandParse parse = parse_shorthand(shorthand_example_file());
+    ASSERT_TRUE(parse.table);
+    EXPECT_EQ(parse.table->size(), 2u);
+    EXPECT_EQ(parse.skipped_lines, 0u);
+    EXPECT_EQ(parse.table->expand(u"vn"), u"Việt Nam");
+}
+
+TEST(ShorthandSlot, ReadersKeepTheTableTheyTook) {
+    ShorthandSlot slot;
+    EXPECT_EQ(slot.load(), nullptr);
+    slot.store(table_of("vn\tone\n"));
+    const std::shared_ptr<const ShorthandTable> taken = slot.load();
+    slot.store(table_of("vn\ttwo\n"));
+    EXPECT_EQ(taken->expand(u"vn"), u"one");
+    EXPECT_EQ(slot.load()->expand(u"vn"), u"two");
+}
+
+// Typing through the word end as the keyboard hook does, with shorthand on.
+std::u16string typed(std::u16string_view keys, InputMethod method = InputMethod::Telex,
+                     bool english = false) {
+    compose::ScreenSession session(method, false, true);
+    session.use_shorthand(
+        table_of("vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\nhn\tH\xC3\xA0 N\xE1\xBB\x99i\n"));
+    session.keep_english_words(english);
+    for (char16_t key : keys) {
+        session.type(key);
+    }
+    session.finish();
+    return session.screen();
+}
+
+TEST(ShorthandTyping, ExpandsAtWordEndsAndTakesBack) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"vn ", u"Việt Nam "},
+        {u"Vn, VN.", u"Việt Nam, VIỆT NAM."},
+        {u"vn\r\nko\t", u"Việt Nam\r\nkhông\t"},
+        {u"vn", u"Việt Nam"},          // the end of the text ends the word too
+        {u"vnn ko", u"vnn không"},     // only the whole word
+        {u"vn \b", u"vn"},             // Backspace takes the expansion back
+        {u"Vn \b ", u"Vn "},           // and the word taken back is not expanded again
+        {u"vn \bx ", u"vnx "},         // it goes on as the word being typed
+        {u"vn \b\b\bko ", u"không "},  // further Backspaces delete the abbreviation
+        {u"vn  \b\b", u"vn"},          // the Backspace that re-opens the word
+        {u"vn  \b", u"Việt Nam "},     // one Backspace of two only deletes a separator
+        {u"vn x\b\b", u"Việt Nam"},    // a word typed since: nothing to take back
+        {u"vn \b \b", u"vn"},          // taken back, ended plain, re-opened plain
+        {u"vn \b x vn ", u"vn x Việt Nam "},
+        {u"khoong \b ", u"không "},  // a word typed out is never taken back
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.keys), c.screen) << ascii(c.keys);
+    }
+}
+
+TEST(ShorthandTyping, SameKeysInVni) {
+    EXPECT_EQ(typed(u"vn ko Vie6t5", InputMethod::VNI), u"Việt Nam không Việt");
+}
+
+}  // namespace
+}  // namespace hv::engine

@@ -1,0 +1,68 @@
+// Cost of a word end with shorthand and English words on, against the composer's own final text.
+// Nothing is added per key: both features act only when a word ends.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "engine/composer.h"
+#include "engine/word_lists.h"
+#include "engine/shorthand.h"
+#include "engine/word_end.h"
+
+namespace {
+
+using namespace hv::engine;
+
+constexpr std::u16string_view words[] = {u"coffeepot", u"vieetj",   u"thus", u"pessimism",
+                                         u"nguwowif",  u"esteemed", u"vn",   u"reemerges"};
+
+Composer composer_with(std::u16string_view keys) {
+    Composer composer;
+    composer.auto_restore = true;
+    for (char16_t key : keys) {
+        composer.push_key(key);
+    }
+    return composer;
+}
+
+void BM_ComposerFinalText(benchmark::State& state) {
+    const Composer composer = composer_with(words[state.range(0)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(composer.final_text());
+    }
+}
+BENCHMARK(BM_ComposerFinalText)->DenseRange(0, std::size(words) - 1);
+
+void BM_WordEndFinalText(benchmark::State& state) {
+    ShorthandSlot slot;
+    slot.store(parse_shorthand("vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\n").table);
+    WordEnd word_end(&slot);
+    word_end.shorthand = true;
+    word_end.keep_english = true;
+    const Composer composer = composer_with(words[state.range(0)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(word_end.final_text(composer));
+    }
+}
+BENCHMARK(BM_WordEndFinalText)->DenseRange(0, std::size(words) - 1);
+
+void BM_EnglishLookup(benchmark::State& state) {
+    const std::u16string_view word = words[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(is_common_english_word(word));
+    }
+}
+BENCHMARK(BM_EnglishLookup)->DenseRange(0, std::size(words) - 1);
+
+void BM_SyllableLookup(benchmark::State& state) {
+    constexpr std::u16string_view syllables[] = {u"thú", u"Nghiêng", u"cofeepot", u"được"};
+    const std::u16string_view word = syllables[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(is_common_vietnamese_syllable(word));
+    }
+}
+BENCHMARK(BM_SyllableLookup)->DenseRange(0, 3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
