@@ -20,16 +20,17 @@ TEST_F(WordEndTest, ExpandsAndTakesBack) {
         std::u16string_view shown;
     };
     const Case cases[] = {
-        {u"vn ", u"Việt Nam "},     {u"Vn.", u"Việt Nam."},
-        {u"VN\n", u"VIỆT NAM\n"},   {u"vn \b", u"vn"},  // Backspace right after takes it back
-        {u"vn \b ", u"vn "},         // and the word taken back is not expanded again
-        {u"vn \bj ", u"vnj "},       // it is the word being typed
-        {u"ko vn", u"không vn"},     // a word not yet ended is not expanded
-        {u"khoong \b ", u"không "},  // a word typed out is not taken back
+        {u"vn ", u"Việt Nam "},         {u"Vn.", u"Việt Nam."}, {u"VN{Enter}", u"VIỆT NAM\n"},
+        {u"vn {Back}", u"vn"},           // Backspace right after takes it back
+        {u"vn {Back} ", u"vn "},         // and the word taken back is not expanded again
+        {u"vn {Back}j ", u"vnj "},       // it is the word being typed
+        {u"ko vn", u"không vn"},         // a word not yet ended is not expanded
+        {u"khoong {Back} ", u"không "},  // a word typed out is not taken back
     };
     for (const Case& c : cases) {
         for (bool fast : {true, false}) {
-            screen.clear();
+            app.text.clear();
+            app.caret = 0;
             start(Settings{});
             fast_worker = fast;
             type(c.keys);
@@ -49,14 +50,16 @@ TEST_F(WordEndTest, SettingsAndTheTableInUseDecide) {
 
     // A table swapped in later is used from the next word end on.
     start(Settings{});
-    screen.clear();
+    app.text.clear();
+    app.caret = 0;
     type(u"v");
     shared.shorthand.store(engine::parse_shorthand("vn\tnew\n").table);
     type(u"n ");
     EXPECT_EQ(screen, u"new ");
 
     // Turned off through the settings handed over, as the registry watch does.
-    screen.clear();
+    app.text.clear();
+    app.caret = 0;
     apply(off);
     type(u"vn ");
     EXPECT_EQ(screen, u"vn ");
@@ -65,7 +68,8 @@ TEST_F(WordEndTest, SettingsAndTheTableInUseDecide) {
     Settings disabled;
     disabled.enabled = false;
     start(disabled);
-    screen.clear();
+    app.text.clear();
+    app.caret = 0;
     type(u"ko ");
     EXPECT_EQ(screen, u"ko ");
 }
@@ -76,7 +80,8 @@ TEST_F(WordEndTest, EnglishWordsKeptOnlyWhenAsked) {
     Settings english;
     english.keep_english = true;
     start(english);
-    screen.clear();
+    app.text.clear();
+    app.caret = 0;
     type(u"coffeepot thus Pessimism ");
     EXPECT_EQ(screen, u"coffeepot thú Pessimism ");
 }
