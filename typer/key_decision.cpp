@@ -85,12 +85,13 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     shared_.last_keydown_tick.store(now, std::memory_order_relaxed);
     adopt_pending_settings();
 
-    held_sides_ = held_sides(now);
+    // One look at the queue for every modifier: its lock is taken once, not once per key side.
+    const bool jobs_pending = shared_.queue.pending_jobs() > 0;
+    held_sides_ = held_sides(now, jobs_pending);
     const bool shift = (held_sides_ & sides::shift) != 0;
     const bool ctrl = (held_sides_ & sides::ctrl) != 0;
     // The system's Alt flag lags behind an Alt press or release still queued behind jobs.
-    const bool alt =
-        (held_sides_ & sides::alt) != 0 || (alt_flag && shared_.queue.pending_jobs() == 0);
+    const bool alt = (held_sides_ & sides::alt) != 0 || (alt_flag && !jobs_pending);
     const bool win = (held_sides_ & sides::win) != 0;
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
@@ -232,20 +233,20 @@ void KeyDecision::adopt_pending_settings() {
     last_foreground_.reset();
 }
 
-bool KeyDecision::recorded_down(std::uint8_t key, std::uint64_t now) {
+bool KeyDecision::recorded_down(std::uint8_t key, std::uint64_t now, bool jobs_pending) {
     const std::uint64_t seen = key_time_[key];
     // While jobs are pending, the system has not yet received the modifier events queued
     // behind them: only the record knows what the user holds.
-    if (seen == 0 || (now - seen > record_trusted_ms && shared_.queue.pending_jobs() == 0)) {
+    if (seen == 0 || (now - seen > record_trusted_ms && !jobs_pending)) {
         return system_.async_key_down(key);
     }
     return key_down_[key];
 }
 
-ModifierSides KeyDecision::held_sides(std::uint64_t now) {
+ModifierSides KeyDecision::held_sides(std::uint64_t now, bool jobs_pending) {
     ModifierSides held = 0;
     for (int i = 0; i < modifier_side_count; ++i) {
-        if (recorded_down(modifier_side_keys[i], now)) {
+        if (recorded_down(modifier_side_keys[i], now, jobs_pending)) {
             held |= static_cast<ModifierSides>(1u << i);
         }
     }

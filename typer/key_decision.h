@@ -60,8 +60,8 @@ class KeyDecision {
     Verdict word_end(std::uint8_t key, bool shift);
 
     void adopt_pending_settings();
-    ModifierSides held_sides(std::uint64_t now);
-    bool recorded_down(std::uint8_t key, std::uint64_t now);
+    ModifierSides held_sides(std::uint64_t now, bool jobs_pending);
+    bool recorded_down(std::uint8_t key, std::uint64_t now, bool jobs_pending);
     void update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt, bool win);
     bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
     void capture(std::uint8_t key, std::uint32_t mask);

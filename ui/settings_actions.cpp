@@ -7,85 +7,86 @@ namespace hv::ui {
 
 namespace {
 
-void pick_language(int index, WindowServices& services) {
+void pick_language(int index, SettingsServices& program, WindowServices& window) {
     const char16_t* code = interface_languages()[index].code;
-    services.live_settings().ui_language = code;
+    program.live_settings().ui_language = code;
     set_interface_language(code);
-    services.save_settings();
+    program.save_settings();
     // The tray and the title follow at once rather than at the registry reload.
-    services.refresh_tray_icon();
-    services.update_title();
+    program.refresh_tray_icon();
+    window.update_title();
 }
 
 }  // namespace
 
-bool perform_control_action(int id, WindowServices& services, bool& start_at_sign_in) {
-    Settings& s = services.live_settings();
+bool perform_control_action(int id, SettingsServices& program, WindowServices& window,
+                            bool& start_at_sign_in) {
+    Settings& s = program.live_settings();
     switch (id) {
         case TypingToggle:
             s.enabled = !s.enabled;
-            services.save_settings();
+            program.save_settings();
             break;
         case MethodTelex:
         case MethodVni:
             s.method = id == MethodVni ? InputMethod::VNI : InputMethod::Telex;
-            services.save_settings();
+            program.save_settings();
             break;
         case ToneClassic:
         case ToneModern:
             s.modern_tone = id == ToneModern;
-            services.save_settings();
+            program.save_settings();
             break;
         case AutoRestoreToggle:
             s.auto_restore = !s.auto_restore;
-            services.save_settings();
+            program.save_settings();
             break;
         case SwitchCtrlShift:
         case SwitchAltZ:
         case SwitchAltShiftZ:
-            services.cancel_key_capture();
+            program.cancel_key_capture();
             s.switch_key = static_cast<SwitchKeyChoice>(id - SwitchCtrlShift);
-            services.save_settings();
+            program.save_settings();
             break;
         case SwitchCustom:
             // Without a usable stored key the choice waits for a recorded one.
             if (is_valid_switch_combo(s.custom_key_mods, s.custom_key_vk)) {
                 s.switch_key = SwitchKeyChoice::Custom;
-                services.save_settings();
+                program.save_settings();
             } else {
-                services.begin_key_capture();
+                program.begin_key_capture();
             }
             break;
         case RecordButton:
-            if (services.is_capturing_key()) {
-                services.cancel_key_capture();
+            if (program.is_capturing_key()) {
+                program.cancel_key_capture();
             } else {
-                services.begin_key_capture();
+                program.begin_key_capture();
             }
             break;
         case LanguageEnglish:
         case LanguageVietnamese:
         case LanguageJapanese:
-            pick_language(id - LanguageEnglish, services);
+            pick_language(id - LanguageEnglish, program, window);
             break;
         case StartAtSignInToggle:
-            services.set_start_at_sign_in(!start_at_sign_in);
+            window.set_start_at_sign_in(!start_at_sign_in);
             // Show what the start-up entry really holds, whether or not the change took.
-            start_at_sign_in = services.start_at_sign_in_enabled();
+            start_at_sign_in = window.start_at_sign_in_enabled();
             break;
         case FullscreenToggle:
             s.off_in_fullscreen = !s.off_in_fullscreen;
-            services.save_settings();
+            program.save_settings();
             break;
         case ProfileLink:
-            services.open_profile_page();
+            window.open_profile_page();
             break;
         case CloseButton:
         case CloseGlyph:
-            services.close_window();
+            window.close_window();
             return false;
         case MinimizeButton:
-            services.minimize_window();
+            window.minimize_window();
             break;
         default:
             if (id >= ExcludedApp0 && id <= ExcludedApp5) {
@@ -93,7 +94,7 @@ bool perform_control_action(int id, WindowServices& services, bool& start_at_sig
                 // A chip of an entry removed meanwhile does nothing.
                 if (i < s.excluded_apps.size()) {
                     s.excluded_apps.erase(s.excluded_apps.begin() + static_cast<long>(i));
-                    services.save_settings();
+                    program.save_settings();
                 }
             }
             break;

@@ -9,19 +9,31 @@
 
 namespace hv::ui {
 
-// What the settings window needs from the program around it and from its own window.
+// What the settings window needs from the program that opens it.
+class SettingsServices {
+  public:
+    virtual ~SettingsServices() = default;
+
+    // The live settings record, for reading and editing in place; save_settings after an edit.
+    virtual Settings& live_settings() = 0;
+    // Stores the live record; the registry watch then brings everything up to date.
+    virtual void save_settings() = 0;
+
+    virtual bool is_capturing_key() = 0;
+    // Starts recording a new custom switch key; the result arrives through the program.
+    virtual void begin_key_capture() = 0;
+    // Stops a recording in progress; does nothing when none is in progress.
+    virtual void cancel_key_capture() = 0;
+
+    // Rebuilds the tray icon's tooltip and picture from the live settings and the language.
+    virtual void refresh_tray_icon() = 0;
+};
+
+// What the settings window needs from its own window and from the start-up entry.
 class WindowServices {
   public:
     virtual ~WindowServices() = default;
 
-    virtual Settings& live_settings() = 0;
-    virtual void save_settings() = 0;
-
-    virtual bool is_capturing_key() = 0;
-    virtual void begin_key_capture() = 0;
-    virtual void cancel_key_capture() = 0;
-
-    virtual void refresh_tray_icon() = 0;
     // Sets the window's title to the current language's "Halverin settings".
     virtual void update_title() = 0;
 
@@ -35,6 +47,7 @@ class WindowServices {
 
 // Carries out the action of control `id`. `start_at_sign_in` is the window's cached state of the
 // start-up entry, read back after every change of it. Returns false when the window is gone.
-bool perform_control_action(int id, WindowServices& services, bool& start_at_sign_in);
+bool perform_control_action(int id, SettingsServices& program, WindowServices& window,
+                            bool& start_at_sign_in);
 
 }  // namespace hv::ui

@@ -8,7 +8,7 @@
 namespace hv::ui {
 namespace {
 
-class FakeServices : public WindowServices {
+class FakeServices : public SettingsServices, public WindowServices {
   public:
     Settings settings;
     int saves = 0;
@@ -46,7 +46,7 @@ class FakeServices : public WindowServices {
 class Actions : public ::testing::Test {
   protected:
     void TearDown() override { set_interface_language(u"en"); }
-    bool act(int id) { return perform_control_action(id, services, start_at_sign_in); }
+    bool act(int id) { return perform_control_action(id, services, services, start_at_sign_in); }
     FakeServices services;
     Settings& s = services.settings;
     bool start_at_sign_in = false;

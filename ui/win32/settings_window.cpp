@@ -222,8 +222,8 @@ void move_focus(bool backwards) {
 
 void perform_action(int id) {
     WindowState& s = state();
-    ShellServices services(s.window, program());
-    if (!perform_control_action(id, services, s.start_at_sign_in)) {
+    ShellServices window(s.window);
+    if (!perform_control_action(id, program(), window, s.start_at_sign_in)) {
         return;
     }
     if (s.window) {
@@ -298,7 +298,7 @@ bool on_activate(WPARAM wparam) {
         return false;
     }
     s.unikey_running = program().is_unikey_running();
-    s.start_at_sign_in = ShellServices(s.window, program()).start_at_sign_in_enabled();
+    s.start_at_sign_in = ShellServices(s.window).start_at_sign_in_enabled();
     repaint();
     // The default procedure would give the focus to the window itself, taking the caret out
     // of the test box.
@@ -540,7 +540,7 @@ void show_settings_window(ProgramServices& program) {
     const PixelBox box =
         window_box(s.scale, work.left, work.top, work.right - work.left, work.bottom - work.top);
 
-    s.start_at_sign_in = ShellServices(nullptr, program).start_at_sign_in_enabled();
+    s.start_at_sign_in = ShellServices(nullptr).start_at_sign_in_enabled();
     s.unikey_running = program.is_unikey_running();
     layout();
 
@@ -561,7 +561,7 @@ void refresh_settings_window() {
     if (!s.window) {
         return;
     }
-    s.start_at_sign_in = ShellServices(s.window, program()).start_at_sign_in_enabled();
+    s.start_at_sign_in = ShellServices(s.window).start_at_sign_in_enabled();
     SetWindowTextW(s.window, as_wide(ui_text(TextId::WindowTitle)));
     layout();
     repaint();

@@ -9,25 +9,6 @@
 
 namespace hv::ui {
 
-Settings& ShellServices::live_settings() {
-    return program_.live_settings();
-}
-void ShellServices::save_settings() {
-    program_.save_settings();
-}
-bool ShellServices::is_capturing_key() {
-    return program_.is_capturing_key();
-}
-void ShellServices::begin_key_capture() {
-    program_.begin_key_capture();
-}
-void ShellServices::cancel_key_capture() {
-    program_.cancel_key_capture();
-}
-void ShellServices::refresh_tray_icon() {
-    program_.refresh_tray_icon();
-}
-
 void ShellServices::update_title() {
     SetWindowTextW(window_, as_wide(ui_text(TextId::WindowTitle)));
 }

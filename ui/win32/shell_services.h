@@ -3,22 +3,14 @@
 #include <windows.h>
 
 #include "ui/settings_actions.h"
-#include "ui/win32/program_services.h"
 
 namespace hv::ui {
 
-// The settings window's services: the program's own, the start-up entry that setup keeps, and
-// the window's.
+// The settings window's own services, and the start-up entry that setup keeps.
 class ShellServices final : public WindowServices {
   public:
-    ShellServices(HWND window, ProgramServices& program) : window_(window), program_(program) {}
+    explicit ShellServices(HWND window) : window_(window) {}
 
-    Settings& live_settings() override;
-    void save_settings() override;
-    bool is_capturing_key() override;
-    void begin_key_capture() override;
-    void cancel_key_capture() override;
-    void refresh_tray_icon() override;
     void update_title() override;
     bool start_at_sign_in_enabled() override;
     void set_start_at_sign_in(bool enable) override;
@@ -28,7 +20,6 @@ class ShellServices final : public WindowServices {
 
   private:
     HWND window_;
-    ProgramServices& program_;
 };
 
 }  // namespace hv::ui
