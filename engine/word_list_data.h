@@ -22,9 +22,11 @@ struct FrontCodedList {
     bool contains(std::string_view word) const;
 };
 
-// Common English words: lower case, a to z only.
+// Common English words, lower case, a to z only, less every Telex spelling of a syllable of a
+// Vietnamese dictionary.
 extern const FrontCodedList english_list;
-// The syllables of Vietnamese words in common use, lower case, precomposed, as UTF-8.
+// Vietnamese syllables in common use that carry a mark, a tone or đ: lower case, precomposed,
+// as UTF-8.
 extern const FrontCodedList syllable_list;
 
 }  // namespace hv::engine::word_data

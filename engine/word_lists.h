@@ -4,11 +4,12 @@
 
 namespace hv::engine {
 
-// True when the keys of a word, in any case, spell a common English word. Only ASCII letters
-// can match.
+// True when the keys of a word, in any case, spell a common English word that is not also the
+// Telex spelling of a Vietnamese syllable. Only ASCII letters can match.
 bool is_common_english_word(std::u16string_view keys);
 
-// True when a composed word, in any case, is a Vietnamese syllable in common use.
+// True when a composed word, in any case, is a Vietnamese syllable in common use with a mark, a
+// tone or đ: the only syllables that differ from the keys typed for them.
 bool is_common_vietnamese_syllable(std::u16string_view word);
 
 }  // namespace hv::engine

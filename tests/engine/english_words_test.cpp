@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/word_lists.h"
+#include "dictionary_syllables.h"
 #include "engine/letters.h"
+#include "engine/word_lists.h"
 #include "engine_test_support.h"
 #include "screen_session.h"
 #include "utf8.h"
@@ -29,7 +31,8 @@ TEST(EnglishWords, Lookup) {
     const Case cases[] = {
         {u"coffeepot", true},  {u"Coffeepot", true},  {u"PESSIMISM", true},
         {u"esteemed", true},   {u"quests", true},     {u"reemerges", true},
-        {u"a", true},          {u"zygotes", true},    {u"thus", true},
+        {u"a", false},         {u"zygotes", true},    {u"thus", false},
+        {u"here", false},      {u"was", false},       {u"test", false},
         {u"coffeepo", false},  {u"coffeepots", true}, {u"", false},
         {u"aaaa", false},      {u"zzzzzz", false},    {u"co-op", false},
         {u"caf\u00E9", false}, {u"t3st", false},      {std::u16string(64, u'a'), false},
@@ -46,7 +49,7 @@ TEST(VietnameseSyllables, Lookup) {
     };
     const Case cases[] = {
         {u"thú", true},       {u"Thú", true},       {u"NGHIÊNG", true}, {u"việt", true},
-        {u"được", true},      {u"Đường", true},     {u"a", true},       {u"thu", true},
+        {u"được", true},      {u"Đường", true},     {u"a", false},      {u"thu", false},
         {u"cofeepot", false}, {u"thus", false},     {u"", false},       {u"gét", false},
         {u"thú ", false},     {u"nghiêngg", false},
     };
@@ -71,81 +74,11 @@ std::vector<std::u16string> read_lines(const char* path) {
     return lines;
 }
 
-std::u16string lower(std::u16string text) {
-    for (char16_t& unit : text) {
-        const DecomposedLetter parts = decompose_letter(unit);
-        if (unit == capital_d_stroke) {
-            unit = small_d_stroke;
-        } else if (parts.found && is_ascii_upper(parts.base)) {
-            for (int row = 0; row < vowel_row_count; ++row) {
-                for (int tone = 0; tone < tone_count; ++tone) {
-                    if (upper_vowels[row][tone] == unit) {
-                        unit = lower_vowels[row][tone];
-                    }
-                }
-            }
-        } else {
-            unit = ascii_lower(unit);
-        }
-    }
-    return text;
-}
-
-// The lower-case syllables of the Vietnamese dictionary (its first line is the entry count).
 std::set<std::u16string> dictionary_syllables() {
-    std::set<std::u16string> syllables;
-    const std::vector<std::u16string> lines = read_lines(HV_VIETNAMESE_WORDS);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        std::u16string word = lines[i].substr(0, lines[i].find(u'/'));
-        std::size_t start = 0;
-        while (start < word.size()) {
-            std::size_t end = word.find(u' ', start);
-            end = end == word.npos ? word.size() : end;
-            if (end > start) {
-                syllables.insert(lower(word.substr(start, end - start)));
-            }
-            start = end + 1;
-        }
-    }
-    return syllables;
-}
-
-enum class TonePlace { AtEnd, AfterVowel };
-
-// Telex keys for a syllable: each mark right after its vowel, the tone key at the end or right
-// after the vowel that carries it. Empty when the syllable holds a character Telex cannot type.
-std::u16string telex_keys(std::u16string_view syllable, TonePlace place) {
-    std::u16string keys;
-    char16_t tone_key = 0;
-    std::size_t tone_at = 0;
-    for (char16_t unit : syllable) {
-        if (unit == small_d_stroke) {
-            keys += u"dd";
-            continue;
-        }
-        const DecomposedLetter parts = decompose_letter(unit);
-        if (!parts.found) {
-            if (!is_ascii_lower(unit)) {
-                return {};
-            }
-            keys.push_back(unit);
-            continue;
-        }
-        keys.push_back(parts.base);
-        if (parts.mark == Mark::Circumflex) {
-            keys.push_back(parts.base);
-        } else if (parts.mark == Mark::Breve || parts.mark == Mark::Horn) {
-            keys.push_back(u'w');
-        }
-        if (parts.tone != Tone::None) {
-            tone_key = telex_tone_keys[static_cast<int>(parts.tone) - 1];
-            tone_at = keys.size();
-        }
-    }
-    if (tone_key != 0) {
-        keys.insert(place == TonePlace::AtEnd ? keys.size() : tone_at, 1, tone_key);
-    }
-    return keys;
+    std::optional<std::set<std::u16string>> syllables =
+        word_data::read_dictionary_syllables(HV_VIETNAMESE_WORDS);
+    EXPECT_TRUE(syllables) << HV_VIETNAMESE_WORDS;
+    return syllables.value_or(std::set<std::u16string>{});
 }
 
 std::u16string typed(std::u16string_view keys, bool english, bool modern = false) {
@@ -163,8 +96,8 @@ TEST(EnglishWords, NoSyllableOfTheVietnameseDictionaryChanges) {
     ASSERT_GT(syllables.size(), 6000u);
     std::size_t tried = 0;
     for (const std::u16string& syllable : syllables) {
-        for (TonePlace place : {TonePlace::AtEnd, TonePlace::AfterVowel}) {
-            const std::u16string keys = telex_keys(syllable, place);
+        for (auto place : {word_data::TonePlace::AtEnd, word_data::TonePlace::AfterVowel}) {
+            const std::u16string keys = word_data::telex_spelling(syllable, place);
             if (keys.empty()) {
                 continue;
             }

@@ -1,0 +1,91 @@
+// halverin-english-words ENGLISH DICTIONARY OUTPUT
+//
+// Writes the words of an English word list (the lower-case a-z ones) that may be kept as typed:
+// every word is left out that a Vietnamese dictionary's syllable would be lost to, because it is
+// the Telex spelling of a syllable or because the engine composes it into one (here -> hể,
+// was -> ứa) with either tone placement. Run at build time; nothing of the dictionary is written.
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "dictionary_syllables.h"
+#include "engine/composer.h"
+#include "engine/letters.h"
+#include "utf8.h"
+
+namespace {
+
+using hv::engine::Composer;
+
+std::u16string composed(const std::u16string& keys, bool modern_tone) {
+    Composer composer;
+    composer.method = hv::InputMethod::Telex;
+    composer.auto_restore = true;
+    composer.modern_tone = modern_tone;
+    for (const char16_t key : keys) {
+        composer.push_key(key);
+    }
+    return composer.final_text();
+}
+
+bool is_lower_ascii_word(const std::string& line) {
+    if (line.empty()) {
+        return false;
+    }
+    for (const char ch : line) {
+        if (ch < 'a' || ch > 'z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: halverin-english-words ENGLISH DICTIONARY OUTPUT\n");
+        return 2;
+    }
+    const auto syllables = hv::word_data::read_dictionary_syllables(argv[2]);
+    if (!syllables || syllables->empty()) {
+        std::fprintf(stderr, "halverin-english-words: %s is missing or not a UTF-8 dictionary\n",
+                     argv[2]);
+        return 1;
+    }
+    std::set<std::u16string> spellings;
+    for (const std::u16string& syllable : *syllables) {
+        for (auto place : {hv::word_data::TonePlace::AtEnd, hv::word_data::TonePlace::AfterVowel}) {
+            spellings.insert(hv::word_data::telex_spelling(syllable, place));
+        }
+    }
+
+    std::ifstream english(argv[1]);
+    if (!english) {
+        std::fprintf(stderr, "halverin-english-words: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
+    std::size_t kept = 0;
+    std::size_t left_out = 0;
+    for (std::string line; std::getline(english, line);) {
+        if (!is_lower_ascii_word(line)) {
+            continue;
+        }
+        const std::u16string keys(line.begin(), line.end());
+        if (spellings.contains(keys) || syllables->contains(composed(keys, false)) ||
+            syllables->contains(composed(keys, true))) {
+            ++left_out;
+            continue;
+        }
+        output << line << '\n';
+        ++kept;
+    }
+    if (!output.flush()) {
+        std::fprintf(stderr, "halverin-english-words: cannot write %s\n", argv[3]);
+        return 1;
+    }
+    std::printf("%zu English words kept, %zu left out as Vietnamese\n", kept, left_out);
+    return 0;
+}
