@@ -22,8 +22,8 @@ struct FrontCodedList {
     bool contains(std::string_view word) const;
 };
 
-// Common English words, lower case, a to z only, less every Telex spelling of a syllable of a
-// Vietnamese dictionary.
+// Common English words that Telex changes with some option, lower case, a to z only, less every
+// word that Telex turns into a syllable of a Vietnamese dictionary.
 extern const FrontCodedList english_list;
 // Vietnamese syllables in common use that carry a mark, a tone or đ: lower case, precomposed,
 // as UTF-8.

@@ -4,8 +4,8 @@
 
 namespace hv::engine {
 
-// True when the keys of a word, in any case, spell a common English word that is not also the
-// Telex spelling of a Vietnamese syllable. Only ASCII letters can match.
+// True when the keys of a word, in any case, spell a common English word that Telex may change
+// and does not turn into a Vietnamese syllable. Only ASCII letters can match.
 bool is_common_english_word(std::u16string_view keys);
 
 // True when a composed word, in any case, is a Vietnamese syllable in common use with a mark, a

@@ -29,13 +29,32 @@ TEST(EnglishWords, Lookup) {
         bool english;
     };
     const Case cases[] = {
-        {u"coffeepot", true},  {u"Coffeepot", true},  {u"PESSIMISM", true},
-        {u"esteemed", true},   {u"quests", true},     {u"reemerges", true},
-        {u"a", false},         {u"zygotes", true},    {u"thus", false},
-        {u"here", false},      {u"was", false},       {u"test", false},
-        {u"coffeepo", false},  {u"coffeepots", true}, {u"", false},
-        {u"aaaa", false},      {u"zzzzzz", false},    {u"co-op", false},
-        {u"caf\u00E9", false}, {u"t3st", false},      {std::u16string(64, u'a'), false},
+        // Words Telex would change, in any case.
+        {u"coffeepot", true},
+        {u"Coffeepot", true},
+        {u"PESSIMISM", true},
+        {u"esteemed", true},
+        {u"quests", true},
+        {u"reemerges", true},
+        {u"coffeepots", true},
+        // Words a syllable would be lost to: thú, hể, ứa, tét.
+        {u"thus", false},
+        {u"here", false},
+        {u"was", false},
+        {u"test", false},
+        // Words Telex never changes need no entry.
+        {u"a", false},
+        {u"the", false},
+        {u"zygotes", false},
+        // Not words of the list.
+        {u"coffeepo", false},
+        {u"", false},
+        {u"aaaa", false},
+        {u"zzzzzz", false},
+        {u"co-op", false},
+        {u"caf\u00E9", false},
+        {u"t3st", false},
+        {std::u16string(64, u'a'), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(is_common_english_word(c.keys), c.english) << ascii(c.keys);

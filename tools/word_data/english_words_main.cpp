@@ -1,9 +1,11 @@
 // halverin-english-words ENGLISH DICTIONARY OUTPUT
 //
-// Writes the words of an English word list (the lower-case a-z ones) that may be kept as typed:
-// every word is left out that a Vietnamese dictionary's syllable would be lost to, because it is
+// Writes the words of an English word list (the lower-case a-z ones) that may be kept as typed.
+// Left out: every word that a Vietnamese dictionary's syllable would be lost to, because it is
 // the Telex spelling of a syllable or because the engine composes it into one (here -> hể,
-// was -> ứa) with either tone placement. Run at build time; nothing of the dictionary is written.
+// was -> ứa) with either tone placement; and every word that Telex never changes with any
+// option, which the program would never look up. Run at build time; nothing of the dictionary
+// is written.
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -18,10 +20,10 @@ namespace {
 
 using hv::engine::Composer;
 
-std::u16string composed(const std::u16string& keys, bool modern_tone) {
+std::u16string composed(const std::u16string& keys, bool modern_tone, bool auto_restore = true) {
     Composer composer;
     composer.method = hv::InputMethod::Telex;
-    composer.auto_restore = true;
+    composer.auto_restore = auto_restore;
     composer.modern_tone = modern_tone;
     for (const char16_t key : keys) {
         composer.push_key(key);
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
     std::size_t kept = 0;
     std::size_t left_out = 0;
+    std::size_t unchanged = 0;
     for (std::string line; std::getline(english, line);) {
         if (!is_lower_ascii_word(line)) {
             continue;
@@ -79,6 +82,17 @@ int main(int argc, char** argv) {
             ++left_out;
             continue;
         }
+        // VNI needs digits to change a word, so Telex with every option decides.
+        bool changes = false;
+        for (const bool modern_tone : {false, true}) {
+            for (const bool auto_restore : {false, true}) {
+                changes = changes || composed(keys, modern_tone, auto_restore) != keys;
+            }
+        }
+        if (!changes) {
+            ++unchanged;
+            continue;
+        }
         output << line << '\n';
         ++kept;
     }
@@ -86,6 +100,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "halverin-english-words: cannot write %s\n", argv[3]);
         return 1;
     }
-    std::printf("%zu English words kept, %zu left out as Vietnamese\n", kept, left_out);
+    std::printf("%zu English words kept, %zu left out as Vietnamese, %zu never changed\n", kept,
+                left_out, unchanged);
     return 0;
 }
