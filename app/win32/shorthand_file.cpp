@@ -80,7 +80,8 @@ void load() {
     }
     ui::refresh_settings_window();
     if (state.status.refusal != engine::ShorthandRefusal::None && !(state.status == before)) {
-        MessageBoxW(nullptr, wide(shorthand_notice(state.status)).c_str(), L"Halverin", MB_ICONWARNING);
+        MessageBoxW(nullptr, wide(shorthand_notice(state.status)).c_str(), L"Halverin",
+                    MB_ICONWARNING);
     }
 }
 
