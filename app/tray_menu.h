@@ -18,6 +18,7 @@ enum class TrayCommand : unsigned {
     ShowSettings = 4,
     Exit = 5,
     ToggleCurrentApp = 6,
+    ToggleRememberPerApp = 7,
 };
 
 struct TrayMenuItem {
@@ -29,7 +30,7 @@ struct TrayMenuItem {
 };
 
 // The entries from top to bottom. The per-application entry is there only when app_name is not
-// empty.
+// empty; "Remember on / off for each app" follows it.
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name);

@@ -1,17 +1,18 @@
 #include "settings/settings_store.h"
 
+#include "settings/app_states.h"
 #include "settings/excluded_apps.h"
 
 namespace hv {
 
 namespace {
 
-// "Enabled", "AutoRestore", "OffInFullscreen": on unless stored as 0.
+// "Enabled", "AutoRestore", "OffInFullscreen", "ClearSelection": on unless stored as 0.
 bool on_unless_zero(std::optional<std::uint32_t> value) {
     return !value || *value != 0;
 }
 
-// "ModernTone": on only when stored as non-zero.
+// "ModernTone", "RememberPerApp": on only when stored as non-zero.
 bool on_if_nonzero(std::optional<std::uint32_t> value) {
     return value && *value != 0;
 }
@@ -46,6 +47,9 @@ Settings read_settings(const SettingsSource& source) {
     }
     settings.off_in_fullscreen = on_unless_zero(source.read_number(names::off_in_fullscreen));
     settings.excluded_apps = parse_excluded_apps(up_to_nul(source.read_text(names::excluded_apps)));
+    settings.clear_selection = on_unless_zero(source.read_number(names::clear_selection));
+    settings.remember_per_app = on_if_nonzero(source.read_number(names::remember_per_app));
+    settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
     return settings;
 }
 
@@ -61,6 +65,9 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_number(names::off_in_fullscreen, settings.off_in_fullscreen ? 1 : 0);
     sink.write_text(names::excluded_apps, format_excluded_apps(settings.excluded_apps));
     sink.write_text(names::ui_language, settings.ui_language);
+    sink.write_number(names::clear_selection, settings.clear_selection ? 1 : 0);
+    sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
+    sink.write_text(names::app_states, format_app_states(settings.app_states));
 }
 
 }  // namespace hv

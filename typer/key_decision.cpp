@@ -5,6 +5,7 @@
 
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
+#include "typer/selection_guard.h"
 
 namespace hv::typer {
 
@@ -52,6 +53,19 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
 void KeyDecision::on_mouse_button() {
     full_reset();
     system_.wake_watcher();
+}
+
+void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
+    if (!system_.log_open()) {
+        return;
+    }
+    char line[96];
+    const int length = std::snprintf(
+        line, sizeof line, "%llu HOOKS reinstalled keyboard=%d mouse=%d\n",
+        static_cast<unsigned long long>(system_.tick_count()), keyboard ? 1 : 0, mouse ? 1 : 0);
+    if (length > 0) {
+        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
+    }
 }
 
 Verdict KeyDecision::on_key_up(std::uint8_t key) {
@@ -310,9 +324,7 @@ void KeyDecision::mark_swallow_up(std::uint8_t key, bool shift) {
 }
 
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    if (std::optional<InjectionJob> job = edit_job(old_text, new_text)) {
-        shared_.queue.push(std::move(*job));
-    }
+    queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection);
 }
 
 void KeyDecision::queue_text(std::u16string text) {

@@ -36,6 +36,8 @@ class KeyDecision {
     Verdict on_key(const KeyEvent& event);
     // A mouse button went down: the caret may have moved, so the word is abandoned.
     void on_mouse_button();
+    // The hooks were installed again after Windows had removed them: a line in the log.
+    void log_hooks_reinstalled(bool keyboard, bool mouse);
 
     const Settings& settings() const { return settings_; }
     const engine::Composer& composer() const { return composer_; }

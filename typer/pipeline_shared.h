@@ -53,6 +53,9 @@ struct PipelineShared {
     std::atomic<WindowId> capture_window{0};
     std::atomic<bool> capture_armed{false};
     HeldModifierSides held_sides;
+    // The 32-bit tick at which either hook last saw an event (the start until then): the
+    // foreground watcher compares it with the system's last input to notice lost hooks.
+    std::atomic<std::uint32_t> last_hook_event_tick{0};
 };
 
 }  // namespace hv::typer

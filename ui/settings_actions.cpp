@@ -77,6 +77,10 @@ bool perform_control_action(int id, WindowServices& services, bool& start_at_sig
             s.off_in_fullscreen = !s.off_in_fullscreen;
             services.save_settings();
             break;
+        case ClearSelectionToggle:
+            s.clear_selection = !s.clear_selection;
+            services.save_settings();
+            break;
         case ProfileLink:
             services.open_profile_page();
             break;

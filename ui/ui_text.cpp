@@ -8,7 +8,8 @@ namespace {
 
 // Every text the resident program shows, by id, in English, Vietnamese and Japanese. Texts 7, 8,
 // 9, 13, 16, 19, 20, 28, 29 and 34 are shown through ui_label. Text 32 holds one "%s" for the
-// name of the application in front; text 36 is kept for its id although no screen shows it.
+// name of the application in front; the part of text 37 in brackets is shown as a secondary
+// label; text 36 is kept for its id although no screen shows it.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -76,6 +77,10 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {36, u"Click: switch Vietnamese / English. Right-click: menu.",
      u"Bấm: chuyển Việt / Anh. Bấm phải: menu.",
      u"クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。"},
+    {37, u"Work with autocomplete (address bars)", u"Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)",
+     u"入力補完に対応 (アドレスバー)"},
+    {38, u"Remember on / off for each app", u"Nhớ bật / tắt cho từng ứng dụng",
+     u"アプリごとにオン / オフを記憶"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -24,13 +24,13 @@ struct InterfaceLanguageChoice {
     const char16_t* name;  // "English", "Tiếng Việt", "日本語"
 };
 
-inline constexpr int ui_text_count = 37;
+inline constexpr int ui_text_count = 39;
 
-// All 37 texts in id order: entry n has id n.
+// All texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
-// The text of entry id (0..36) in the current language; valid for the life of the process. An
-// id outside the table gives an empty text.
+// The text of entry id (0..ui_text_count - 1) in the current language; valid for the life of the
+// process. An id outside the table gives an empty text.
 const char16_t* ui_text(int id);
 // ui_text without trailing ":", "：" and blanks, for headings and captions.
 std::u16string ui_label(int id);

@@ -43,26 +43,42 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasSevenEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasEightEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    ASSERT_EQ(items.size(), 7u);
+    ASSERT_EQ(items.size(), 8u);
     EXPECT_EQ(items[0].command, TrayCommand::ToggleTyping);
     EXPECT_EQ(items[0].text, u"Vietnamese typing\tCtrl+Shift");
     EXPECT_TRUE(items[0].checked);
-    EXPECT_EQ(items[1].command, TrayCommand::None);
-    EXPECT_EQ(items[2].text, u"Telex");
-    EXPECT_FALSE(items[2].checked);
-    EXPECT_TRUE(items[2].radio);
-    EXPECT_EQ(items[3].text, u"VNI");
-    EXPECT_TRUE(items[3].checked);
-    EXPECT_EQ(items[4].command, TrayCommand::None);
-    EXPECT_EQ(items[5].command, TrayCommand::ShowSettings);
-    EXPECT_EQ(items[5].text, u"Settings…");
-    EXPECT_TRUE(items[5].bold);
-    EXPECT_EQ(items[6].command, TrayCommand::Exit);
-    EXPECT_EQ(items[6].text, u"Exit");
+    EXPECT_EQ(items[1].command, TrayCommand::ToggleRememberPerApp);
+    EXPECT_EQ(items[1].text, u"Remember on / off for each app");
+    EXPECT_FALSE(items[1].checked);
+    EXPECT_EQ(items[2].command, TrayCommand::None);
+    EXPECT_EQ(items[3].text, u"Telex");
+    EXPECT_FALSE(items[3].checked);
+    EXPECT_TRUE(items[3].radio);
+    EXPECT_EQ(items[4].text, u"VNI");
+    EXPECT_TRUE(items[4].checked);
+    EXPECT_EQ(items[5].command, TrayCommand::None);
+    EXPECT_EQ(items[6].command, TrayCommand::ShowSettings);
+    EXPECT_EQ(items[6].text, u"Settings…");
+    EXPECT_TRUE(items[6].bold);
+    EXPECT_EQ(items[7].command, TrayCommand::Exit);
+    EXPECT_EQ(items[7].text, u"Exit");
+}
+
+TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
+    Settings settings;
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe"),
+              TrayFollowUp::Save);
+    EXPECT_TRUE(settings.remember_per_app);
+    const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
+    ASSERT_EQ(items.size(), 9u);
+    EXPECT_EQ(items[2].command, TrayCommand::ToggleRememberPerApp);
+    EXPECT_TRUE(items[2].checked);
+    apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe");
+    EXPECT_FALSE(settings.remember_per_app);
 }
 
 TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesBack) {
@@ -72,7 +88,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 9u);
     EXPECT_FALSE(items[0].checked);
     EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
     EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");

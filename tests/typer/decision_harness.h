@@ -46,7 +46,15 @@ class DecisionTest : public ::testing::Test {
     bool fast_worker = true;
     std::vector<InjectionJob> sent_jobs;  // every job the worker sent, in order
 
-    void SetUp() override { start(Settings{}); }
+    void SetUp() override { start(first_settings()); }
+
+    // The defaults, but every edit one job: the placeholder that precedes edits which erase has
+    // tests of its own.
+    static Settings first_settings() {
+        Settings settings;
+        settings.clear_selection = false;
+        return settings;
+    }
 
     void start(const Settings& settings) {
         decision = std::make_unique<KeyDecision>(system, shared, settings, main_window);

@@ -49,6 +49,8 @@ constexpr std::string_view expected_rows = R"(
 34|Off in these apps|Tắt trong các ứng dụng|オフにするアプリ
 35|None. Right-click the tray icon while using an app to add it.|Chưa có. Đang dùng ứng dụng nào thì bấm phải vào icon khay để thêm.|なし。アプリの使用中にトレイアイコンを右クリックして追加します。
 36|Click: switch Vietnamese / English. Right-click: menu.|Bấm: chuyển Việt / Anh. Bấm phải: menu.|クリック: ベトナム語 / 英語の切り替え。右クリック: メニュー。
+37|Work with autocomplete (address bars)|Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)|入力補完に対応 (アドレスバー)
+38|Remember on / off for each app|Nhớ bật / tắt cho từng ứng dụng|アプリごとにオン / オフを記憶
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {
