@@ -1,6 +1,7 @@
 // A window with one field that completes inline from a short history, the way a browser's
 // address bar does: after every typed character the rest of the first entry that starts with
 // the text before the caret is appended and selected; erasing never brings a completion back.
+// Escape empties it.
 //
 //   completion-field           shows the window until it is closed
 //   completion-field --text    prints the field's text (UTF-8) of the running window
@@ -19,9 +20,12 @@ constexpr std::array<std::wstring_view, 5> history = {
 
 WNDPROC edit_proc = nullptr;
 
+// Asked with messages, so that it works from another process too.
 std::wstring field_text(HWND edit) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), int(text.size()))));
+    const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
     return text;
 }
 
@@ -45,6 +49,11 @@ void complete(HWND edit) {
 }
 
 LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+    // Escape empties the field, as an address bar gives up what was typed.
+    if (message == WM_KEYDOWN && wparam == VK_ESCAPE) {
+        SetWindowTextW(edit, L"");
+        return 0;
+    }
     const LRESULT result = CallWindowProcW(edit_proc, edit, message, wparam, lparam);
     if (message == WM_CHAR && wparam >= 0x20 && wparam != 0x7F) {
         complete(edit);

@@ -8,6 +8,8 @@ source "$(dirname "$0")/session.bash"
 start_halverin --tray
 wine "$HV_COMPLETION_FIELD" >/dev/null 2>&1 &
 field=$(x_window completion-field '^Completion field$')
+# Clear of Notepad and of the tray window in the top-left corner.
+xdotool windowmove --sync "$field" 1000 700
 
 field_text() {
     wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
@@ -31,8 +33,8 @@ settled_field_text() {
 }
 
 check_field() {  # KEYS EXPECTED WHAT
-    xdotool mousemove --window "$field" 100 45 click 1
-    xdotool key --delay 50 ctrl+a BackSpace
+    xdotool mousemove --window "$field" 100 25 click 1
+    xdotool key --delay 50 Escape
     type_keys "$1" 60
     expect_eq "$(settled_field_text)" "$2" "$3"
 }

@@ -9,6 +9,8 @@ reg_set_dword RememberPerApp 1
 start_halverin --tray
 wine "$HV_COMPLETION_FIELD" >/dev/null 2>&1 &
 field=$(x_window completion-field '^Completion field$')
+# Clear of Notepad and of the tray window in the top-left corner.
+xdotool windowmove --sync "$field" 1000 700
 notepad=$(open_notepad)
 
 field_text() {
@@ -20,7 +22,7 @@ front() {  # WINDOW
     if [ "$1" = "$notepad" ]; then
         xdotool mousemove --window "$1" 200 150 click 1
     else
-        xdotool mousemove --window "$1" 100 45 click 1
+        xdotool mousemove --window "$1" 100 25 click 1
     fi
 }
 
@@ -66,7 +68,7 @@ expect_eq "$(settled_notepad_text 1)" 'ddaay ' "Notepad types English"
 front "$field"
 eventually 10 reg_is Enabled 0x1 || fail "the field in front again should switch typing on"
 eventually 10 tray_shows V || fail "the icon should show V in the field"
-xdotool key --delay 50 ctrl+a BackSpace
+xdotool key --delay 50 Escape
 type_keys 'ddaay ' 60
 sleep 2
 expect_eq "$(field_text)" 'đây ' "the field types Vietnamese"
