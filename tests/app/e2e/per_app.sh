@@ -26,13 +26,6 @@ front() {  # WINDOW
     fi
 }
 
-front "$notepad"
-sleep 0.5
-xdotool key ctrl+shift
-eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift in Notepad should switch typing off"
-eventually 10 bash -c "wine reg query 'HKCU\\Software\\Halverin' /v AppStates | grep -q 'notepad.exe=0'" ||
-    fail "Notepad's state should be remembered"
-
 app_states() {
     wine reg query 'HKCU\Software\Halverin' /v AppStates 2>/dev/null | tr -d '\r' |
         awk '$1 == "AppStates" { print $3 }'
@@ -41,9 +34,10 @@ app_states_are() {  # TEXT
     [ "$(app_states)" = "$1" ]
 }
 
-# Typing off in Notepad.
+# Typing on in Notepad, which also shows that the hooks are in place; then switched off there.
 front "$notepad"
-sleep 0.5
+type_keys 'ddaay '
+expect_eq "$(settled_notepad_text 1)" 'đây ' "Notepad types Vietnamese at first"
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift in Notepad should switch typing off"
 eventually 10 app_states_are 'notepad.exe=0' || fail "Notepad's state should be remembered"
