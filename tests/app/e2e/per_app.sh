@@ -17,8 +17,10 @@ field_text() {
     wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
 }
 
-# A click inside the window's text box, away from Notepad's menu bar.
+# Gives the window the keyboard (which makes it Wine's foreground window), then clicks inside its
+# text box, away from Notepad's menu bar.
 front() {  # WINDOW
+    xdotool windowfocus --sync "$1"
     if [ "$1" = "$notepad" ]; then
         xdotool mousemove --window "$1" 200 150 click 1
     else
@@ -49,7 +51,7 @@ expect_eq "$(reg_value Enabled)" 0x0 "an application without a remembered state 
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x1 || fail "Ctrl+Shift in the field should switch typing on"
 eventually 10 app_states_are 'notepad.exe=0;completion-field.exe=1' ||
-    fail "the field's state should be remembered after Notepad's"
+    fail "the field's state should be remembered after Notepad's, AppStates is [$(app_states)]"
 
 # Back and forth: each application gets its state back, and the icon shows it.
 front "$notepad"
