@@ -82,6 +82,9 @@ expect_selected "日本語 after its click" 802 291 1
 keep_screenshot settings_window_japanese.png
 click 731 307
 expect_state "Tiếng Việt" "UiLanguage=vi" "Title=Cài đặt Halverin"
+park_mouse
+screenshot
+keep_screenshot settings_window_vietnamese.png
 click 609 307
 expect_state "English" "UiLanguage=en" "Title=Halverin settings"
 
