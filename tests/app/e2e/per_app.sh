@@ -9,23 +9,31 @@ reg_set_dword RememberPerApp 1
 start_halverin --tray
 wine "$HV_COMPLETION_FIELD" >/dev/null 2>&1 &
 field=$(x_window completion-field '^Completion field$')
-# Clear of Notepad and of the tray window in the top-left corner.
-xdotool windowmove --sync "$field" 1000 700
 notepad=$(open_notepad)
+# Below Notepad, which opens large: a click meant for the field must not land in Notepad.
+eval "$(xdotool getwindowgeometry --shell "$notepad")"
+xdotool windowmove --sync "$field" 1000 $((Y + HEIGHT + 10))
 
 field_text() {
     wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
 }
 
-# Gives the window the keyboard (which makes it Wine's foreground window), then clicks inside its
-# text box, away from Notepad's menu bar.
+# Brings the window to the front as a user does: raised, then clicked inside its text box (away
+# from Notepad's menu bar). Without a window manager only the click makes it Windows' foreground
+# window; the keyboard focus alone leaves the foreground with the desktop. Waits until Windows
+# names the application in front, so that what follows tests Halverin and not Wine.
 front() {  # WINDOW
-    xdotool windowfocus --sync "$1"
-    if [ "$1" = "$notepad" ]; then
-        xdotool mousemove --window "$1" 200 150 click 1
-    else
-        xdotool mousemove --window "$1" 100 25 click 1
+    local app=notepad.exe x=200 y=150
+    if [ "$1" = "$field" ]; then
+        app=completion-field.exe x=100 y=25
     fi
+    xdotool windowraise "$1" windowfocus --sync "$1"
+    xdotool mousemove --window "$1" "$x" "$y" click 1
+    eventually 10 foreground_is "$app" ||
+        fail "Wine did not bring $app to the front: $(probe foreground | tr '\n' ' ')"
+}
+foreground_is() {  # EXE
+    probe foreground | grep -qx "foreground $1"
 }
 
 app_states() {
