@@ -11,6 +11,7 @@ enum class AppMessage : std::uint32_t {
     ShowSettings = 0x8002,   // WM_APP+2, posted by a later start of the executable
     TrayCallback = 0x8003,   // WM_APP+3, the notification-area icon's callback
     KeyCaptured = 0x8004,    // WM_APP+4, wParam: modifier mask, lParam: virtual key (0: cancelled)
+    AppChanged = 0x8005,     // WM_APP+5, the application the user works in changed
 };
 
 }  // namespace hv

@@ -28,6 +28,8 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
         items.push_back({TrayCommand::ToggleCurrentApp, current_app_item_text(app_name),
                          settings.is_excluded(app_name)});
     }
+    items.push_back({TrayCommand::ToggleRememberPerApp, ui_text(TextId::MenuRememberPerApp),
+                     settings.remember_per_app});
     items.push_back({});
     const bool telex = settings.method == InputMethod::Telex;
     items.push_back({TrayCommand::UseTelex, u"Telex", telex, true});
@@ -84,6 +86,9 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
                 return TrayFollowUp::Nothing;
             }
             toggle_excluded_app(settings, app_name);
+            return TrayFollowUp::Save;
+        case TrayCommand::ToggleRememberPerApp:
+            settings.remember_per_app = !settings.remember_per_app;
             return TrayFollowUp::Save;
         case TrayCommand::None:
             break;

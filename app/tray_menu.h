@@ -21,6 +21,7 @@ enum class TrayCommand : unsigned {
     ToggleShorthand = 7,
     EditShorthand = 8,
     ToggleKeepEnglish = 9,
+    ToggleRememberPerApp = 10,
 };
 
 struct TrayMenuItem {
@@ -32,7 +33,7 @@ struct TrayMenuItem {
 };
 
 // The entries from top to bottom. The per-application entry is there only when app_name is not
-// empty.
+// empty; "Remember on / off for each app" follows it.
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/input_method.h"
+#include "settings/app_states.h"
 
 namespace hv {
 
@@ -34,12 +36,25 @@ struct Settings {
     std::vector<std::u16string> excluded_apps;  // executable file names, e.g. u"notepad.exe"
     bool shorthand = true;      // the user's abbreviations are expanded at word ends
     bool keep_english = false;  // common English words are shown as typed at word ends
+    // Every edit that erases first types a placeholder and erases it too, so that a completion
+    // a field selected after the caret (address bars) goes instead of the user's text.
+    bool clear_selection = true;
+    // Typing on or off follows the application in front, as the user last switched it there.
+    bool remember_per_app = false;
+    std::vector<AppState> app_states;  // oldest first, at most max_app_states
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;
 
     bool operator==(const Settings&) const = default;
 };
+
+// Typing was switched on or off while `app` was in front (the application the user worked in
+// last): while remember_per_app is on, the new state is remembered for it.
+void note_typing_switch(Settings& settings, std::u16string_view app);
+// The state typing takes now that `app` came to the front: its remembered state, when
+// remember_per_app is on and that differs from enabled.
+std::optional<bool> typing_state_for_app(const Settings& settings, std::u16string_view app);
 
 // The interface language to show: ui_language when it is exactly "en", "vi" or "ja", else the
 // one that follows from the user's default UI language (a LANGID): Japanese gives "ja",

@@ -1,17 +1,19 @@
 #include "settings/settings_store.h"
 
+#include "settings/app_states.h"
 #include "settings/excluded_apps.h"
 
 namespace hv {
 
 namespace {
 
-// "Enabled", "AutoRestore", "OffInFullscreen", "Shorthand": on unless stored as 0.
+// "Enabled", "AutoRestore", "OffInFullscreen", "Shorthand", "ClearSelection": on unless
+// stored as 0.
 bool on_unless_zero(std::optional<std::uint32_t> value) {
     return !value || *value != 0;
 }
 
-// "ModernTone", "KeepEnglish": on only when stored as non-zero.
+// "ModernTone", "KeepEnglish", "RememberPerApp": on only when stored as non-zero.
 bool on_if_nonzero(std::optional<std::uint32_t> value) {
     return value && *value != 0;
 }
@@ -48,6 +50,9 @@ Settings read_settings(const SettingsSource& source) {
     settings.excluded_apps = parse_excluded_apps(up_to_nul(source.read_text(names::excluded_apps)));
     settings.shorthand = on_unless_zero(source.read_number(names::shorthand));
     settings.keep_english = on_if_nonzero(source.read_number(names::keep_english));
+    settings.clear_selection = on_unless_zero(source.read_number(names::clear_selection));
+    settings.remember_per_app = on_if_nonzero(source.read_number(names::remember_per_app));
+    settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
     return settings;
 }
 
@@ -65,6 +70,9 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_text(names::ui_language, settings.ui_language);
     sink.write_number(names::shorthand, settings.shorthand ? 1 : 0);
     sink.write_number(names::keep_english, settings.keep_english ? 1 : 0);
+    sink.write_number(names::clear_selection, settings.clear_selection ? 1 : 0);
+    sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
+    sink.write_text(names::app_states, format_app_states(settings.app_states));
 }
 
 }  // namespace hv

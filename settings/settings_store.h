@@ -26,6 +26,9 @@ inline constexpr std::u16string_view off_in_fullscreen = u"OffInFullscreen";
 inline constexpr std::u16string_view excluded_apps = u"ExcludedApps";
 inline constexpr std::u16string_view shorthand = u"Shorthand";
 inline constexpr std::u16string_view keep_english = u"KeepEnglish";
+inline constexpr std::u16string_view clear_selection = u"ClearSelection";
+inline constexpr std::u16string_view remember_per_app = u"RememberPerApp";
+inline constexpr std::u16string_view app_states = u"AppStates";
 }  // namespace setting_names
 
 // Reads stored values. Absent means missing, of another type or unreadable.
@@ -51,7 +54,7 @@ class SettingsSink {
 // be read takes its default.
 Settings read_settings(const SettingsSource& source);
 
-// All twelve values, in a fixed order, whether or not they changed.
+// All fifteen values, in a fixed order, whether or not they changed.
 void write_settings(const Settings& settings, SettingsSink& sink);
 
 }  // namespace hv

@@ -74,6 +74,11 @@ void ForegroundWatcher::pass(bool woken) {
         remember_application(foreground);
         previous_window_ = foreground;
     }
+
+    if (hook_watchdog_.hooks_lost(system_.last_input_tick(), shared_.last_hook_event_tick.load(),
+                                  static_cast<std::uint32_t>(now))) {
+        system_.reinstall_hooks();
+    }
 }
 
 bool ForegroundWatcher::input_method_native(WindowId foreground) {
@@ -122,7 +127,11 @@ void ForegroundWatcher::remember_application(WindowId foreground) {
     }
     std::u16string name = system_.process_file_name(process);
     if (!name.empty() && lower_case(name) != u"explorer.exe") {
+        const bool changed = shared_.app_name.get() != name;
         shared_.app_name.set(std::move(name));
+        if (changed) {
+            system_.app_changed();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
+#include "typer/selection_guard.h"
 
 namespace hv::typer {
 
@@ -60,6 +61,19 @@ void KeyDecision::on_mouse(MouseEvent event) {
     if (event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();
+    }
+}
+
+void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
+    if (!system_.log_open()) {
+        return;
+    }
+    char line[96];
+    const int length = std::snprintf(
+        line, sizeof line, "%llu HOOKS reinstalled keyboard=%d mouse=%d\n",
+        static_cast<unsigned long long>(system_.tick_count()), keyboard ? 1 : 0, mouse ? 1 : 0);
+    if (length > 0) {
+        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
     }
 }
 
@@ -356,10 +370,7 @@ void KeyDecision::guard() {
 }
 
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    if (std::optional<InjectionJob> job = edit_job(old_text, new_text)) {
-        job->held = held_sides_;
-        shared_.queue.push(std::move(*job));
-    }
+    queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {

@@ -48,6 +48,8 @@ class KeyDecision {
     // Any mouse event comes between Ctrl and Shift, so they no longer switch typing; a button
     // pressed may also have moved the caret, so the word is abandoned.
     void on_mouse(MouseEvent event);
+    // The hooks were installed again after Windows had removed them: a line in the log.
+    void log_hooks_reinstalled(bool keyboard, bool mouse);
 
     const Settings& settings() const { return settings_; }
     const engine::Composer& composer() const { return composer_; }

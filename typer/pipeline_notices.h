@@ -4,8 +4,9 @@
 
 namespace hv::typer {
 
-// What the pipeline tells the program around it. Called on the hook thread: an implementation
-// only hands the news to its own thread and returns at once.
+// What the pipeline tells the program around it. Called on the pipeline's own threads (the hook
+// thread, the foreground watcher): an implementation only hands the news to its own thread and
+// returns at once.
 class PipelineNotices {
   public:
     virtual ~PipelineNotices() = default;
@@ -14,6 +15,8 @@ class PipelineNotices {
     // The key combination pressed while a capture was armed: its ModifierMask and virtual key;
     // vk 0 when Escape alone cancelled the capture.
     virtual void key_captured(std::uint32_t mods, std::uint32_t vk) = 0;
+    // The application the user works in changed (current_app_name names the new one).
+    virtual void app_changed() = 0;
 };
 
 }  // namespace hv::typer

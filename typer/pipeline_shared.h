@@ -54,6 +54,9 @@ struct PipelineShared {
     std::atomic<bool> stopping{false};
     // The user's shorthand, loaded by the main thread, read by the hook thread at word ends.
     engine::ShorthandSlot shorthand;
+    // The 32-bit tick at which either hook last saw an event (the start until then): the
+    // foreground watcher compares it with the system's last input to notice lost hooks.
+    std::atomic<std::uint32_t> last_hook_event_tick{0};
 };
 
 }  // namespace hv::typer

@@ -46,6 +46,13 @@ class WatcherSystem {
     virtual std::uint32_t window_process_id(WindowId window) = 0;
     virtual std::uint32_t own_process_id() = 0;
     virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
+
+    // The 32-bit tick of the system's last keyboard or mouse input (GetLastInputInfo).
+    virtual std::uint32_t last_input_tick() = 0;
+    // Asks the hook thread to install both hooks again.
+    virtual void reinstall_hooks() = 0;
+    // Tells the program that the application the user works in changed.
+    virtual void app_changed() = 0;
 };
 
 }  // namespace hv::typer

@@ -33,9 +33,11 @@ ControlRects fixed_control_rects() {
     r[LanguageEnglish] = {552, 285, 666, 329};
     r[LanguageVietnamese] = {674, 285, 788, 329};
     r[LanguageJapanese] = {796, 285, 910, 329};
-    r[StartAtSignInToggle] = {552, 362, 910, 406};
-    r[FullscreenToggle] = {552, 438, 910, 482};
-    r[TestBox] = {552, 563, 910, 615};
+    // The three toggles of the right column, 60 apart.
+    r[StartAtSignInToggle] = {552, 346, 910, 390};
+    r[FullscreenToggle] = {552, 406, 910, 450};
+    r[ClearSelectionToggle] = {552, 466, 910, 510};
+    r[TestBox] = {552, 575, 910, 619};
     r[MinimizeButton] = {822, 0, 868, 52};
     r[MaximizeGlyph] = {868, 0, 914, 52};
     r[CloseGlyph] = {914, 0, 960, 52};
@@ -176,9 +178,9 @@ PixelBox window_box(float scale, int work_left, int work_top, int work_width, in
 TestBoxPlacement test_box_placement(float scale) {
     TestBoxPlacement p;
     p.box.left = round_pixels(592 * scale);
-    p.box.top = round_pixels(577 * scale);
+    p.box.top = round_pixels(585 * scale);
     p.box.width = round_pixels(902 * scale) - p.box.left;
-    p.box.height = round_pixels(601 * scale) - p.box.top;
+    p.box.height = round_pixels(609 * scale) - p.box.top;
     p.font_height = -round_pixels(16 * scale);
     return p;
 }

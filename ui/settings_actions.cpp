@@ -78,6 +78,10 @@ bool perform_control_action(int id, SettingsServices& program, WindowServices& w
             s.off_in_fullscreen = !s.off_in_fullscreen;
             program.save_settings();
             break;
+        case ClearSelectionToggle:
+            s.clear_selection = !s.clear_selection;
+            program.save_settings();
+            break;
         case ProfileLink:
             window.open_profile_page();
             break;

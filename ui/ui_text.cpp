@@ -9,7 +9,8 @@ namespace {
 // Every text the resident program shows, by id, in English, Vietnamese and Japanese. Texts 7, 8,
 // 9, 13, 16, 19, 20, 28, 29 and 34 are shown through ui_label. Text 32 holds one "%s" for the
 // name of the application in front; text 36 is kept for its id although no screen shows it.
-// Text 37 is the message box shown when the settings window cannot be drawn.
+// Text 37 is the message box shown when the settings window cannot be drawn; the part of
+// text 46 in brackets is shown as a secondary label.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -116,6 +117,10 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"danh sách cũ vẫn dùng.",
      u"短縮入力ファイルの %s 行目の展開後の文字列が 1,000 文字を超えています。ファイルは読み込"
      u"まず、以前のリストを使います。"},
+    {46, u"Work with autocomplete (address bars)", u"Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)",
+     u"入力補完に対応 (アドレスバー)"},
+    {47, u"Remember on / off for each app", u"Nhớ bật / tắt cho từng ứng dụng",
+     u"アプリごとにオン / オフを記憶"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -72,11 +72,13 @@ enum class TextId : std::int32_t {
     ShorthandNotUtf8 = 43,
     ShorthandAbbreviationTooLong = 44,
     ShorthandExpansionTooLong = 45,
+    AutocompleteToggle = 46,
+    MenuRememberPerApp = 47,
 };
 
-inline constexpr int ui_text_count = 46;
+inline constexpr int ui_text_count = 48;
 
-// All 46 texts in id order: entry n has id n.
+// All 48 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

@@ -5,6 +5,8 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
+#include <optional>
+
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
 #include "app/captured_key.h"
@@ -59,6 +61,9 @@ class MainWindowNotices final : public typer::PipelineNotices {
     }
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(shell.main_window, message(AppMessage::KeyCaptured), mods, vk);
+    }
+    void app_changed() override {
+        PostMessageW(shell.main_window, message(AppMessage::AppChanged), 0, 0);
     }
 };
 
@@ -129,6 +134,15 @@ void on_key_captured(WPARAM mods, LPARAM vk) {
     refresh_tray_icon();
 }
 
+// Another application came to the front: typing takes the state remembered for it, if any.
+void restore_typing_state_of_app() {
+    if (const std::optional<bool> state =
+            typing_state_for_app(shell.live, typer::current_app_name())) {
+        shell.live.enabled = *state;
+        save_settings();
+    }
+}
+
 LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
     if (shell.taskbar_created != 0 && msg == shell.taskbar_created) {
         // Explorer restarted and the notification area is new: draw for its DPI and add again.
@@ -162,6 +176,9 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
             return 0;
         case message(AppMessage::KeyCaptured):
             on_key_captured(wparam, lparam);
+            return 0;
+        case message(AppMessage::AppChanged):
+            restore_typing_state_of_app();
             return 0;
         default:
             return DefWindowProcW(window, msg, wparam, lparam);
@@ -247,6 +264,10 @@ Settings& live_settings() {
 }
 
 void save_settings() {
+    // Every switch of typing on or off, wherever it was made, passes here before it is stored.
+    if (shell.live.remember_per_app && shell.live.enabled != load_stored_settings().enabled) {
+        note_typing_switch(shell.live, typer::current_app_name());
+    }
     store_settings(shell.live);
 }
 

@@ -161,12 +161,44 @@ int print_notepad_text() {
     return 0;
 }
 
+// The executable file name of a window's process; empty when it cannot be asked.
+std::wstring process_name_of(HWND window) {
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process_id);
+    if (process == nullptr) {
+        return {};
+    }
+    wchar_t path[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    const bool named = QueryFullProcessImageNameW(process, 0, path, &size);
+    CloseHandle(process);
+    if (!named) {
+        return {};
+    }
+    const std::wstring full(path, size);
+    const auto slash = full.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? full : full.substr(slash + 1);
+}
+
+// What Windows calls the window in front and the window with the keyboard focus: the process of
+// each, one per line ("-" for none).
+int print_foreground() {
+    const HWND foreground = GetForegroundWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const HWND focus = GetGUIThreadInfo(0, &info) ? info.hwndFocus : nullptr;
+    print_utf8(L"foreground " + (foreground ? process_name_of(foreground) : L"-"));
+    print_utf8(L"focus " + (focus ? process_name_of(focus) : L"-"));
+    return 0;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
         "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n"
-        "       | drop-tray-icon | taskbar-created\n",
+        "       | drop-tray-icon | taskbar-created | foreground\n",
         stderr);
     return 2;
 }
@@ -237,6 +269,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"notepad-text" && argc == 2) {
         return print_notepad_text();
+    }
+    if (command == L"foreground" && argc == 2) {
+        return print_foreground();
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));

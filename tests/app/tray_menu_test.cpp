@@ -43,35 +43,38 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasElevenEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasTwelveEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    ASSERT_EQ(items.size(), 11u);
+    ASSERT_EQ(items.size(), 12u);
     EXPECT_EQ(items[0].command, TrayCommand::ToggleTyping);
     EXPECT_EQ(items[0].text, u"Vietnamese typing\tCtrl+Shift");
     EXPECT_TRUE(items[0].checked);
-    EXPECT_EQ(items[1].command, TrayCommand::None);
-    EXPECT_EQ(items[2].text, u"Telex");
-    EXPECT_FALSE(items[2].checked);
-    EXPECT_TRUE(items[2].radio);
-    EXPECT_EQ(items[3].text, u"VNI");
-    EXPECT_TRUE(items[3].checked);
-    EXPECT_EQ(items[4].command, TrayCommand::None);
-    EXPECT_EQ(items[5].command, TrayCommand::ToggleShorthand);
-    EXPECT_EQ(items[5].text, u"Expand shorthand");
-    EXPECT_TRUE(items[5].checked);
-    EXPECT_EQ(items[6].command, TrayCommand::EditShorthand);
-    EXPECT_EQ(items[6].text, u"Edit shorthand…");
-    EXPECT_EQ(items[7].command, TrayCommand::ToggleKeepEnglish);
-    EXPECT_EQ(items[7].text, u"Keep English words as typed");
-    EXPECT_FALSE(items[7].checked);
-    EXPECT_EQ(items[8].command, TrayCommand::None);
-    EXPECT_EQ(items[9].command, TrayCommand::ShowSettings);
-    EXPECT_EQ(items[9].text, u"Settings…");
-    EXPECT_TRUE(items[9].bold);
-    EXPECT_EQ(items[10].command, TrayCommand::Exit);
-    EXPECT_EQ(items[10].text, u"Exit");
+    EXPECT_EQ(items[1].command, TrayCommand::ToggleRememberPerApp);
+    EXPECT_EQ(items[1].text, u"Remember on / off for each app");
+    EXPECT_FALSE(items[1].checked);
+    EXPECT_EQ(items[2].command, TrayCommand::None);
+    EXPECT_EQ(items[3].text, u"Telex");
+    EXPECT_FALSE(items[3].checked);
+    EXPECT_TRUE(items[3].radio);
+    EXPECT_EQ(items[4].text, u"VNI");
+    EXPECT_TRUE(items[4].checked);
+    EXPECT_EQ(items[5].command, TrayCommand::None);
+    EXPECT_EQ(items[6].command, TrayCommand::ToggleShorthand);
+    EXPECT_EQ(items[6].text, u"Expand shorthand");
+    EXPECT_TRUE(items[6].checked);
+    EXPECT_EQ(items[7].command, TrayCommand::EditShorthand);
+    EXPECT_EQ(items[7].text, u"Edit shorthand…");
+    EXPECT_EQ(items[8].command, TrayCommand::ToggleKeepEnglish);
+    EXPECT_EQ(items[8].text, u"Keep English words as typed");
+    EXPECT_FALSE(items[8].checked);
+    EXPECT_EQ(items[9].command, TrayCommand::None);
+    EXPECT_EQ(items[10].command, TrayCommand::ShowSettings);
+    EXPECT_EQ(items[10].text, u"Settings…");
+    EXPECT_TRUE(items[10].bold);
+    EXPECT_EQ(items[11].command, TrayCommand::Exit);
+    EXPECT_EQ(items[11].text, u"Exit");
 }
 
 TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {
@@ -80,9 +83,22 @@ TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {
     settings.keep_english = true;
     set_interface_language(u"vi");
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    EXPECT_FALSE(items[5].checked);
-    EXPECT_EQ(items[6].text, u"Sửa danh sách gõ tắt…");
-    EXPECT_TRUE(items[7].checked);
+    EXPECT_FALSE(items[6].checked);
+    EXPECT_EQ(items[7].text, u"Sửa danh sách gõ tắt…");
+    EXPECT_TRUE(items[8].checked);
+}
+
+TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
+    Settings settings;
+    EXPECT_EQ(apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe"),
+              TrayFollowUp::Save);
+    EXPECT_TRUE(settings.remember_per_app);
+    const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
+    ASSERT_EQ(items.size(), 13u);
+    EXPECT_EQ(items[2].command, TrayCommand::ToggleRememberPerApp);
+    EXPECT_TRUE(items[2].checked);
+    apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe");
+    EXPECT_FALSE(settings.remember_per_app);
 }
 
 TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesBack) {
@@ -92,7 +108,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 12u);
+    ASSERT_EQ(items.size(), 13u);
     EXPECT_FALSE(items[0].checked);
     EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
     EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");

@@ -1,5 +1,5 @@
-// The stored values as any program could leave them: each of the ten of any registry type and
-// size. Reading never fails, the record keeps its invariants, and writing it back and reading
+// The stored values as any program could leave them: each of the fifteen of any registry type
+// and size. Reading never fails, the record keeps its invariants, and writing it back and reading
 // again gives the same record.
 #include <map>
 
@@ -90,7 +90,10 @@ constexpr std::u16string_view names[] = {
     hv::setting_names::modern_tone,       hv::setting_names::auto_restore,
     hv::setting_names::ui_language,       hv::setting_names::switch_key,
     hv::setting_names::custom_key_mods,   hv::setting_names::custom_key_vk,
-    hv::setting_names::off_in_fullscreen, hv::setting_names::excluded_apps};
+    hv::setting_names::off_in_fullscreen, hv::setting_names::excluded_apps,
+    hv::setting_names::shorthand,         hv::setting_names::keep_english,
+    hv::setting_names::clear_selection,   hv::setting_names::remember_per_app,
+    hv::setting_names::app_states};
 
 }  // namespace
 
@@ -117,6 +120,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(read.excluded_apps == hv::normalise_excluded_apps(read.excluded_apps));
     for (const std::u16string& app : read.excluded_apps) {
         check(!app.empty());
+    }
+    check(read.app_states.size() <= hv::max_app_states);
+    for (const hv::AppState& state : read.app_states) {
+        check(!state.app.empty());
+        check(hv::remembered_app_state(read.app_states, state.app) == state.enabled);
     }
 
     RawSink sink;

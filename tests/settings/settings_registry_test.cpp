@@ -32,7 +32,7 @@ TEST_F(SettingsRegistry, AnEmptyKeyGivesTheDefaults) {
     EXPECT_EQ(load_stored_settings(), Settings());
 }
 
-TEST_F(SettingsRegistry, SaveWritesAllTwelveValuesWithTheirTypes) {
+TEST_F(SettingsRegistry, SaveWritesAllFifteenValuesWithTheirTypes) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -45,9 +45,12 @@ TEST_F(SettingsRegistry, SaveWritesAllTwelveValuesWithTheirTypes) {
     s.excluded_apps = {u"Word.EXE", u"code.exe"};
     s.shorthand = false;
     s.keep_english = true;
+    s.clear_selection = false;
+    s.remember_per_app = true;
+    s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     store_settings(s);
 
-    EXPECT_EQ(value_count(), 12u);
+    EXPECT_EQ(value_count(), 15u);
     EXPECT_EQ(get(L"Enabled"), dword_value(0));
     EXPECT_EQ(get(L"Method"), dword_value(1));
     EXPECT_EQ(get(L"ModernTone"), dword_value(1));
@@ -60,6 +63,9 @@ TEST_F(SettingsRegistry, SaveWritesAllTwelveValuesWithTheirTypes) {
     EXPECT_EQ(get(L"UiLanguage"), text_value(u"vi"));
     EXPECT_EQ(get(L"Shorthand"), dword_value(0));
     EXPECT_EQ(get(L"KeepEnglish"), dword_value(1));
+    EXPECT_EQ(get(L"ClearSelection"), dword_value(0));
+    EXPECT_EQ(get(L"RememberPerApp"), dword_value(1));
+    EXPECT_EQ(get(L"AppStates"), text_value(u"zalo.exe=1;code.exe=0"));
 
     Settings expected = s;
     expected.excluded_apps = {u"word.exe", u"code.exe"};
@@ -68,9 +74,10 @@ TEST_F(SettingsRegistry, SaveWritesAllTwelveValuesWithTheirTypes) {
 
 TEST_F(SettingsRegistry, SaveOfTheDefaultsStoresEmptyTextsAsALoneNul) {
     store_settings(Settings());
-    EXPECT_EQ(value_count(), 12u);
+    EXPECT_EQ(value_count(), 15u);
     EXPECT_EQ(get(L"ExcludedApps"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"UiLanguage"), (RawValue{REG_SZ, Bytes{0, 0}}));
+    EXPECT_EQ(get(L"AppStates"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"Enabled"), dword_value(1));
     EXPECT_EQ(load_stored_settings(), Settings());
 }

@@ -62,34 +62,39 @@ TEST_F(SettingsRead, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
-    for (auto name :
-         {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey", u"CustomKeyMods",
-          u"CustomKeyVk", u"OffInFullscreen", u"Shorthand", u"KeepEnglish"}) {
+    for (auto name : {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey",
+                      u"CustomKeyMods", u"CustomKeyVk", u"OffInFullscreen", u"Shorthand",
+                      u"KeepEnglish", u"ClearSelection", u"RememberPerApp"}) {
         store(name, u"1");
     }
     store(u"UiLanguage", 1u);
     store(u"ExcludedApps", 1u);
+    store(u"AppStates", 1u);
     EXPECT_EQ(read(), Settings());
 }
 
 TEST_F(SettingsRead, FlagsFollowTheirOwnRule) {
-    // Enabled, AutoRestore, OffInFullscreen and Shorthand are on unless 0; ModernTone and
-    // KeepEnglish on only if non-zero.
+    // Enabled, AutoRestore, OffInFullscreen, Shorthand and ClearSelection are on unless 0;
+    // ModernTone, KeepEnglish and RememberPerApp on only if non-zero.
     for (std::uint32_t value : {0u, 1u, 2u, 0xFFFFFFFFu}) {
         store(u"Enabled", value);
         store(u"AutoRestore", value);
         store(u"OffInFullscreen", value);
+        store(u"ClearSelection", value);
         store(u"ModernTone", value);
         store(u"Shorthand", value);
         store(u"KeepEnglish", value);
+        store(u"RememberPerApp", value);
         const Settings s = read();
         const bool on = value != 0;
         EXPECT_EQ(s.enabled, on) << value;
         EXPECT_EQ(s.auto_restore, on) << value;
         EXPECT_EQ(s.off_in_fullscreen, on) << value;
+        EXPECT_EQ(s.clear_selection, on) << value;
         EXPECT_EQ(s.modern_tone, on) << value;
         EXPECT_EQ(s.shorthand, on) << value;
         EXPECT_EQ(s.keep_english, on) << value;
+        EXPECT_EQ(s.remember_per_app, on) << value;
     }
 }
 
@@ -176,12 +181,20 @@ TEST_F(SettingsRead, TextsEndAtTheirFirstNul) {
     EXPECT_EQ(s.excluded_apps, (std::vector<std::u16string>{u"x.exe"}));
 }
 
+TEST_F(SettingsRead, AppStatesAreReadUpToTheNulOrNotAtAll) {
+    store(u"AppStates", std::u16string(u"Code.exe=0;zalo.exe=1\0junk", 26));
+    EXPECT_EQ(read().app_states,
+              (std::vector<AppState>{{u"code.exe", false}, {u"zalo.exe", true}}));
+    store(u"AppStates", u"code.exe=0;zalo.exe=yes");
+    EXPECT_TRUE(read().app_states.empty());
+}
+
 TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     store(u"UiLanguage", std::u16string(u"FR-fr\0", 6));
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllTwelveValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllFifteenValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -195,13 +208,17 @@ TEST(SettingsWrite, WritesAllTwelveValuesInTheirOrder) {
     s.excluded_apps = {u" Code.EXE", u"", u"code.exe", u"Word.exe"};
     s.shorthand = false;
     s.keep_english = true;
+    s.clear_selection = false;
+    s.remember_per_app = true;
+    s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     RecordingSink sink;
     write_settings(s, sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 0u},       {u"Method", 1u},          {u"ModernTone", 1u},
-        {u"AutoRestore", 0u},   {u"SwitchKey", 3u},       {u"CustomKeyMods", 3u},
-        {u"CustomKeyVk", 86u},  {u"OffInFullscreen", 0u}, {u"ExcludedApps", u"code.exe;word.exe"},
-        {u"UiLanguage", u"ja"}, {u"Shorthand", 0u},       {u"KeepEnglish", 1u},
+        {u"Enabled", 0u},        {u"Method", 1u},          {u"ModernTone", 1u},
+        {u"AutoRestore", 0u},    {u"SwitchKey", 3u},       {u"CustomKeyMods", 3u},
+        {u"CustomKeyVk", 86u},   {u"OffInFullscreen", 0u}, {u"ExcludedApps", u"code.exe;word.exe"},
+        {u"UiLanguage", u"ja"},  {u"Shorthand", 0u},       {u"KeepEnglish", 1u},
+        {u"ClearSelection", 0u}, {u"RememberPerApp", 1u},  {u"AppStates", u"zalo.exe=1;code.exe=0"},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -210,10 +227,11 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
     RecordingSink sink;
     write_settings(Settings(), sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 1u},     {u"Method", 0u},          {u"ModernTone", 0u},
-        {u"AutoRestore", 1u}, {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
-        {u"CustomKeyVk", 0u}, {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
-        {u"UiLanguage", u""}, {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
+        {u"Enabled", 1u},        {u"Method", 0u},          {u"ModernTone", 0u},
+        {u"AutoRestore", 1u},    {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
+        {u"CustomKeyVk", 0u},    {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
+        {u"UiLanguage", u""},    {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
+        {u"ClearSelection", 1u}, {u"RememberPerApp", 0u},  {u"AppStates", u""},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -223,7 +241,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 12u);
+    ASSERT_EQ(sink.writes.size(), 15u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 
@@ -238,6 +256,9 @@ TEST(SettingsWrite, WhatIsWrittenReadsBackAsTheSameRecord) {
     s.excluded_apps = {u"a.exe", u"b c.exe"};
     s.shorthand = false;
     s.keep_english = true;
+    s.clear_selection = false;
+    s.remember_per_app = true;
+    s.app_states = {{u"a.exe", false}, {u"b c.exe", true}};
     RecordingSink sink;
     write_settings(s, sink);
     FakeSource source;

@@ -53,7 +53,15 @@ class DecisionTest : public ::testing::Test {
 
     void SetUp() override {
         app.caps_lock = &system.caps_lock;
-        start(Settings{});
+        start(first_settings());
+    }
+
+    // The defaults, but every edit one job: the placeholder that precedes edits which erase has
+    // tests of its own.
+    static Settings first_settings() {
+        Settings settings;
+        settings.clear_selection = false;
+        return settings;
     }
 
     void start(const Settings& settings) {

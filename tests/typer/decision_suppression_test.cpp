@@ -89,7 +89,7 @@ TEST_F(DecisionTest, OnlyTheLastOfTwoHandedOverSettingsIsAdopted) {
     apply(vni);
     apply(modern);
     up('A');  // a key-up does not adopt
-    EXPECT_EQ(decision->settings(), Settings{});
+    EXPECT_EQ(decision->settings(), first_settings());
     press('H');
     EXPECT_EQ(decision->settings(), modern);
     type(u"oaf");

@@ -12,7 +12,7 @@ namespace hv::typer::testing {
 
 // One notice of the pipeline: the switch key's new state, or a captured key combination.
 struct Notice {
-    enum class Kind { SwitchToggled, KeyCaptured };
+    enum class Kind { SwitchToggled, KeyCaptured, AppChanged };
     Kind kind;
     std::uint32_t mods_or_enabled;  // the ModifierMask captured, or 1/0 for on/off
     std::uint32_t vk;               // the key captured; 0 for a switch or a cancelled capture
@@ -103,6 +103,7 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         posted.push_back({Notice::Kind::KeyCaptured, mods, vk});
     }
+    void app_changed() override { posted.push_back({Notice::Kind::AppChanged, 0, 0}); }
     void wake_watcher() override { ++wakes; }
     bool log_open() override { return log_is_open; }
     void write_log(std::string_view line) override { log_lines.emplace_back(line); }

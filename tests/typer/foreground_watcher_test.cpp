@@ -61,6 +61,13 @@ class FakeWatcherSystem : public WatcherSystem {
     std::uint32_t window_process_id(WindowId w) override { return processes[w]; }
     std::uint32_t own_process_id() override { return own_process; }
     std::u16string process_file_name(std::uint32_t p) override { return names[p]; }
+
+    std::uint32_t last_input = 0;
+    int reinstalls = 0;
+    int app_changes = 0;
+    std::uint32_t last_input_tick() override { return last_input; }
+    void reinstall_hooks() override { ++reinstalls; }
+    void app_changed() override { ++app_changes; }
 };
 
 class WatcherTest : public ::testing::Test {
@@ -267,6 +274,90 @@ TEST_F(WatcherTest, RunReturnsAtOnceWhenStopped) {
     watcher.run(stop);
     EXPECT_EQ(system.waits, 0u);
 }
+
+}  // namespace
+}  // namespace hv::typer::testing
+
+namespace hv::typer::testing {
+namespace {
+
+TEST_F(WatcherTest, EveryChangeOfApplicationIsToldToTheMainWindow) {
+    constexpr WindowId other_window = 0x200;
+    constexpr WindowId second_notepad = 0x300;
+    system.processes[other_window] = 43;
+    system.names[43] = u"code.exe";
+    system.processes[second_notepad] = 44;
+    system.names[44] = u"notepad.exe";
+    const WindowId order[] = {app_window, app_window, other_window, second_notepad};
+    const int expected[] = {1, 1, 2, 3};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        system.foreground = order[i];
+        system.now += 50;
+        watcher.pass(false);
+        EXPECT_EQ(system.app_changes, expected[i]) << i;
+    }
+    // The program's own window and the shell leave the application as it was.
+    system.processes[0x400] = own_process;
+    system.foreground = 0x400;
+    watcher.pass(false);
+    EXPECT_EQ(system.app_changes, 3);
+}
+
+// Ticks of the last input and of the hooks' last event, each pass 50 ms apart.
+struct HookCase {
+    const char* name;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> input_and_seen;
+    std::vector<int> reinstalls_after_pass;
+};
+
+const HookCase hook_cases[] = {
+    {"InputTheHooksSawIsFine", {{1000, 1000}, {1500, 1502}, {3000, 3001}}, {0, 0, 0}},
+    {"SeenLaterThanTheInputByTheOtherClock", {{5000, 4950}, {5000, 4950}}, {0, 0}},
+    {"UnseenForASecondReinstallsOnce",
+     std::vector<std::pair<std::uint32_t, std::uint32_t>>(30, {1200, 500}),
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    {"ANewEpisodeAfterTheHooksSawInputAgain",
+     [] {
+         std::vector<std::pair<std::uint32_t, std::uint32_t>> passes(21, {1200, 500});
+         passes.push_back({1300, 1300});
+         passes.insert(passes.end(), 21, {9000, 1300});
+         return passes;
+     }(),
+     [] {
+         std::vector<int> counts(20, 0);
+         counts.insert(counts.end(), 22, 1);
+         counts.push_back(2);
+         return counts;
+     }()},
+    {"AcrossTheWrapOfTheTickCount",
+     std::vector<std::pair<std::uint32_t, std::uint32_t>>(22, {0x10, 0xFFFFFF00}),
+     [] {
+         std::vector<int> counts(20, 0);
+         counts.insert(counts.end(), 2, 1);
+         return counts;
+     }()},
+};
+
+void PrintTo(const HookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HookTest : public WatcherTest, public ::testing::WithParamInterface<HookCase> {};
+
+TEST_P(HookTest, LostHooksAreReinstalledOncePerEpisode) {
+    const HookCase& c = GetParam();
+    ASSERT_EQ(c.input_and_seen.size(), c.reinstalls_after_pass.size());
+    for (std::size_t i = 0; i < c.input_and_seen.size(); ++i) {
+        system.now += 50;
+        system.last_input = c.input_and_seen[i].first;
+        shared.last_hook_event_tick = c.input_and_seen[i].second;
+        watcher.pass(false);
+        EXPECT_EQ(system.reinstalls, c.reinstalls_after_pass[i]) << "pass " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Episodes, HookTest, ::testing::ValuesIn(hook_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace hv::typer::testing

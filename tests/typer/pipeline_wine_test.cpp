@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "engine/composer.h"
+#include "typer/win32/pipeline_test_seam.h"
 #include "typer/win32/typer.h"
 #include "typer/win32/process_queries.h"
 #include "win32/owned_handles.h"
@@ -40,6 +41,7 @@ class WindowNotices final : public PipelineNotices {
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(window, key_captured_message, mods, vk);
     }
+    void app_changed() override {}
 };
 
 WindowNotices notices;
@@ -285,6 +287,44 @@ TEST_F(PipelineTest, LogRecordsKeysWithModifiersWhenAsked) {
     ASSERT_NE(log.find(' '), std::string::npos) << log;
     EXPECT_EQ(log.substr(log.find(' ')), " down vk=43 mods=1 switch=0 enabled=1\n");
     file.close();
+    DeleteFileW(path.c_str());
+}
+
+// What the log holds so far.
+std::string read_log(const std::wstring& path) {
+    std::ifstream file{std::filesystem::path(path)};
+    std::stringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+TEST_F(PipelineTest, HooksThatWindowsRemovedAreInstalledAgainWithoutSendingAKey) {
+    wchar_t directory[MAX_PATH];
+    GetTempPathW(MAX_PATH, directory);
+    const std::wstring path = std::wstring(directory) + L"halverin-hooks-test.log";
+    DeleteFileW(path.c_str());
+    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", path.c_str());
+    start_typing(InputMethod::Telex);
+    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", nullptr);
+    EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
+
+    testing::remove_hooks();
+    pump(100);
+    SetWindowTextW(edit, L"");
+    // No hook sees this key: it reaches the box as it is, and tells the watcher.
+    EXPECT_EQ(type("dd", u"dd"), u"dd");
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (read_log(path).find("HOOKS") == std::string::npos && GetTickCount64() < deadline) {
+        pump(50);
+    }
+    EXPECT_EQ(shown(), u"dd");  // the program sent nothing to find out
+    SetWindowTextW(edit, L"");
+    EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
+    stop();
+
+    const std::string log = read_log(path);
+    ASSERT_NE(log.find(' '), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.find(' ')), " HOOKS reinstalled keyboard=1 mouse=1\n");
     DeleteFileW(path.c_str());
 }
 

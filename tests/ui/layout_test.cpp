@@ -26,7 +26,8 @@ TEST(Layout, FixedRectanglesIncludingTheThreeEqualSwitchButtons) {
     const ControlRects r = fixed_control_rects();
     EXPECT_EQ(r[TypingToggle], (Rect{52, 148, 486, 192}));
     EXPECT_EQ(r[ToneModern], (Rect{274, 340, 486, 404}));
-    EXPECT_EQ(r[TestBox], (Rect{552, 563, 910, 615}));
+    EXPECT_EQ(r[TestBox], (Rect{552, 575, 910, 619}));
+    EXPECT_EQ(r[ClearSelectionToggle], (Rect{552, 466, 910, 510}));
     EXPECT_EQ(r[CloseGlyph], (Rect{914, 0, 960, 52}));
     EXPECT_NEAR(r[SwitchCtrlShift].right, 191.33333f, 1e-4);
     EXPECT_NEAR(r[SwitchAltZ].left, 199.33333f, 1e-4);
@@ -35,6 +36,22 @@ TEST(Layout, FixedRectanglesIncludingTheThreeEqualSwitchButtons) {
     EXPECT_EQ(r[SwitchAltShiftZ].right, 486);
     for (int chip = ExcludedApp0; chip <= ExcludedApp5; ++chip) {
         EXPECT_TRUE(r[chip].empty());
+    }
+}
+
+TEST(Layout, NoTwoControlsOverlap) {
+    FakeMeasure m;
+    m.fallback = 60;
+    const ControlRects r = compute_layout(english_texts({u"a", u"b"}), m);
+    for (int a = 0; a < control_count; ++a) {
+        for (int b = a + 1; b < control_count; ++b) {
+            if (r[a].empty() || r[b].empty()) {
+                continue;
+            }
+            const bool apart = r[a].right <= r[b].left || r[b].right <= r[a].left ||
+                               r[a].bottom <= r[b].top || r[b].bottom <= r[a].top;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
     }
 }
 
@@ -174,9 +191,10 @@ TEST(NextFocus, FollowsTheTabOrderAndSkipsAbsentChips) {
         {&two, RecordButton, false, ExcludedApp0},
         {&two, ExcludedApp0 + 1, false, LanguageEnglish},
         {&two, LanguageEnglish, true, ExcludedApp0 + 1},
-        {&none, FullscreenToggle, false, TestBox},
+        {&none, FullscreenToggle, false, ClearSelectionToggle},
+        {&none, ClearSelectionToggle, false, TestBox},
         {&none, TestBox, false, ProfileLink},
-        {&none, TestBox, true, FullscreenToggle},
+        {&none, TestBox, true, ClearSelectionToggle},
         // A control outside the order (a caption button) counts as no position.
         {&none, MinimizeButton, false, TypingToggle},
     };
@@ -254,10 +272,10 @@ TEST(Colour, BlendsChannelByChannelAndRounds) {
 
 TEST(TestBoxPlacement, SitsInsideTheFrameAtEveryScale) {
     const TestBoxPlacement one = test_box_placement(1.0f);
-    EXPECT_EQ(one.box, (PixelBox{592, 577, 310, 24}));
+    EXPECT_EQ(one.box, (PixelBox{592, 585, 310, 24}));
     EXPECT_EQ(one.font_height, -16);
     const TestBoxPlacement big = test_box_placement(1.5f);
-    EXPECT_EQ(big.box, (PixelBox{888, 866, 465, 36}));
+    EXPECT_EQ(big.box, (PixelBox{888, 878, 465, 36}));
     EXPECT_EQ(big.font_height, -24);
 }
 

@@ -45,10 +45,11 @@ switch_key_line 680 170 720 192
 language_heading 552 260 910 275
 english 592 295 660 320
 vietnamese 706 295 782 320
-start_at_sign_in_label 554 364 840 404
-full_screen_label 554 440 840 480
-test_heading 552 538 910 553
-test_prompt 566 570 590 608
+start_at_sign_in_label 554 348 840 388
+full_screen_label 554 408 840 448
+autocomplete_label 554 468 840 508
+test_heading 552 556 910 571
+test_prompt 566 580 590 614
 notice 578 668 910 700
 author_line 30 796 120 812
 close_button 870 792 920 816 1

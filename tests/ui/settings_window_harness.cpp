@@ -84,8 +84,9 @@ void add(std::string& line, const char* name, const std::string& value) {
 // One line: the stored values, the start-up entry, the capture and the window.
 std::string state_line() {
     std::string line = "state";
-    for (const wchar_t* name : {L"Enabled", L"Method", L"ModernTone", L"AutoRestore", L"SwitchKey",
-                                L"CustomKeyMods", L"CustomKeyVk", L"OffInFullscreen"}) {
+    for (const wchar_t* name :
+         {L"Enabled", L"Method", L"ModernTone", L"AutoRestore", L"SwitchKey", L"CustomKeyMods",
+          L"CustomKeyVk", L"OffInFullscreen", L"ClearSelection"}) {
         add(line, utf8(name).c_str(), stored_dword(name));
     }
     add(line, "UiLanguage", stored_string(settings_key, L"UiLanguage"));
@@ -167,6 +168,7 @@ class TestNotices final : public typer::PipelineNotices {
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(shell().main_window, static_cast<UINT>(AppMessage::KeyCaptured), mods, vk);
     }
+    void app_changed() override {}
 };
 
 }  // namespace

@@ -60,10 +60,12 @@ click 380 372
 expect_state "the modern tone card writes ModernTone" "ModernTone=1"
 click 470 452
 expect_state "the keep-as-typed toggle" "AutoRestore=0"
-click 890 460
+click 890 428
 expect_state "the full-screen toggle" "OffInFullscreen=0"
-click 890 384
+click 890 368
 expect_state "the start-at-sign-in toggle writes the Run value" "Run=1"
+click 890 488
+expect_state "the autocomplete toggle" "ClearSelection=0"
 click 269 574
 expect_state "Alt+Z" "SwitchKey=1"
 
@@ -80,17 +82,20 @@ expect_selected "日本語 after its click" 802 291 1
 keep_screenshot settings_window_japanese.png
 click 731 307
 expect_state "Tiếng Việt" "UiLanguage=vi" "Title=Cài đặt Halverin"
+park_mouse
+screenshot
+keep_screenshot settings_window_vietnamese.png
 click 609 307
 expect_state "English" "UiLanguage=en" "Title=Halverin settings"
 
-# From the English button, Tab walks the language row and both toggles into the test box;
-# Shift+Tab leaves the box again for the full-screen toggle.
+# From the English button, Tab walks the language row and the three toggles into the test box;
+# Shift+Tab leaves the box again for the autocomplete toggle.
 # The box goes through the keystroke pipeline like any application: VNI is the method now.
-keys Tab Tab Tab Tab Tab
+keys Tab Tab Tab Tab Tab Tab
 xdotool type --delay 120 vie6t5
 expect_state "Tab reaches the test box, where VNI keys type Vietnamese" "TestBox=việt"
 keys shift+Tab space
-expect_state "Shift+Tab leaves the test box for the full-screen toggle" "OffInFullscreen=1"
+expect_state "Shift+Tab leaves the test box for the autocomplete toggle" "ClearSelection=1"
 click 322 267
 expect_state "Telex" "Method=0"
 click 700 589

@@ -58,6 +58,8 @@ constexpr std::string_view expected_rows = R"(
 43|The shorthand file is not UTF-8 text and was not loaded; the previous list stays.|Tệp gõ tắt không phải văn bản UTF-8 nên không được nạp; danh sách cũ vẫn dùng.|短縮入力ファイルが UTF-8 テキストではないため読み込みませんでした。以前のリストを使います。
 44|Line %s of the shorthand file has an abbreviation longer than 32 characters; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có từ viết tắt dài hơn 32 ký tự; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の短縮語が 32 文字を超えています。ファイルは読み込まず、以前のリストを使います。
 45|Line %s of the shorthand file has an expansion longer than 1,000 characters; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có nội dung thay thế dài hơn 1.000 ký tự; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の展開後の文字列が 1,000 文字を超えています。ファイルは読み込まず、以前のリストを使います。
+46|Work with autocomplete (address bars)|Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)|入力補完に対応 (アドレスバー)
+47|Remember on / off for each app|Nhớ bật / tắt cho từng ứng dụng|アプリごとにオン / オフを記憶
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

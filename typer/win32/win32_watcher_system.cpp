@@ -3,6 +3,7 @@
 #include <imm.h>
 #include <shellapi.h>
 
+#include "typer/win32/hook_thread_messages.h"
 #include "typer/win32/process_queries.h"
 
 namespace hv::typer {
@@ -115,6 +116,23 @@ std::uint32_t Win32WatcherSystem::own_process_id() {
 
 std::u16string Win32WatcherSystem::process_file_name(std::uint32_t process_id) {
     return typer::process_file_name(process_id);
+}
+
+std::uint32_t Win32WatcherSystem::last_input_tick() {
+    LASTINPUTINFO info{};
+    info.cbSize = sizeof info;
+    // Without an answer the input counts as seen: nothing is reinstalled on a guess.
+    return GetLastInputInfo(&info) ? info.dwTime : GetTickCount() - 1;
+}
+
+void Win32WatcherSystem::reinstall_hooks() {
+    if (const DWORD thread = hook_thread_.load(); thread != 0) {
+        PostThreadMessageW(thread, hook_thread_messages::reinstall_hooks, 0, 0);
+    }
+}
+
+void Win32WatcherSystem::app_changed() {
+    notices_.app_changed();
 }
 
 }  // namespace hv::typer

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <atomic>
+
+#include "typer/pipeline_notices.h"
 #include "typer/watcher_system.h"
 
 namespace hv::typer {
@@ -10,8 +13,12 @@ namespace hv::typer {
 class Win32WatcherSystem : public WatcherSystem {
   public:
     // wake_event: the auto-reset event the hook signals (may be null: the watcher then only
-    // polls).
-    explicit Win32WatcherSystem(HANDLE wake_event) : wake_event_(wake_event) {}
+    // polls). notices hears when the application in front changed.
+    Win32WatcherSystem(HANDLE wake_event, PipelineNotices& notices)
+        : wake_event_(wake_event), notices_(notices) {}
+
+    // The thread that owns the hooks; set once it runs.
+    void set_hook_thread(DWORD thread_id) { hook_thread_.store(thread_id); }
 
     bool wait_for_wake(int milliseconds) override;
     void sleep(int milliseconds) override;
@@ -29,9 +36,14 @@ class Win32WatcherSystem : public WatcherSystem {
     std::uint32_t window_process_id(WindowId window) override;
     std::uint32_t own_process_id() override;
     std::u16string process_file_name(std::uint32_t process_id) override;
+    std::uint32_t last_input_tick() override;
+    void reinstall_hooks() override;
+    void app_changed() override;
 
   private:
     HANDLE wake_event_;
+    PipelineNotices& notices_;
+    std::atomic<DWORD> hook_thread_{0};
 };
 
 }  // namespace hv::typer

@@ -165,7 +165,7 @@ void paint_tray_card(const Painter& p, const PageState& page) {
 }
 
 void paint_language_card(const Painter& p, const ControlLook& look, const PageState& page) {
-    draw_card(p, {530, 240, 932, 502});
+    draw_card(p, {530, 240, 932, 526});
     draw_heading(p, TextId::LanguageHeading, 552, 260, 358);
     const auto languages = interface_languages();
     for (int i = 0; i < 3; ++i) {
@@ -173,19 +173,25 @@ void paint_language_card(const Painter& p, const ControlLook& look, const PageSt
         draw_choice_button(p, look, LanguageEnglish + i, language.name,
                            page.selected_language == language.code, option_font);
     }
-    separator(p, 552, 910, 345.5f);
+    separator(p, 552, 910, 337.5f);
     draw_toggle_row(p, look, StartAtSignInToggle, ui_text(TextId::StartAtSignInToggle),
                     page.start_at_sign_in, 14);
-    separator(p, 552, 910, 422.5f);
+    separator(p, 552, 910, 398.5f);
     draw_toggle_row(p, look, FullscreenToggle, ui_text(TextId::OffInFullscreenToggle),
                     page.settings.off_in_fullscreen, 14);
+    separator(p, 552, 910, 458.5f);
+    std::u16string_view main, secondary;
+    split_secondary(ui_text(TextId::AutocompleteToggle), main, secondary);
+    draw_toggle_row(p, look, ClearSelectionToggle, main, page.settings.clear_selection, 14,
+                    secondary);
 }
 
 void paint_test_card(const Painter& p, const ControlLook& look) {
-    draw_card(p, {530, 518, 932, 635});
-    draw_heading(p, TextId::TestBoxHeading, 552, 538, 358);
+    draw_card(p, {530, 542, 932, 635});
+    draw_heading(p, TextId::TestBoxHeading, 552, 556, 358);
     draw_test_box_frame(p, look);
-    p.draw_text(u">_", {mono_family, 14, 400}, {566, 563, 590, 615}, {accent});
+    const Rect& box = look.rects[TestBox];
+    p.draw_text(u">_", {mono_family, 14, 400}, {566, box.top, 590, box.bottom}, {accent});
 }
 
 void paint_notice_card(const Painter& p, const PageState& page) {

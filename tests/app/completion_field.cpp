@@ -1,0 +1,127 @@
+// A window with one field that completes inline from a short history, the way a browser's
+// address bar does: after every typed character the rest of the first entry that starts with
+// the text before the caret is appended and selected; erasing never brings a completion back.
+// Escape empties it.
+//
+//   completion-field           shows the window until it is closed
+//   completion-field --text    prints the field's text (UTF-8) of the running window
+#include <windows.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr wchar_t window_class[] = L"HalverinCompletionField";
+constexpr std::array<std::wstring_view, 5> history = {
+    L"dantri.com.vn", L"google.com", L"nhandan.vn", L"hocmai.vn", L"vnexpress.net"};
+
+WNDPROC edit_proc = nullptr;
+
+// Asked with messages, so that it works from another process too.
+std::wstring field_text(HWND edit) {
+    const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// Appends and selects the completion of the text before the caret, when the caret is at the end.
+void complete(HWND edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const std::wstring text = field_text(edit);
+    if (start != end || end != text.size() || text.empty()) {
+        return;
+    }
+    for (std::wstring_view entry : history) {
+        if (entry.size() > text.size() && entry.substr(0, text.size()) == text) {
+            const std::wstring rest(entry.substr(text.size()));
+            SendMessageW(edit, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(rest.c_str()));
+            SendMessageW(edit, EM_SETSEL, text.size(), text.size() + rest.size());
+            return;
+        }
+    }
+}
+
+LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+    // Escape empties the field, as an address bar gives up what was typed.
+    if (message == WM_KEYDOWN && wparam == VK_ESCAPE) {
+        SetWindowTextW(edit, L"");
+        return 0;
+    }
+    const LRESULT result = CallWindowProcW(edit_proc, edit, message, wparam, lparam);
+    if (message == WM_CHAR && wparam >= 0x20 && wparam != 0x7F) {
+        complete(edit);
+    }
+    return result;
+}
+
+LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+        case WM_SETFOCUS:
+            SetFocus(FindWindowExW(window, nullptr, L"Edit", nullptr));
+            return 0;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
+int print_text() {
+    const HWND window = FindWindowW(window_class, nullptr);
+    const HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr) {
+        return 1;
+    }
+    const std::wstring text = field_text(edit);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(size > 0 ? size - 1 : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
+    std::printf("%s\n", bytes.c_str());
+    return 0;
+}
+
+int show_window() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = window_proc;
+    wc.hInstance = instance;
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = window_class;
+    RegisterClassW(&wc);
+    const HWND window =
+        CreateWindowExW(0, window_class, L"Completion field", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300,
+                        500, 600, 120, nullptr, nullptr, instance, nullptr);
+    const HWND edit =
+        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
+                        560, 30, window, nullptr, instance, nullptr);
+    if (window == nullptr || edit == nullptr) {
+        return 1;
+    }
+    edit_proc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(field_proc)));
+    SetFocus(edit);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc == 2 && std::wstring_view(argv[1]) == L"--text") {
+        return print_text();
+    }
+    return show_window();
+}

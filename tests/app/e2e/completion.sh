@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A field that completes inline like a browser's address bar: Telex words come out right in it,
+# the old fault comes back with the setting off, and Notepad shows the same as before, with the
+# caret at the end of the text or in front of text.
+source "$(dirname "$0")/session.bash"
+: "${HV_COMPLETION_FIELD:?path of completion-field.exe}"
+
+start_halverin --tray
+wine "$HV_COMPLETION_FIELD" >/dev/null 2>&1 &
+field=$(x_window completion-field '^Completion field$')
+# Clear of Notepad and of the tray window in the top-left corner.
+xdotool windowmove --sync "$field" 1000 700
+
+field_text() {
+    wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
+}
+
+# Waits until the field's text has not changed for a second and prints it.
+settled_field_text() {
+    local previous current="" quiet=0 rounds=0
+    while [ "$quiet" -lt 4 ]; do
+        rounds=$((rounds + 1))
+        [ "$rounds" -lt 240 ] || fail "the field's text did not settle"
+        sleep 0.25
+        previous=$current
+        if current=$(field_text) && [ "$current" = "$previous" ]; then
+            quiet=$((quiet + 1))
+        else
+            quiet=0
+        fi
+    done
+    printf '%s' "$current"
+}
+
+check_field() {  # KEYS EXPECTED WHAT
+    xdotool mousemove --window "$field" 100 25 click 1
+    xdotool key --delay 50 Escape
+    type_keys "$1" 60
+    expect_eq "$(settled_field_text)" "$2" "$3"
+}
+
+# Without Halverin's help the field shows "dđây ", "dđi học ", "nhaà " and "gooogle ".
+check_field 'ddaay ' 'đây ' "a word whose first letter has a completion"
+check_field 'ddi hocj ' 'đi học ' "two words, each with a completion"
+check_field 'nhaf ' 'nhà ' "a tone mark while a completion is selected"
+check_field 'google ' 'google ' "a word kept as typed, completed while it is retyped"
+
+reg_set_dword ClearSelection 0
+eventually 10 reg_is ClearSelection 0x0 || fail "ClearSelection should read 0"
+sleep 1
+check_field 'ddaay ' 'dđây ' "with the setting off the Backspace erases the completion"
+reg_set_dword ClearSelection 1
+sleep 1
+
+notepad=$(open_notepad)
+clear_notepad "$notepad"
+type_keys 'ddaay ddi hocj nhaf google Tieengs Vieetj '
+expect_eq "$(settled_notepad_text 1)" 'đây đi học nhà google Tiếng Việt ' "Notepad at the end"
+xdotool key --delay 50 Home
+type_keys 'ddaay nhaf '
+expect_eq "$(settled_notepad_text 1)" 'đây nhà đây đi học nhà google Tiếng Việt ' \
+    "Notepad in front of text"
