@@ -12,6 +12,12 @@ class WordEndTest : public DecisionTest {
             engine::parse_shorthand("vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\n").table);
         start(Settings{});
     }
+
+    // Each case starts from an empty text box.
+    void clear_field() {
+        app.text.clear();
+        app.caret = 0;
+    }
 };
 
 TEST_F(WordEndTest, ExpandsAndTakesBack) {
@@ -29,8 +35,7 @@ TEST_F(WordEndTest, ExpandsAndTakesBack) {
     };
     for (const Case& c : cases) {
         for (bool fast : {true, false}) {
-            app.text.clear();
-            app.caret = 0;
+            clear_field();
             start(Settings{});
             fast_worker = fast;
             type(c.keys);
@@ -50,16 +55,14 @@ TEST_F(WordEndTest, SettingsAndTheTableInUseDecide) {
 
     // A table swapped in later is used from the next word end on.
     start(Settings{});
-    app.text.clear();
-    app.caret = 0;
+    clear_field();
     type(u"v");
     shared.shorthand.store(engine::parse_shorthand("vn\tnew\n").table);
     type(u"n ");
     EXPECT_EQ(screen, u"new ");
 
     // Turned off through the settings handed over, as the registry watch does.
-    app.text.clear();
-    app.caret = 0;
+    clear_field();
     apply(off);
     type(u"vn ");
     EXPECT_EQ(screen, u"vn ");
@@ -68,8 +71,7 @@ TEST_F(WordEndTest, SettingsAndTheTableInUseDecide) {
     Settings disabled;
     disabled.enabled = false;
     start(disabled);
-    app.text.clear();
-    app.caret = 0;
+    clear_field();
     type(u"ko ");
     EXPECT_EQ(screen, u"ko ");
 }
@@ -80,8 +82,7 @@ TEST_F(WordEndTest, EnglishWordsKeptOnlyWhenAsked) {
     Settings english;
     english.keep_english = true;
     start(english);
-    app.text.clear();
-    app.caret = 0;
+    clear_field();
     type(u"coffeepot thus Pessimism ");
     EXPECT_EQ(screen, u"coffeepot thú Pessimism ");
 }

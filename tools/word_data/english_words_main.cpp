@@ -6,10 +6,12 @@
 // was -> ứa) with either tone placement; and every word that Telex never changes with any
 // option, which the program would never look up. Run at build time; nothing of the dictionary
 // is written.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "dictionary_syllables.h"
 #include "engine/composer.h"
@@ -20,15 +22,23 @@ namespace {
 
 using hv::engine::Composer;
 
-std::u16string composed(const std::u16string& keys, bool modern_tone, bool auto_restore = true) {
-    Composer composer;
-    composer.method = hv::InputMethod::Telex;
-    composer.auto_restore = auto_restore;
-    composer.modern_tone = modern_tone;
-    for (const char16_t key : keys) {
-        composer.push_key(key);
+// What Telex shows for the keys with every option: tone placement classic or modern, auto-restore
+// off or on. VNI needs digits to change a word, so these are all the ways a word can come out.
+std::vector<std::u16string> compositions(const std::u16string& keys) {
+    std::vector<std::u16string> texts;
+    for (const bool modern_tone : {false, true}) {
+        for (const bool auto_restore : {false, true}) {
+            Composer composer;
+            composer.method = hv::InputMethod::Telex;
+            composer.modern_tone = modern_tone;
+            composer.auto_restore = auto_restore;
+            for (const char16_t key : keys) {
+                composer.push_key(key);
+            }
+            texts.push_back(composer.final_text());
+        }
     }
-    return composer.final_text();
+    return texts;
 }
 
 bool is_lower_ascii_word(const std::string& line) {
@@ -77,19 +87,15 @@ int main(int argc, char** argv) {
             continue;
         }
         const std::u16string keys(line.begin(), line.end());
-        if (spellings.contains(keys) || syllables->contains(composed(keys, false)) ||
-            syllables->contains(composed(keys, true))) {
+        const std::vector<std::u16string> texts = compositions(keys);
+        const auto is_syllable = [&](const std::u16string& text) {
+            return syllables->contains(text);
+        };
+        if (spellings.contains(keys) || std::ranges::any_of(texts, is_syllable)) {
             ++left_out;
             continue;
         }
-        // VNI needs digits to change a word, so Telex with every option decides.
-        bool changes = false;
-        for (const bool modern_tone : {false, true}) {
-            for (const bool auto_restore : {false, true}) {
-                changes = changes || composed(keys, modern_tone, auto_restore) != keys;
-            }
-        }
-        if (!changes) {
+        if (std::ranges::all_of(texts, [&](const std::u16string& text) { return text == keys; })) {
             ++unchanged;
             continue;
         }
