@@ -139,24 +139,33 @@ int print_memory(const wchar_t* name) {
     return 0;
 }
 
-// The text in Notepad's edit box, line ends as they are stored ("\r\n").
-int print_notepad_text() {
+// The text in Notepad's edit box, line ends as they are stored ("\r\n"); false when Notepad
+// cannot be asked.
+bool read_notepad_text(std::wstring& text) {
     const HWND notepad = FindWindowW(L"Notepad", nullptr);
     const HWND edit = notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
     if (edit == nullptr) {
-        return 1;
+        return false;
     }
     DWORD_PTR length = 0;
     if (!SendMessageTimeoutW(edit, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 5000, &length)) {
-        return 1;
+        return false;
     }
-    std::wstring text(length + 1, L'\0');
+    text.assign(length + 1, L'\0');
     DWORD_PTR copied = 0;
     if (!SendMessageTimeoutW(edit, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                              SMTO_ABORTIFHUNG, 5000, &copied)) {
-        return 1;
+        return false;
     }
     text.resize(copied);
+    return true;
+}
+
+int print_notepad_text() {
+    std::wstring text;
+    if (!read_notepad_text(text)) {
+        return 1;
+    }
     print_utf8(text);
     return 0;
 }
@@ -193,12 +202,86 @@ int print_foreground() {
     return 0;
 }
 
+// Counts the keys that pass through the low-level hook chain, from a hook installed after
+// Halverin's and therefore called before it.
+struct KeyWatch {
+    unsigned long long wanted = 0;
+    unsigned long long seen = 0;
+} key_watch;
+
+bool is_modifier(DWORD vk) {
+    switch (vk) {
+        case VK_SHIFT:
+        case VK_LSHIFT:
+        case VK_RSHIFT:
+        case VK_CONTROL:
+        case VK_LCONTROL:
+        case VK_RCONTROL:
+        case VK_MENU:
+        case VK_LMENU:
+        case VK_RMENU:
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT CALLBACK watch_hook(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* event = reinterpret_cast<const KBDLLHOOKSTRUCT*>(lparam);
+    const bool counted = code == HC_ACTION && (wparam == WM_KEYDOWN || wparam == WM_SYSKEYDOWN) &&
+                         (event->flags & LLKHF_INJECTED) == 0 && !is_modifier(event->vkCode);
+    // The next hook is Halverin's: once it has answered, the key is in its hands.
+    const LRESULT result = CallNextHookEx(nullptr, code, wparam, lparam);
+    if (counted && ++key_watch.seen == key_watch.wanted) {
+        PostQuitMessage(0);
+    }
+    return result;
+}
+
+// Prints "ready" once its hook is in place, waits (up to 30 s) until COUNT typed keys other
+// than modifiers have gone past Halverin's hook, and at once posts the message to Halverin's
+// main window. Tells how much text Notepad held at that moment, so that a test can see that
+// Halverin still had work queued.
+int post_after_keys(unsigned long long count, UINT message, WPARAM wparam, LPARAM lparam) {
+    key_watch.wanted = count;
+    const HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, watch_hook, GetModuleHandleW(nullptr), 0);
+    if (hook == nullptr) {
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30000, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0 && msg.message != WM_TIMER) {
+        DispatchMessageW(&msg);
+    }
+    KillTimer(nullptr, timer);
+    UnhookWindowsHookEx(hook);
+    if (key_watch.seen < count) {
+        std::printf("only %llu keys reached Halverin\n", key_watch.seen);
+        return 1;
+    }
+    std::wstring text;
+    const bool read = read_notepad_text(text);
+    const HWND window = main_window();
+    if (window == nullptr || !PostMessageW(window, message, wparam, lparam)) {
+        return 1;
+    }
+    if (read) {
+        std::printf("posted; Notepad held %zu characters\n", text.size());
+    } else {
+        std::printf("posted; Notepad did not answer\n");
+    }
+    return 0;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
         "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n"
-        "       | drop-tray-icon | taskbar-created | foreground\n",
+        "       | drop-tray-icon | taskbar-created | foreground\n"
+        "       | post-after-keys COUNT MESSAGE WPARAM LPARAM\n",
         stderr);
     return 2;
 }
@@ -272,6 +355,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"foreground" && argc == 2) {
         return print_foreground();
+    }
+    if (command == L"post-after-keys" && argc == 6) {
+        return post_after_keys(number(argv[2]), UINT(number(argv[3])), WPARAM(number(argv[4])),
+                               LPARAM(number(argv[5])));
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));

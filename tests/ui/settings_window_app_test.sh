@@ -35,10 +35,14 @@ expect_reg "Telex writes Method 0" Method 0x0
 
 click 700 589
 xdotool type --delay 120 'vieetj'
-sleep 1
-keys ctrl+a ctrl+c
-sleep 0.5
-typed=$(xclip -o -selection clipboard 2>/dev/null)
+# A busy machine may take a while to show the corrections: copy the box until it holds them.
+typed=""
+for _ in $(seq 20); do
+    keys ctrl+a ctrl+c
+    typed=$(xclip -o -selection clipboard 2>/dev/null)
+    [ "$typed" = "việt" ] && break
+    sleep 0.5
+done
 if [ "$typed" = "việt" ]; then pass "Telex typed into the test box shows việt"
 else fail "the test box holds '$typed', expected việt"; fi
 

@@ -64,14 +64,15 @@ xdotool type --delay 20 'Vieetj '
 expect_eq "$(settled_notepad_text 1)" "Việt Việt " "Ctrl+Shift+click keeps typing on"
 [ "$(reg_value Enabled)" != 0x0 ] || fail "Ctrl+Shift+click should store no switch"
 
-# Two sentences at machine speed, then Halverin is stopped at once: the corrections still
-# queued are sent before it ends.
+# Two sentences at machine speed, and Halverin is stopped the moment its hook has taken the last
+# key: the corrections still queued are sent before it ends. Keys the hook has not seen yet are
+# not Halverin's to deliver, so the stop waits for them.
 sentences='Tieengs Vieetj laf ngoon nguwx cuar nguwowif Vieetj Nam. Dduwowngf xa mowis bieets ngwaj hay, khoong ddi thif khoong ddeens.'
 shown='Tiếng Việt là ngôn ngữ của người Việt Nam. Đường xa mới biết ngựa hay, không đi thì không đến.'
-probe sleep 0  # Wine has the probe's files in memory now, so the stop below starts at once
 clear_notepad "$notepad"
+post_after_keys ${#sentences} 0x10 0  # WM_CLOSE
 xdotool type --delay 0 -- "$sentences"
-probe close
+message_posted
 wait_for_halverin_exit
 expect_eq "$halverin_code" 0 "Halverin ends after WM_CLOSE"
 expect_eq "$(settled_notepad_text 1)" "$shown" "WM_CLOSE during a backlog loses nothing"
@@ -81,8 +82,9 @@ expect_eq "$(settled_notepad_text 1)" "$shown" "WM_CLOSE during a backlog loses 
 start_halverin --tray
 xdotool windowfocus --sync "$notepad"
 clear_notepad "$notepad"
+post_after_keys ${#sentences} 0x16 1  # WM_ENDSESSION, the session ends
 xdotool type --delay 0 -- "$sentences"
-probe post 0x16 1 0
+message_posted
 expect_eq "$(settled_notepad_text 1)" "$shown" "WM_ENDSESSION during a backlog loses nothing"
 probe close
 wait_for_halverin_exit

@@ -60,6 +60,22 @@ reg_set_text() {  # NAME TEXT
     wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
 }
 
+# Has the probe post MESSAGE WPARAM to Halverin's main window the moment COUNT typed keys
+# (modifiers aside) have reached Halverin's hook. Returns once the probe watches, so the keys
+# are typed after it; message_posted waits for the post.
+post_after_keys() {  # COUNT MESSAGE WPARAM
+    post_log=$(mktemp)
+    wine "$HV_PROBE" post-after-keys "$1" "$2" "$3" 0 >"$post_log" 2>/dev/null &
+    post_pid=$!
+    eventually 20 grep -q '^ready' "$post_log" || fail "the probe could not watch the keys"
+}
+
+message_posted() {
+    wait "$post_pid" || fail "nothing posted: $(tr -d '\r' <"$post_log" | tail -1)"
+    echo "info: $(tr -d '\r' <"$post_log" | tail -1)"
+    rm -f "$post_log"
+}
+
 # Runs COMMAND every tenth of a second until it succeeds, for up to SECONDS.
 eventually() {  # SECONDS COMMAND...
     local seconds=$1
