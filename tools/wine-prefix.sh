@@ -1,7 +1,7 @@
 # Source this file to get a fresh Wine prefix for a test run, so that no two runs share a
 # registry:
 #   hv_wine_prefix_new    exports WINEPREFIX (and quiet Wine defaults) for a new prefix
-#   hv_wine_prefix_drop   ends that prefix's wineserver and deletes the prefix
+#   hv_wine_prefix_drop   ends everything that runs in that prefix and deletes the prefix
 # A template prefix is made once by `wineboot -i` (about ten seconds) and copied for each run.
 
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -40,9 +40,39 @@ hv_wine_prefix_new() {
     export WINEPREFIX="$prefix"
 }
 
+# Whether the Unix process PID runs in this run's prefix.
+hv_wine_prefix_runs() {  # PID
+    tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"
+}
+
+# The Unix process ids of the Wine programs and the wineserver of this run's prefix.
+hv_wine_prefix_pids() {
+    local exe pid
+    for exe in /proc/[0-9]*/exe; do
+        pid=${exe#/proc/}
+        pid=${pid%/exe}
+        case $(readlink "$exe" 2>/dev/null) in
+            */wine/wine*)
+                if hv_wine_prefix_runs "$pid"; then
+                    echo "$pid"
+                fi
+                ;;
+        esac
+    done
+}
+
 hv_wine_prefix_drop() {
     if [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ]; then
         wineserver -k >/dev/null 2>&1
+        # A wineserver that no longer answers leaves its processes running, and they would keep
+        # the test's output open, so that the test never ends: what still runs after five
+        # seconds is killed.
+        local _
+        for _ in $(seq 50); do
+            [ -n "$(hv_wine_prefix_pids)" ] || break
+            sleep 0.1
+        done
+        hv_wine_prefix_pids | xargs -r kill -9 2>/dev/null || true
         rm -rf "$WINEPREFIX"
     fi
 }

@@ -269,6 +269,9 @@ void save_settings() {
         note_typing_switch(shell.live, typer::current_app_name());
     }
     store_settings(shell.live);
+    // The next key already follows the change: the reload that the stored record triggers may
+    // come late on a busy machine.
+    typer::apply_settings(shell.live);
 }
 
 void begin_key_capture() {

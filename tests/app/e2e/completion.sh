@@ -3,34 +3,13 @@
 # the old fault comes back with the setting off, and Notepad shows the same as before, with the
 # caret at the end of the text or in front of text.
 source "$(dirname "$0")/session.bash"
-: "${HV_COMPLETION_FIELD:?path of completion-field.exe}"
+source "$(dirname "$0")/completion_field.bash"
 
 start_halverin --tray
 wine "$HV_COMPLETION_FIELD" >/dev/null 2>&1 &
 field=$(x_window completion-field '^Completion field$')
 # Clear of Notepad and of the tray window in the top-left corner.
 xdotool windowmove --sync "$field" 1000 700
-
-field_text() {
-    wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
-}
-
-# Waits until the field's text has not changed for a second and prints it.
-settled_field_text() {
-    local previous current="" quiet=0 rounds=0
-    while [ "$quiet" -lt 4 ]; do
-        rounds=$((rounds + 1))
-        [ "$rounds" -lt 240 ] || fail "the field's text did not settle"
-        sleep 0.25
-        previous=$current
-        if current=$(field_text) && [ "$current" = "$previous" ]; then
-            quiet=$((quiet + 1))
-        else
-            quiet=0
-        fi
-    done
-    printf '%s' "$current"
-}
 
 check_field() {  # KEYS EXPECTED WHAT
     xdotool mousemove --window "$field" 100 25 click 1

@@ -3,7 +3,7 @@
 # the completion field comes back to each when it is brought to the front again, and the tray
 # icon follows.
 source "$(dirname "$0")/session.bash"
-: "${HV_COMPLETION_FIELD:?path of completion-field.exe}"
+source "$(dirname "$0")/completion_field.bash"
 
 reg_set_dword RememberPerApp 1
 start_halverin --tray
@@ -13,10 +13,6 @@ notepad=$(open_notepad)
 # Below Notepad, which opens large: a click meant for the field must not land in Notepad.
 eval "$(xdotool getwindowgeometry --shell "$notepad")"
 xdotool windowmove --sync "$field" 1000 $((Y + HEIGHT + 10))
-
-field_text() {
-    wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
-}
 
 # Brings the window to the front as a user does: raised, then clicked inside its text box (away
 # from Notepad's menu bar). Without a window manager only the click makes it Windows' foreground
@@ -74,8 +70,7 @@ eventually 10 reg_is Enabled 0x1 || fail "the field in front again should switch
 eventually 10 tray_shows V || fail "the icon should show V in the field"
 xdotool key --delay 50 Escape
 type_keys 'ddaay ' 60
-sleep 2
-expect_eq "$(field_text)" 'đây ' "the field types Vietnamese"
+expect_eq "$(settled_field_text)" 'đây ' "the field types Vietnamese"
 
 # Switched off in the menu, remembering stops: Notepad no longer changes the state.
 reg_set_dword RememberPerApp 0

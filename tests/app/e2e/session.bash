@@ -94,7 +94,7 @@ eventually() {  # SECONDS COMMAND...
 prefix_pids() {  # NAME
     local pid
     for pid in $(pgrep -f "$1" || true); do
-        if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+        if hv_wine_prefix_runs "$pid"; then
             echo "$pid"
         fi
     done
@@ -174,28 +174,35 @@ notepad_text() {
     probe notepad-text
 }
 
-# Waits until Notepad's text has not changed for SECONDS and prints it. While Notepad is still
-# busy with the keys it may answer late or not at all; that counts as a change. With LENGTH,
-# a text shorter than that must stay unchanged for a minute before it counts as settled.
-settled_notepad_text() {  # SECONDS [LENGTH]
-    local previous current="" quiet=0 rounds=0 needed
+# Runs COMMAND every half second until what it prints has not changed for SECONDS, and prints
+# that. An application still busy with the keys may answer late or not at all; that counts as a
+# change. With LENGTH above 0, a text shorter than that must stay unchanged for a minute before it
+# counts as settled.
+settled_output() {  # SECONDS LENGTH COMMAND...
+    local seconds=$1 length=$2 previous current="" quiet=0 rounds=0 needed
+    shift 2
     while :; do
-        needed=$(($1 * 2))
-        if [ -n "${2:-}" ] && [ "${#current}" -lt "$2" ]; then
+        needed=$((seconds * 2))
+        if [ "${#current}" -lt "$length" ]; then
             needed=120
         fi
         [ "$quiet" -lt "$needed" ] || break
         rounds=$((rounds + 1))
-        [ "$rounds" -lt 2400 ] || fail "Notepad's text did not settle in 20 minutes"
+        [ "$rounds" -lt 2400 ] || fail "the text of $* did not settle in 20 minutes"
         sleep 0.5
         previous=$current
-        if current=$(notepad_text) && [ "$current" = "$previous" ]; then
+        if current=$("$@") && [ "$current" = "$previous" ]; then
             quiet=$((quiet + 1))
         else
             quiet=0
         fi
     done
     printf '%s' "$current"
+}
+
+# Notepad's text once it has settled for SECONDS (see settled_output).
+settled_notepad_text() {  # SECONDS [LENGTH]
+    settled_output "$1" "${2:-0}" notepad_text
 }
 
 # Empties Notepad with the keyboard, as a user would.
