@@ -1,14 +1,11 @@
 // A window with one field that completes inline from a short history, the way a browser's
 // address bar does: after every typed character the rest of the first entry that starts with
 // the text before the caret is appended and selected; erasing never brings a completion back.
-// Escape empties it.
-//
-//   completion-field           shows the window until it is closed
-//   completion-field --text    prints the field's text (UTF-8) of the running window
+// Escape empties it. The tests read its text with `halverin-probe edit-text
+// HalverinCompletionField`.
 #include <windows.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -20,7 +17,6 @@ constexpr std::array<std::wstring_view, 5> history = {
 
 WNDPROC edit_proc = nullptr;
 
-// Asked with messages, so that it works from another process too.
 std::wstring field_text(HWND edit) {
     const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(length + 1, L'\0');
@@ -74,21 +70,6 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     }
 }
 
-int print_text() {
-    const HWND window = FindWindowW(window_class, nullptr);
-    const HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
-    if (edit == nullptr) {
-        return 1;
-    }
-    const std::wstring text = field_text(edit);
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string bytes(size > 0 ? size - 1 : 0, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, bytes.data(), size, nullptr, nullptr);
-    std::printf("%s\n", bytes.c_str());
-    return 0;
-}
-
 int show_window() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSW wc{};
@@ -119,9 +100,6 @@ int show_window() {
 
 }  // namespace
 
-int wmain(int argc, wchar_t** argv) {
-    if (argc == 2 && std::wstring_view(argv[1]) == L"--text") {
-        return print_text();
-    }
+int wmain() {
     return show_window();
 }

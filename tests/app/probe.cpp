@@ -139,11 +139,11 @@ int print_memory(const wchar_t* name) {
     return 0;
 }
 
-// The text in Notepad's edit box, line ends as they are stored ("\r\n"); false when Notepad
-// cannot be asked.
-bool read_notepad_text(std::wstring& text) {
-    const HWND notepad = FindWindowW(L"Notepad", nullptr);
-    const HWND edit = notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
+// The text in the edit box of the top-level window of this class, line ends as they are stored
+// ("\r\n"); false when it cannot be asked.
+bool read_edit_text(const wchar_t* window_class, std::wstring& text) {
+    const HWND window = FindWindowW(window_class, nullptr);
+    const HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
     if (edit == nullptr) {
         return false;
     }
@@ -161,9 +161,9 @@ bool read_notepad_text(std::wstring& text) {
     return true;
 }
 
-int print_notepad_text() {
+int print_edit_text(const wchar_t* window_class) {
     std::wstring text;
-    if (!read_notepad_text(text)) {
+    if (!read_edit_text(window_class, text)) {
         return 1;
     }
     print_utf8(text);
@@ -262,7 +262,7 @@ int post_after_keys(unsigned long long count, UINT message, WPARAM wparam, LPARA
         return 1;
     }
     std::wstring text;
-    const bool read = read_notepad_text(text);
+    const bool read = read_edit_text(L"Notepad", text);
     const HWND window = main_window();
     if (window == nullptr || !PostMessageW(window, message, wparam, lparam)) {
         return 1;
@@ -279,7 +279,7 @@ int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
-        "       | sleep MS | count-processes NAME | memory NAME | notepad-text\n"
+        "       | sleep MS | count-processes NAME | memory NAME | notepad-text | edit-text CLASS\n"
         "       | drop-tray-icon | taskbar-created | foreground\n"
         "       | post-after-keys COUNT MESSAGE WPARAM LPARAM\n",
         stderr);
@@ -351,7 +351,10 @@ int wmain(int argc, wchar_t** argv) {
         return print_memory(argv[2]);
     }
     if (command == L"notepad-text" && argc == 2) {
-        return print_notepad_text();
+        return print_edit_text(L"Notepad");
+    }
+    if (command == L"edit-text" && argc == 3) {
+        return print_edit_text(argv[2]);
     }
     if (command == L"foreground" && argc == 2) {
         return print_foreground();

@@ -46,35 +46,31 @@ using TrayMenu = TrayTest;
 TEST_F(TrayMenu, HasTwelveEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
+    // Command, text, checked, radio, bold; a separator is an item with no command.
+    const std::vector<TrayMenuItem> expected = {
+        {TrayCommand::ToggleTyping, u"Vietnamese typing\tCtrl+Shift", true},
+        {TrayCommand::ToggleRememberPerApp, u"Remember on / off for each app", false},
+        {},
+        {TrayCommand::UseTelex, u"Telex", false, true},
+        {TrayCommand::UseVni, u"VNI", true, true},
+        {},
+        {TrayCommand::ToggleShorthand, u"Expand shorthand", true},
+        {TrayCommand::EditShorthand, u"Edit shorthand…"},
+        {TrayCommand::ToggleKeepEnglish, u"Keep English words as typed", false},
+        {},
+        {TrayCommand::ShowSettings, u"Settings…", false, false, true},
+        {TrayCommand::Exit, u"Exit"},
+    };
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    ASSERT_EQ(items.size(), 12u);
-    EXPECT_EQ(items[0].command, TrayCommand::ToggleTyping);
-    EXPECT_EQ(items[0].text, u"Vietnamese typing\tCtrl+Shift");
-    EXPECT_TRUE(items[0].checked);
-    EXPECT_EQ(items[1].command, TrayCommand::ToggleRememberPerApp);
-    EXPECT_EQ(items[1].text, u"Remember on / off for each app");
-    EXPECT_FALSE(items[1].checked);
-    EXPECT_EQ(items[2].command, TrayCommand::None);
-    EXPECT_EQ(items[3].text, u"Telex");
-    EXPECT_FALSE(items[3].checked);
-    EXPECT_TRUE(items[3].radio);
-    EXPECT_EQ(items[4].text, u"VNI");
-    EXPECT_TRUE(items[4].checked);
-    EXPECT_EQ(items[5].command, TrayCommand::None);
-    EXPECT_EQ(items[6].command, TrayCommand::ToggleShorthand);
-    EXPECT_EQ(items[6].text, u"Expand shorthand");
-    EXPECT_TRUE(items[6].checked);
-    EXPECT_EQ(items[7].command, TrayCommand::EditShorthand);
-    EXPECT_EQ(items[7].text, u"Edit shorthand…");
-    EXPECT_EQ(items[8].command, TrayCommand::ToggleKeepEnglish);
-    EXPECT_EQ(items[8].text, u"Keep English words as typed");
-    EXPECT_FALSE(items[8].checked);
-    EXPECT_EQ(items[9].command, TrayCommand::None);
-    EXPECT_EQ(items[10].command, TrayCommand::ShowSettings);
-    EXPECT_EQ(items[10].text, u"Settings…");
-    EXPECT_TRUE(items[10].bold);
-    EXPECT_EQ(items[11].command, TrayCommand::Exit);
-    EXPECT_EQ(items[11].text, u"Exit");
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i].command, expected[i].command);
+        EXPECT_EQ(items[i].text, expected[i].text);
+        EXPECT_EQ(items[i].checked, expected[i].checked);
+        EXPECT_EQ(items[i].radio, expected[i].radio);
+        EXPECT_EQ(items[i].bold, expected[i].bold);
+    }
 }
 
 TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {

@@ -275,12 +275,6 @@ TEST_F(WatcherTest, RunReturnsAtOnceWhenStopped) {
     EXPECT_EQ(system.waits, 0u);
 }
 
-}  // namespace
-}  // namespace hv::typer::testing
-
-namespace hv::typer::testing {
-namespace {
-
 TEST_F(WatcherTest, EveryChangeOfApplicationIsToldToTheMainWindow) {
     constexpr WindowId other_window = 0x200;
     constexpr WindowId second_notepad = 0x300;

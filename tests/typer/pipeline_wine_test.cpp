@@ -155,6 +155,19 @@ class PipelineTest : public ::testing::Test {
         ASSERT_TRUE(start(notices, settings));
     }
 
+    // Starts typing Telex with the pipeline's log in a new temporary file of this name, and
+    // returns the file's path.
+    std::wstring start_typing_with_log(const wchar_t* file_name) {
+        wchar_t directory[MAX_PATH];
+        GetTempPathW(MAX_PATH, directory);
+        const std::wstring path = std::wstring(directory) + file_name;
+        DeleteFileW(path.c_str());
+        SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", path.c_str());
+        start_typing(InputMethod::Telex);
+        SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", nullptr);
+        return path;
+    }
+
     // Dispatches the window's messages for a while.
     static void pump(DWORD milliseconds) {
         const ULONGLONG end = GetTickCount64() + milliseconds;
@@ -267,29 +280,6 @@ TEST_F(PipelineTest, CapturedCombinationIsReportedAndNeverTyped) {
     EXPECT_EQ(type("as", u"á"), u"á");
 }
 
-TEST_F(PipelineTest, LogRecordsKeysWithModifiersWhenAsked) {
-    wchar_t directory[MAX_PATH];
-    GetTempPathW(MAX_PATH, directory);
-    const std::wstring path = std::wstring(directory) + L"halverin-typer-test.log";
-    DeleteFileW(path.c_str());
-    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", path.c_str());
-    start_typing(InputMethod::Telex);
-    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", nullptr);
-    type("ab", u"ab");
-    send({key(VK_LCONTROL, false), key('C', false), key('C', true), key(VK_LCONTROL, true)});
-    pump(300);
-    stop();
-
-    std::ifstream file{std::filesystem::path(path)};
-    std::stringstream content;
-    content << file.rdbuf();
-    const std::string log = content.str();
-    ASSERT_NE(log.find(' '), std::string::npos) << log;
-    EXPECT_EQ(log.substr(log.find(' ')), " down vk=43 mods=1 switch=0 enabled=1\n");
-    file.close();
-    DeleteFileW(path.c_str());
-}
-
 // What the log holds so far.
 std::string read_log(const std::wstring& path) {
     std::ifstream file{std::filesystem::path(path)};
@@ -298,14 +288,21 @@ std::string read_log(const std::wstring& path) {
     return content.str();
 }
 
-TEST_F(PipelineTest, HooksThatWindowsRemovedAreInstalledAgainWithoutSendingAKey) {
-    wchar_t directory[MAX_PATH];
-    GetTempPathW(MAX_PATH, directory);
-    const std::wstring path = std::wstring(directory) + L"halverin-hooks-test.log";
+TEST_F(PipelineTest, LogRecordsKeysWithModifiersWhenAsked) {
+    const std::wstring path = start_typing_with_log(L"halverin-typer-test.log");
+    type("ab", u"ab");
+    send({key(VK_LCONTROL, false), key('C', false), key('C', true), key(VK_LCONTROL, true)});
+    pump(300);
+    stop();
+
+    const std::string log = read_log(path);
+    ASSERT_NE(log.find(' '), std::string::npos) << log;
+    EXPECT_EQ(log.substr(log.find(' ')), " down vk=43 mods=1 switch=0 enabled=1\n");
     DeleteFileW(path.c_str());
-    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", path.c_str());
-    start_typing(InputMethod::Telex);
-    SetEnvironmentVariableW(L"HALVERIN_TYPER_LOG", nullptr);
+}
+
+TEST_F(PipelineTest, HooksThatWindowsRemovedAreInstalledAgainWithoutSendingAKey) {
+    const std::wstring path = start_typing_with_log(L"halverin-hooks-test.log");
     EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
 
     testing::remove_hooks();

@@ -2,7 +2,7 @@
 : "${HV_COMPLETION_FIELD:?path of completion-field.exe}"
 
 field_text() {
-    wine "$HV_COMPLETION_FIELD" --text | tr -d '\r'
+    probe edit-text HalverinCompletionField
 }
 
 # The field's text once it has not changed for a second.
