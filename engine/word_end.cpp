@@ -1,5 +1,7 @@
 #include "engine/word_end.h"
 
+#include <algorithm>
+
 #include "engine/word_lists.h"
 
 namespace hv::engine {
@@ -17,6 +19,12 @@ bool composes_to_syllable(const Composer& composer, const std::u16string& compos
     Composer other = composer;
     other.modern_tone = !other.modern_tone;
     return is_common_vietnamese_syllable(other.final_text());
+}
+
+// Characters as the target erases them: a surrogate pair is one.
+std::size_t character_count(std::u16string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; }));
 }
 
 }  // namespace
@@ -65,6 +73,12 @@ std::optional<TextEdit> WordEnd::take_back(LastWord& last_word, Composer& compos
         return std::nullopt;
     }
     if (expansion_.empty() || last_word.word() != expansion_) {
+        return std::nullopt;
+    }
+    if (character_count(expansion_) + 1 > max_taken_back_characters) {
+        // Re-opened, the expansion would be taken for one word of the composer.
+        last_word.forget();
+        expansion_.clear();
         return std::nullopt;
     }
     TextEdit edit{expansion_ + separator_stand_in, abbreviation_};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,11 @@ struct TextEdit {
     std::u16string before;
     std::u16string after;
 };
+
+// A take-back erases at most this many characters, the expansion and its separator: each is one
+// Backspace in the target, and every Backspace is followed by a pause of 12 ms, so one take-back
+// never queues much more than a second of Backspaces. A longer expansion is not taken back.
+inline constexpr std::size_t max_taken_back_characters = 80;
 
 // What a word shows once it ends, beyond what the composer makes of it: the user's shorthand
 // expanded, or an English word kept as typed. Remembers the last expansion so that a Backspace
@@ -33,7 +39,8 @@ class WordEnd {
     // exactly one separator follows it, the edit that replaces both with the abbreviation as
     // typed (the separator, whatever it was, counts as one character in `before`); the
     // abbreviation is then the word being typed, and ending it does not expand it again.
-    // Nothing otherwise, and the Backspace goes on as usual.
+    // An expansion longer than max_taken_back_characters is forgotten instead, so that the
+    // Backspace only deletes the separator. Nothing otherwise, and the Backspace goes on as usual.
     std::optional<TextEdit> take_back(LastWord& last_word, Composer& composer);
 
   private:

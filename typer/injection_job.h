@@ -28,8 +28,9 @@ struct InjectionJob {
     bool operator==(const InjectionJob&) const = default;
 };
 
-// The job that turns old_text on screen into new_text: Backspaces back to the common prefix,
-// then the rest of new_text. Nothing when the two are equal.
+// The job that turns old_text on screen into new_text: Backspaces back to the common prefix, one
+// for each character erased (a surrogate pair is one character), then the rest of new_text.
+// Nothing when the two are equal.
 std::optional<InjectionJob> edit_job(std::u16string_view old_text, std::u16string_view new_text);
 
 }  // namespace hv::typer

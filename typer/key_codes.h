@@ -51,11 +51,12 @@ constexpr bool is_ctrl_key(std::uint8_t key) {
     return key == 17 || key == 162 || key == 163;
 }
 
-// Keys after which a Backspace can re-open the word before them.
+// Keys after which a Backspace can re-open the word before them. Not Enter or Tab: they often
+// leave the field (a chat message sent, the next field of a form), and the Backspace then
+// erases text that is not the word.
 constexpr bool is_separator_key(std::uint8_t key) {
-    return key == 9 || key == 13 || key == 32 || (key >= 48 && key <= 57) ||
-           (key >= 96 && key <= 111) || (key >= 186 && key <= 192) || (key >= 219 && key <= 223) ||
-           key == 226;
+    return key == 32 || (key >= 48 && key <= 57) || (key >= 96 && key <= 111) ||
+           (key >= 186 && key <= 192) || (key >= 219 && key <= 223) || key == 226;
 }
 
 // Keys that may switch an East Asian input method's mode; their release wakes the watcher.

@@ -53,6 +53,8 @@ TEST(ScreenSession, BackspaceAfterOneSeparatorReopensTheWord) {
         {u"ab\b\b\b\bc", u"c"},       // Backspace on an empty screen deletes nothing
         {u"vieet\xE9\bs", u"viêts"},  // é is not a separator: the word is forgotten
         {u"thuowr \bs", u"thuởs"},    // re-opened raw: keys are shown as typed
+        {u"vieet\t\bj", u"viêtj"},    // Tab may have moved to another field: not re-opened
+        {u"vieet\n\bj", u"viêtj"},    // so may a line end (a chat message sent)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
@@ -65,10 +67,11 @@ TEST(ScreenSession, OptionsReachTheEngine) {
 }
 
 TEST(ScreenSession, Separators) {
-    for (char16_t key : std::u16string_view(u"\t\n\r !09@[`{~")) {
+    for (char16_t key : std::u16string_view(u" !09@[`{~")) {
         EXPECT_TRUE(is_separator(key)) << int(key);
     }
-    for (char16_t key : std::u16string_view(u"aZ\x7F\x08\u00E9\u0103")) {
+    // Tab and a line end may have left the field: no Backspace re-opens a word after them.
+    for (char16_t key : std::u16string_view(u"aZ\x7F\x08\u00E9\u0103\t\n\r")) {
         EXPECT_FALSE(is_separator(key)) << int(key);
     }
 }

@@ -167,9 +167,44 @@ TEST(ShorthandTyping, ExpandsAtWordEndsAndTakesBack) {
         {u"vn \b \b", u"vn"},          // taken back, ended plain, re-opened plain
         {u"vn \b x vn ", u"vn x Việt Nam "},
         {u"khoong \b ", u"không "},  // a word typed out is never taken back
+        // After a line end or a Tab the Backspace may be in another field: only a Backspace.
+        {u"vn\n\b", u"Việt Nam"},
+        {u"vn\t\b", u"Việt Nam"},
+        {u"vn\r\n\b\b", u"Việt Nam"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << ascii(c.keys);
+    }
+}
+
+TEST(ShorthandTyping, TakesBackWhatOneSecondOfBackspacesErases) {
+    // Each Backspace costs the worker 12 ms: an expansion that needs more than about a second of
+    // them stays, and the Backspace only deletes the separator.
+    struct Case {
+        const char* name;
+        std::size_t characters;  // of the expansion
+        const char* expansion_unit;
+        bool taken_back;
+    };
+    const Case cases[] = {
+        {"short enough", max_taken_back_characters - 1, "x", true},
+        {"one too many", max_taken_back_characters, "x", false},
+        // A surrogate pair is one Backspace: as many emoji as letters are taken back.
+        {"emoji", max_taken_back_characters - 1, "\xF0\x9F\x98\x80", true},
+    };
+    for (const Case& c : cases) {
+        std::string file = "dl\t";
+        for (std::size_t i = 0; i < c.characters; ++i) {
+            file += c.expansion_unit;
+        }
+        compose::ScreenSession session(InputMethod::Telex, false, true);
+        const std::shared_ptr<const ShorthandTable> table = table_of(file);
+        const std::u16string expansion = *table->expand(u"dl");
+        session.use_shorthand(table);
+        for (char16_t key : std::u16string_view(u"dl \b")) {
+            session.type(key);
+        }
+        EXPECT_EQ(session.screen(), c.taken_back ? u"dl" : expansion) << c.name;
     }
 }
 

@@ -2,15 +2,25 @@
 // settings and the shared table steer them.
 #include "decision_harness.h"
 
+#include <optional>
+#include <string>
+
 namespace hv::typer::testing {
 namespace {
 
 class WordEndTest : public DecisionTest {
   protected:
     void SetUp() override {
-        shared.shorthand.store(
-            engine::parse_shorthand("vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\n").table);
+        std::string file = "vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\n";
+        file += "ok\t\xF0\x9F\x91\x8D\n";  // 👍
+        file += "dl\t" + std::string(engine::max_taken_back_characters, 'x') + "\n";
+        shared.shorthand.store(engine::parse_shorthand(file).table);
         start(Settings{});
+    }
+
+    // What "dl" expands to: too long to be taken back.
+    static std::u16string long_expansion() {
+        return std::u16string(engine::max_taken_back_characters, u'x');
     }
 
     // Each case starts from an empty text box.
@@ -42,6 +52,57 @@ TEST_F(WordEndTest, ExpandsAndTakesBack) {
             run_worker();
             EXPECT_EQ(screen, c.shown)
                 << (fast ? "fast " : "slow ") << std::string(c.keys.begin(), c.keys.end());
+        }
+    }
+}
+
+// A Backspace takes an expansion back only right after the Space or punctuation that ended it,
+// in the same field. Enter may have sent a chat message and Tab moved to the next field of a
+// form (the next field is modelled by giving the text box another text), and a click may have
+// moved the caret: the Backspace is then only a Backspace, and no word is re-opened for the
+// keys after it.
+TEST_F(WordEndTest, TakesBackOnlyRightAfterItsOwnWordEnd) {
+    const std::u16string too_long = long_expansion();
+    struct Case {
+        const char* name;
+        std::u16string_view keys;
+        std::optional<std::u16string_view> next_field;  // the text box's text after the keys
+        bool click;                                     // a mouse button pressed after them
+        std::u16string_view then;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {"Space", u"Hello vn ", {}, false, u"{Back}", u"Hello vn"},
+        {"comma", u"vn,", {}, false, u"{Back}", u"vn"},
+        {"Enter in an editor", u"Hello vn{Enter}", {}, false, u"{Back}", u"Hello Việt Nam"},
+        {"Enter sends the message", u"vn{Enter}", u"", false, u"{Back}", u""},
+        {"Tab to the next field", u"vn{Tab}", u"abc", false, u"{Back}", u"ab"},
+        {"a click", u"vn ", {}, true, u"{Back}", u"Việt Nam"},
+        {"plain word, Enter sends", u"vieet{Enter}", u"", false, u"{Back}j", u"j"},
+        {"plain word, Tab", u"vieet{Tab}", u"abc", false, u"{Back}s", u"abs"},
+        {"plain word, Space", u"vieet ", {}, false, u"{Back}j", u"việt"},
+        // An emoji is one Backspace in a rich edit control or a browser.
+        {"emoji", u"x ok ", {}, false, u"{Back}", u"x ok"},
+        // More Backspaces than about a second's worth: the expansion stays.
+        {"too long", u"dl ", {}, false, u"{Back}", too_long},
+    };
+    for (const Case& c : cases) {
+        for (bool fast : {true, false}) {
+            clear_field();
+            start(Settings{});
+            fast_worker = fast;
+            type(c.keys);
+            run_worker();
+            if (c.next_field) {
+                app.text = *c.next_field;
+                app.caret = app.text.size();
+            }
+            if (c.click) {
+                decision->on_mouse(MouseEvent::ButtonDown);
+            }
+            type(c.then);
+            run_worker();
+            EXPECT_EQ(screen, c.shown) << (fast ? "fast, " : "slow, ") << c.name;
         }
     }
 }

@@ -86,7 +86,13 @@ class FakeApplication {
                     text.erase(from, caret - from);
                     caret = from;
                 } else if (!shortcut_held() && caret > 0) {
-                    text.erase(--caret, 1);
+                    // Like a rich edit control or a browser: an emoji goes with one Backspace.
+                    const bool pair = caret > 1 && text[caret - 1] >= 0xDC00 &&
+                                      text[caret - 1] <= 0xDFFF && text[caret - 2] >= 0xD800 &&
+                                      text[caret - 2] <= 0xDBFF;
+                    const std::size_t erased = pair ? 2 : 1;
+                    caret -= erased;
+                    text.erase(caret, erased);
                 }
                 return;
             case 36:  // Home

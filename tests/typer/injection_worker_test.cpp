@@ -37,7 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, EditJobTest,
     ::testing::Values(EditCase{u"viet", u"việt", 2, u"ệt"}, EditCase{u"abcd", u"abxy", 2, u"xy"},
                       EditCase{u"thưở", u"thuở", 2, u"uở"}, EditCase{u"vie", u"vi", 1, u""},
-                      EditCase{u"", u"á", 0, u"á"}, EditCase{u"ab", u"", 2, u""}));
+                      EditCase{u"", u"á", 0, u"á"}, EditCase{u"ab", u"", 2, u""},
+                      // An emoji is one Backspace, and never split from its other half.
+                      EditCase{u"a\U0001F600 ", u"a", 2, u""},
+                      EditCase{u"\U0001F600", u"\U0001F601", 1, u"\U0001F601"}));
 
 TEST(EditJob, EqualTextsNeedNoJob) {
     EXPECT_FALSE(edit_job(u"việt", u"việt"));

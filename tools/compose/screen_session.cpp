@@ -9,9 +9,6 @@ constexpr char16_t backspace_key = u'\b';
 }
 
 bool is_separator(char16_t key) {
-    if (key == u'\t' || key == u'\n' || key == u'\r') {
-        return true;
-    }
     return key >= 0x20 && key <= 0x7E && !engine::is_ascii_letter(key);
 }
 

@@ -41,8 +41,8 @@ class ScreenSession {
     engine::WordEnd word_end_{&shorthand_};
 };
 
-// Tab, line feed, carriage return and the printable ASCII characters that are not letters: the
-// keys after which a Backspace may re-open the word before them.
+// The printable ASCII characters that are not letters: the keys after which a Backspace may
+// re-open the word before them. Not Tab or a line end, which may have left the field.
 bool is_separator(char16_t key);
 
 }  // namespace hv::compose
