@@ -46,6 +46,8 @@ std::u16string shorthand_notice(const ShorthandStatus& status) {
             return with_number(TextId::ShorthandAbbreviationTooLong, status.refused_line);
         case ShorthandRefusal::ExpansionTooLong:
             return with_number(TextId::ShorthandExpansionTooLong, status.refused_line);
+        case ShorthandRefusal::ControlCharacter:
+            return with_number(TextId::ShorthandControlCharacter, status.refused_line);
         case ShorthandRefusal::None:
             break;
     }

@@ -75,6 +75,10 @@ std::size_t character_count(std::u16string_view text) {
         text.begin(), text.end(), [](char16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; }));
 }
 
+bool is_control_character(char16_t ch) {
+    return (ch < 0x20 && ch != u'\t') || (ch >= 0x7F && ch <= 0x9F);
+}
+
 std::u16string_view trim_blanks(std::u16string_view text) {
     const std::size_t first = text.find_first_not_of(u" \t");
     if (first == text.npos) {
@@ -169,6 +173,12 @@ ShorthandParse parse_shorthand(std::string_view bytes) {
             result.refusal = character_count(abbreviation) > max_abbreviation_length
                                  ? ShorthandRefusal::AbbreviationTooLong
                                  : ShorthandRefusal::ExpansionTooLong;
+            result.refused_line = line_number;
+            result.skipped_lines = 0;
+            return result;
+        }
+        if (std::any_of(expansion.begin(), expansion.end(), is_control_character)) {
+            result.refusal = ShorthandRefusal::ControlCharacter;
             result.refused_line = line_number;
             result.skipped_lines = 0;
             return result;

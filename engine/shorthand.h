@@ -42,6 +42,7 @@ enum class ShorthandRefusal {
     NotUtf8,              // bytes that are not UTF-8
     AbbreviationTooLong,  // over max_abbreviation_length characters
     ExpansionTooLong,     // over max_expansion_length characters
+    ControlCharacter,     // an expansion holds a control character other than Tab
 };
 
 inline constexpr std::size_t max_shorthand_file_bytes = 1024 * 1024;
@@ -51,7 +52,7 @@ inline constexpr std::size_t max_expansion_length = 1000;
 struct ShorthandParse {
     std::shared_ptr<const ShorthandTable> table;  // null when refused
     ShorthandRefusal refusal = ShorthandRefusal::None;
-    std::size_t refused_line = 0;   // 1-based line of a too long abbreviation or expansion
+    std::size_t refused_line = 0;   // 1-based line of the abbreviation or expansion refused
     std::size_t skipped_lines = 0;  // lines that hold no usable entry
 };
 
@@ -59,7 +60,9 @@ struct ShorthandParse {
 // "abbreviation<TAB>expansion" or "abbreviation:expansion". Blank lines and lines whose first
 // character other than blanks is "#" are comments. A line without a separator, with an empty
 // side, or with an abbreviation that is not made of ASCII letters and digits (no word can be
-// typed with it) is skipped and counted.
+// typed with it) is skipped and counted. An expansion holding a control character other than Tab
+// (NUL, a Backspace, a carriage return not followed by a line feed) would be typed into the
+// target as that key, so the file is refused at its line.
 ShorthandParse parse_shorthand(std::string_view bytes);
 
 // What a new shorthand file holds until the user writes their own: two entries, in the format

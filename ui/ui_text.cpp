@@ -121,6 +121,13 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"入力補完に対応 (アドレスバー)"},
     {47, u"Remember on / off for each app", u"Nhớ bật / tắt cho từng ứng dụng",
      u"アプリごとにオン / オフを記憶"},
+    {48,
+     u"Line %s of the shorthand file has a control character (such as NUL, Backspace or a lone "
+     u"carriage return) in its expansion; the file was not loaded and the previous list stays.",
+     u"Dòng %s của tệp gõ tắt có ký tự điều khiển (như NUL, Backspace hoặc một ký tự về đầu dòng "
+     u"đứng riêng) trong nội dung thay thế; tệp không được nạp, danh sách cũ vẫn dùng.",
+     u"短縮入力ファイルの %s 行目の展開後の文字列に制御文字 (NUL、バックスペース、単独の復帰など) "
+     u"があります。ファイルは読み込まず、以前のリストを使います。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

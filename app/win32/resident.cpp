@@ -235,7 +235,7 @@ int run_message_loop() {
             }
         }
         const DWORD woken = MsgWaitForMultipleObjects(count, count > 0 ? watched : nullptr, FALSE,
-                                                      INFINITE, wake_mask);
+                                                      shorthand_wait_ms(), wake_mask);
         if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
             if (watched[woken - WAIT_OBJECT_0] == settings_event) {
                 reload_settings();
@@ -243,6 +243,7 @@ int run_message_loop() {
                 on_shorthand_folder_changed();
             }
         }
+        run_shorthand_due();
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) {

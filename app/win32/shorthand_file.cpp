@@ -4,10 +4,13 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/shorthand_settle.h"
 #include "app/win32/app_services.h"
+#include "app/win32/tray_icon.h"
 #include "win32/wide_text.h"
 #include "win32/owned_handles.h"
 #include "typer/win32/typer.h"
@@ -20,10 +23,19 @@ namespace {
 constexpr wchar_t folder_name[] = L"\\Halverin";
 constexpr wchar_t file_name[] = L"\\shorthand.txt";
 
+// The file on disk, as the settle looks at it.
+class DiskFile final : public ShorthandFiles {
+  public:
+    FileStamp stamp() override;
+    FileRead read(std::string& bytes) override;
+};
+
 struct ShorthandFile {
     std::wstring folder;  // empty when the application-data folder is unknown
     OwnedChangeNotification change;
     ShorthandStatus status;
+    DiskFile disk;
+    ShorthandSettle settle;
 };
 
 ShorthandFile state;
@@ -43,36 +55,49 @@ std::wstring file_path() {
     return state.folder + file_name;
 }
 
-// The file's bytes; a file over the limit is read only far enough to know it. Nothing when it
-// cannot be read now (an editor may hold it while saving); an absent file is empty.
-std::optional<std::string> read_file() {
+FileStamp DiskFile::stamp() {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(file_path().c_str(), GetFileExInfoStandard, &data)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return {};
+        }
+        return {true, 0, 0};  // there, but not to be looked at now: the read will tell
+    }
+    return {true, (std::uint64_t{data.nFileSizeHigh} << 32) | data.nFileSizeLow,
+            (std::uint64_t{data.ftLastWriteTime.dwHighDateTime} << 32) |
+                data.ftLastWriteTime.dwLowDateTime};
+}
+
+// A file over the limit is read only far enough to know it. Busy while another program holds
+// it without sharing (an editor saving it) or it cannot be read for another reason.
+FileRead DiskFile::read(std::string& bytes) {
+    bytes.clear();
     const HANDLE opened = CreateFileW(file_path().c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-            return std::string();
-        }
-        return std::nullopt;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Read
+                                                                              : FileRead::Busy;
     }
     const OwnedHandle file(opened);
-    std::string bytes;
     char chunk[1 << 16];
     DWORD got = 0;
-    while (bytes.size() <= engine::max_shorthand_file_bytes &&
-           ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr) && got > 0) {
+    while (bytes.size() <= engine::max_shorthand_file_bytes) {
+        if (!ReadFile(file.get(), chunk, sizeof chunk, &got, nullptr)) {
+            return FileRead::Busy;  // a range locked by the writer
+        }
+        if (got == 0) {
+            break;
+        }
         bytes.append(chunk, got);
     }
-    return bytes;
+    return FileRead::Read;
 }
 
-void load() {
-    const std::optional<std::string> bytes = read_file();
-    if (!bytes) {
-        return;
-    }
-    const engine::ShorthandParse parse = engine::parse_shorthand(*bytes);
+void take(const std::string& bytes) {
+    const engine::ShorthandParse parse = engine::parse_shorthand(bytes);
     const ShorthandStatus before = state.status;
     state.status = status_after(before, parse);
     if (parse.table) {
@@ -80,8 +105,9 @@ void load() {
     }
     ui::refresh_settings_window();
     if (state.status.refusal != engine::ShorthandRefusal::None && !(state.status == before)) {
-        MessageBoxW(nullptr, wide(shorthand_notice(state.status)).c_str(), L"Halverin",
-                    MB_ICONWARNING);
+        // A balloon, not a message box: a modal box would hold this thread, and with it the
+        // watch of the registry and of this folder, until the user dismissed it.
+        show_tray_notice(shorthand_notice(state.status));
     }
 }
 
@@ -99,7 +125,8 @@ void start_shorthand() {
     if (change != INVALID_HANDLE_VALUE) {
         state.change.reset(change);
     }
-    load();
+    state.settle.read_at_once(GetTickCount64(), state.disk);
+    run_shorthand_due();
 }
 
 HANDLE shorthand_change_handle() {
@@ -110,7 +137,27 @@ void on_shorthand_folder_changed() {
     if (state.change) {
         FindNextChangeNotification(state.change.get());
     }
-    load();
+    state.settle.changed(GetTickCount64(), state.disk);
+}
+
+DWORD shorthand_wait_ms() {
+    const std::optional<std::uint64_t> due = state.settle.due();
+    if (!due) {
+        return INFINITE;
+    }
+    const std::uint64_t now = GetTickCount64();
+    return *due <= now ? 0 : static_cast<DWORD>(*due - now);
+}
+
+void run_shorthand_due() {
+    const std::optional<std::uint64_t> due = state.settle.due();
+    const std::uint64_t now = GetTickCount64();
+    if (!due || *due > now) {
+        return;
+    }
+    if (const std::optional<std::string> bytes = state.settle.step(now, state.disk)) {
+        take(*bytes);
+    }
 }
 
 void stop_shorthand() {

@@ -5,16 +5,22 @@
 #include "app/shorthand_status.h"
 
 // The user's shorthand file, %APPDATA%\Halverin\shorthand.txt: read on the main thread, handed to
-// the pipeline whole, read again whenever its folder changes.
+// the pipeline whole, read again whenever its folder changes, once an editor has finished saving
+// it (app/shorthand_settle.h).
 namespace hv::app {
 
 // Reads the file and starts watching its folder (created when missing).
 void start_shorthand();
 // What the main loop waits on for a change in the folder; null when it cannot be watched.
 HANDLE shorthand_change_handle();
-// The folder changed: watches on and reads the file again. A file that is refused keeps the
-// table in use, and the user is told why once.
+// The folder changed: watches on, and waits for the file to be still before reading it again.
 void on_shorthand_folder_changed();
+// How long the main loop may sleep before run_shorthand_due has something to do; INFINITE
+// while no change waits.
+DWORD shorthand_wait_ms();
+// Reads the file if its time has come. A file that is refused keeps the table in use, and the
+// user is told why once, in a balloon of the tray icon.
+void run_shorthand_due();
 void stop_shorthand();
 
 const ShorthandStatus& shorthand_status();

@@ -64,6 +64,18 @@ void delete_tray_icon() {
     Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
+void show_tray_notice(std::u16string_view text) {
+    NOTIFYICONDATAW data{};
+    data.cbSize = sizeof(data);
+    data.hWnd = main_window();
+    data.uID = tray_icon_id;
+    data.uFlags = NIF_INFO;
+    lstrcpynW(data.szInfo, wide(text).c_str(), ARRAYSIZE(data.szInfo));
+    lstrcpynW(data.szInfoTitle, L"Halverin", ARRAYSIZE(data.szInfoTitle));
+    data.dwInfoFlags = NIIF_WARNING;
+    Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
 void show_tray_menu() {
     Settings& settings = live_settings();
     const std::u16string app_name = typer::current_app_name();

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 // The notification-area icon of the main window: "V" on a cyan tag while Vietnamese typing is
 // on, "E" on a lavender tag while it is off. Main thread only.
 namespace hv::app {
@@ -17,6 +19,10 @@ void update_tray_icon(DWORD action);
 
 // Removes the icon from the notification area.
 void delete_tray_icon();
+
+// Shows `text` as a warning balloon (a notification on Windows 10 and 11) of the icon, without
+// waiting for the user.
+void show_tray_notice(std::u16string_view text);
 
 // Shows the right-click menu at the cursor and carries out the chosen command.
 void show_tray_menu();

@@ -275,13 +275,42 @@ int post_after_keys(unsigned long long count, UINT message, WPARAM wparam, LPARA
     return 0;
 }
 
+// Saves TARGET as an editor that locks it does: writes the bytes of SOURCE into it while holding
+// it open without sharing, and holds it MS longer before closing it.
+int hold_copy(const wchar_t* source, const wchar_t* target, DWORD ms) {
+    std::string bytes;
+    const HANDLE in = CreateFileW(source, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(in, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        bytes.append(chunk, got);
+    }
+    CloseHandle(in);
+    const HANDLE out = CreateFileW(target, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
+        return 1;
+    }
+    DWORD written = 0;
+    const bool wrote = WriteFile(out, bytes.data(), DWORD(bytes.size()), &written, nullptr) &&
+                       written == bytes.size();
+    FlushFileBuffers(out);
+    Sleep(ms);
+    CloseHandle(out);
+    return wrote ? 0 : 1;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
         "       | sleep MS | count-processes NAME | memory NAME | notepad-text | edit-text CLASS\n"
         "       | drop-tray-icon | taskbar-created | foreground\n"
-        "       | post-after-keys COUNT MESSAGE WPARAM LPARAM\n",
+        "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n",
         stderr);
     return 2;
 }
@@ -362,6 +391,9 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"post-after-keys" && argc == 6) {
         return post_after_keys(number(argv[2]), UINT(number(argv[3])), WPARAM(number(argv[4])),
                                LPARAM(number(argv[5])));
+    }
+    if (command == L"hold-copy" && argc == 5) {
+        return hold_copy(argv[2], argv[3], DWORD(number(argv[4])));
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));

@@ -48,6 +48,9 @@ TEST_F(ShorthandStatusTest, NoticeTellsWhyOrHowManyLinesWereSkipped) {
         {{0, 0, ShorthandRefusal::AbbreviationTooLong, 7}, u"en", u"Line 7 of the shorthand"},
         {{0, 0, ShorthandRefusal::ExpansionTooLong, 1205}, u"vi", u"Dòng 1205 của tệp gõ tắt"},
         {{0, 0, ShorthandRefusal::ExpansionTooLong, 3}, u"ja", u"短縮入力ファイルの 3 行目"},
+        {{0, 0, ShorthandRefusal::ControlCharacter, 4}, u"en", u"Line 4 of the shorthand"},
+        {{0, 0, ShorthandRefusal::ControlCharacter, 9}, u"vi", u"Dòng 9 của tệp gõ tắt"},
+        {{0, 0, ShorthandRefusal::ControlCharacter, 2}, u"ja", u"短縮入力ファイルの 2 行目"},
     };
     for (const Case& c : cases) {
         set_interface_language(c.language);

@@ -42,20 +42,55 @@ check_typing() {  # KEYS EXPECTED WHAT
     expect_eq "$(settled_notepad_text 1)" "$2" "$3"
 }
 
+# Types KEYS into the emptied Notepad until it shows EXPECTED, for a change the program picks
+# up in its own time; at most ten tries.
+check_typing_soon() {  # KEYS EXPECTED WHAT
+    local shown=""
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        clear_notepad "$notepad"
+        type_keys "$1"
+        shown=$(settled_notepad_text 1)
+        [ "$shown" != "$2" ] || break
+    done
+    expect_eq "$shown" "$2" "$3"
+}
+
 check_typing 'vn Vn.' 'Việt Nam Việt Nam.' "abbreviations expand at word ends"
 clear_notepad "$notepad"
 type_keys 'vn '
 xdotool key BackSpace
 expect_eq "$(settled_notepad_text 1)" 'vn' "Backspace right after takes the expansion back"
+# Enter may have sent a chat message: the Backspace after it erases only the line break.
+clear_notepad "$notepad"
+type_keys 'Hello vn'
+xdotool key Return
+xdotool key BackSpace
+expect_eq "$(settled_notepad_text 1)" 'Hello Việt Nam' "Backspace after Enter is only a Backspace"
 
 # The file is watched: an entry added now is used for the next word.
 printf 'vn\tVi\xe1\xbb\x87t Nam\nko:kh\xc3\xb4ng\n' >"$folder/shorthand.txt"
-sleep 1
-check_typing 'ko vn ' 'không Việt Nam ' "an entry added to the file"
+check_typing_soon 'ko vn ' 'không Việt Nam ' "an entry added to the file"
 
-reg_set_dword Shorthand 0
+# An editor that holds the file without sharing while it saves: the save is read once it lets
+# go, though the folder reported the change while the file could not be read.
+saved=$(mktemp)
+printf 'vn\tVi\xe1\xbb\x87t Nam\nhn:H\xc3\xa0 N\xe1\xbb\x99i\n' >"$saved"
+wine "$HV_PROBE" hold-copy "$(winepath -w "$saved")" "$(winepath -w "$folder/shorthand.txt")" \
+    3000 || fail "the probe could not save the file while holding it"
+rm -f "$saved"
+check_typing_soon 'hn ' 'Hà Nội ' "a save made while the file was held"
+
+# A refused file is told about without a message box: the main thread goes on following the
+# registry. A Backspace in an expansion would be typed into the target as a key.
+printf 'vn\tVi\xe1\xbb\x87t\bNam\n' >"$folder/shorthand.txt"
 sleep 1
-check_typing 'vn ' 'vn ' "shorthand turned off"
+reg_set_dword Shorthand 0
+check_typing_soon 'vn ' 'vn ' "shorthand turned off while a refused file is told about"
+if probe message-box 2000 >/dev/null; then
+    fail "a refused shorthand file should not open a message box"
+fi
+echo "ok: no message box for a refused shorthand file"
+
 
 check_typing 'coffeepot ' 'cofeepot ' "an English word without the option"
 reg_set_dword KeepEnglish 1
