@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Shorthand and English words with real keystrokes in Wine's Notepad: an abbreviation from the
-# user's file expands, Backspace takes it back, a change to the file is picked up at once, and
-# "Keep English words as typed" leaves an English word alone; "Edit shorthand…" in the tray menu
-# creates the file with examples and opens it.
+# user's file expands, Backspace takes it back right after it (not after Enter), a change to the
+# file is picked up, also when an editor held the file while saving it, a refused file is told
+# about without a message box, and "Keep English words as typed" leaves an English word alone;
+# "Edit shorthand…" in the tray menu creates the file with examples and opens it.
 source "$(dirname "$0")/session.bash"
 
 appdata=$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
@@ -80,16 +81,16 @@ wine "$HV_PROBE" hold-copy "$(winepath -w "$saved")" "$(winepath -w "$folder/sho
 rm -f "$saved"
 check_typing_soon 'hn ' 'Hà Nội ' "a save made while the file was held"
 
-# A refused file is told about without a message box: the main thread goes on following the
-# registry. A Backspace in an expansion would be typed into the target as a key.
-printf 'vn\tVi\xe1\xbb\x87t\bNam\n' >"$folder/shorthand.txt"
-sleep 1
-reg_set_dword Shorthand 0
-check_typing_soon 'vn ' 'vn ' "shorthand turned off while a refused file is told about"
-if probe message-box 2000 >/dev/null; then
-    fail "a refused shorthand file should not open a message box"
+# A refused file is told about without a message box, which would hold the main thread and
+# with it the watch of the registry; the table in use stays.
+printf 'vn\tVi\xe1\xbbt Nam\nhn:x\n' >"$folder/shorthand.txt"
+if probe message-box 3000 >/dev/null; then
+    fail "a shorthand file that is not UTF-8 should not open a message box"
 fi
 echo "ok: no message box for a refused shorthand file"
+check_typing 'hn ' 'Hà Nội ' "the table in use stays when a file is refused"
+reg_set_dword Shorthand 0
+check_typing_soon 'vn ' 'vn ' "shorthand turned off after a file was refused"
 
 
 check_typing 'coffeepot ' 'cofeepot ' "an English word without the option"
