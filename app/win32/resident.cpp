@@ -222,7 +222,8 @@ void open_registry_watch() {
 }
 
 // Sleeps until a message, input, a change of the settings key or of the shorthand folder
-// arrives; returns the exit code carried by WM_QUIT.
+// arrives, or the wait for a still shorthand file is over; returns the exit code carried by
+// WM_QUIT.
 int run_message_loop() {
     for (;;) {
         HANDLE watched[2];
