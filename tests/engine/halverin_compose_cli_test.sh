@@ -62,6 +62,7 @@ trap 'rm -rf "$files"; ! declare -F hv_wine_prefix_drop >/dev/null || hv_wine_pr
 printf 'vn\tVi\xe1\xbb\x87t Nam\n# comment\nko:kh\xc3\xb4ng\nno separator\n' >"$files/shorthand.txt"
 printf 'vn\t%01001d\n' 0 >"$files/long.txt"
 printf 'vn\tVi\xe1\xbbt\n' >"$files/latin1.txt"
+printf 'ko:x\nvn\tViet\bNam\n' >"$files/control.txt"
 check shorthand "Việt Nam, KHÔNG Không vnx" 'vn, KO Ko vnx' --shorthand "$files/shorthand.txt"
 check shorthand-vni "Việt Nam Việt" 'vn Vie6t5' --method vni --shorthand "$files/shorthand.txt"
 check shorthand-takes-back "vn." 'vn \b.' --shorthand "$files/shorthand.txt"
@@ -73,6 +74,8 @@ check_status shorthand-missing 2 "cannot read the shorthand file" 'a' --shorthan
 check_status shorthand-long 2 "line 1 of the shorthand file: an expansion is longer than 1000" \
     'a' --shorthand "$files/long.txt"
 check_status shorthand-not-utf8 2 "not UTF-8" 'a' --shorthand "$files/latin1.txt"
+check_status shorthand-control 2 "line 2 of the shorthand file: an expansion holds a control" \
+    'a' --shorthand "$files/control.txt"
 check_status bad-english 2 "invalid value 'yes' for --english" 'a' --english yes
 
 check_status unknown-option 2 "unknown option '--bogus'" 'a' --bogus

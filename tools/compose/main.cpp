@@ -145,6 +145,12 @@ std::shared_ptr<const hv::engine::ShorthandTable> read_shorthand(const std::stri
                          "than %zu characters\n",
                          parse.refused_line, hv::engine::max_expansion_length);
             return nullptr;
+        case ShorthandRefusal::ControlCharacter:
+            std::fprintf(stderr,
+                         "halverin-compose: line %zu of the shorthand file: an expansion holds a "
+                         "control character\n",
+                         parse.refused_line);
+            return nullptr;
     }
     if (parse.skipped_lines > 0) {
         std::fprintf(stderr, "halverin-compose: %zu line(s) of the shorthand file skipped\n",
