@@ -74,9 +74,13 @@ int install() {
     }
 
     // The licences of the built-in word lists ask for their notices beside every copy.
+    const std::wstring notices_path = folder + L"\\" + wide(notices_name);
     std::u16string notices(engine::data_notices());
     notices.append(u"\r\n");
-    if (const std::uint32_t error = write_text_file(folder + L"\\" + wide(notices_name), notices)) {
+    const std::uint32_t error = remove_or_set_aside(notices_path)
+                                    ? write_text_file(notices_path, notices)
+                                    : static_cast<std::uint32_t>(GetLastError());
+    if (error != ERROR_SUCCESS) {
         console_line(wide(notices_failed_line(error)));
         return 1;
     }
