@@ -32,6 +32,9 @@ LaunchMode launch_mode_for(std::u16string_view first_argument, std::u16string_vi
     if (first_argument == setup::uninstall_argument) {
         return LaunchMode::Uninstall;
     }
+    if (first_argument == setup::notices_argument) {
+        return LaunchMode::Notices;
+    }
     if (first_argument.empty() && is_setup_file_name(module_path)) {
         return LaunchMode::SetupDialog;
     }

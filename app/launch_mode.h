@@ -4,13 +4,14 @@
 
 namespace hv::app {
 
-// The four things one executable can be, chosen at start from its first argument and its name.
+// The things one executable can be, chosen at start from its first argument and its name.
 enum class LaunchMode {
     Install,         // "--install": copy into place and register
     Uninstall,       // "--uninstall": remove everything again
     SetupDialog,     // no argument, and a file name containing "setup": the setup dialog
     Resident,        // the typing program, opening its settings window
     ResidentInTray,  // "--tray": the typing program without a window (start at sign-in)
+    Notices,         // "--notices": print the notices of the data built into the program
 };
 
 // Only the first argument counts, compared exactly (case-sensitive, whole argument); the

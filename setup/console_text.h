@@ -22,5 +22,7 @@ inline constexpr std::u16string_view old_keyboard_removed_line =
 
 // "Could not copy Halverin.exe (error <code>)." with the Windows error code in decimal.
 std::u16string copy_failed_line(std::uint32_t error);
+// "Could not write NOTICES.txt (error <code>)." likewise.
+std::u16string notices_failed_line(std::uint32_t error);
 
 }  // namespace hv::setup

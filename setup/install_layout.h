@@ -12,6 +12,8 @@ namespace hv::setup {
 inline constexpr std::u16string_view install_folder_name = u"Halverin";
 inline constexpr std::u16string_view executable_name = u"Halverin.exe";
 inline constexpr std::u16string_view shortcut_name = u"Halverin.lnk";
+// Beside the executable: the notices of the data built into it (engine/data_notices.h).
+inline constexpr std::u16string_view notices_name = u"NOTICES.txt";
 inline constexpr std::u16string_view shortcut_description =
     u"Halverin - Vietnamese typing (Telex, VNI)";
 
@@ -30,6 +32,7 @@ inline constexpr std::u16string_view main_window_class = u"HalverinApp";
 inline constexpr std::u16string_view install_argument = u"--install";
 inline constexpr std::u16string_view uninstall_argument = u"--uninstall";
 inline constexpr std::u16string_view tray_argument = u"--tray";
+inline constexpr std::u16string_view notices_argument = u"--notices";
 
 struct RegistryValue {
     enum class Type { String, Dword };

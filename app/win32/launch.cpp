@@ -9,8 +9,8 @@ namespace hv::app {
 
 namespace {
 
-// The installer and uninstaller print their progress to the console they were started from,
-// if any; started through an elevation prompt they have none and print nothing.
+// The installer and uninstaller print their progress, and --notices its text, to the console they
+// were started from, if any; started through an elevation prompt they have none and print nothing.
 int run_with_parent_console(int (*mode)()) {
     AttachConsole(ATTACH_PARENT_PROCESS);
     return mode();
@@ -24,6 +24,8 @@ int run_launch_mode(LaunchMode mode) {
             return run_with_parent_console(setup::install);
         case LaunchMode::Uninstall:
             return run_with_parent_console(setup::uninstall);
+        case LaunchMode::Notices:
+            return run_with_parent_console(setup::print_notices);
         case LaunchMode::SetupDialog:
             return setup::run_setup_dialog();
         case LaunchMode::ResidentInTray:

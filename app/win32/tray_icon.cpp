@@ -7,7 +7,7 @@
 #include "app/win32/shorthand_file.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
-#include "win32/key_names.h"
+#include "settings/win32/key_names.h"
 #include "win32/wide_text.h"
 #include "win32/owned_handles.h"
 #include "typer/win32/typer.h"

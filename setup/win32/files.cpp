@@ -1,4 +1,5 @@
 #include <cwctype>
+#include <string>
 
 #include "win32/owned_handles.h"
 #include "setup/install_layout.h"
@@ -40,6 +41,21 @@ void delete_old_files(const std::wstring& folder) {
             DeleteFileW((folder + L"\\" + found.cFileName).c_str());
         }
     } while (FindNextFileW(find.get(), &found));
+}
+
+std::uint32_t write_text_file(const std::wstring& path, std::u16string_view text) {
+    const HANDLE created = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (created == INVALID_HANDLE_VALUE) {
+        return GetLastError();
+    }
+    const OwnedHandle file(created);
+    const std::string bytes = utf8(std::wstring_view(as_wide(text), text.size()));
+    DWORD written = 0;
+    if (!WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) {
+        return GetLastError();
+    }
+    return written == bytes.size() ? ERROR_SUCCESS : ERROR_WRITE_FAULT;
 }
 
 bool remove_or_set_aside(const std::wstring& path) {

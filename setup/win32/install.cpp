@@ -2,6 +2,7 @@
 #include <shlobj.h>
 #include <wrl/client.h>
 
+#include "engine/data_notices.h"
 #include "win32/owned_handles.h"
 #include "settings/win32/registry_store.h"
 #include "setup/console_text.h"
@@ -69,6 +70,18 @@ int install() {
     const std::wstring target = folder + L"\\" + wide(executable_name);
     if (!remove_or_set_aside(target) || !CopyFileW(source.c_str(), target.c_str(), FALSE)) {
         console_line(wide(copy_failed_line(GetLastError())));
+        return 1;
+    }
+
+    // The licences of the built-in word lists ask for their notices beside every copy.
+    const std::wstring notices_path = folder + L"\\" + wide(notices_name);
+    std::u16string notices(engine::data_notices());
+    notices.append(u"\r\n");
+    const std::uint32_t error = remove_or_set_aside(notices_path)
+                                    ? write_text_file(notices_path, notices)
+                                    : static_cast<std::uint32_t>(GetLastError());
+    if (error != ERROR_SUCCESS) {
+        console_line(wide(notices_failed_line(error)));
         return 1;
     }
 

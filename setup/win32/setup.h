@@ -17,15 +17,18 @@ namespace hv::setup {
 
 // The launch modes. Each returns the process exit code.
 //
-// Copies the running executable into the Program Files folder and registers it (Start menu,
-// Installed apps, start at sign-in): 0 installed, 1 the executable was not copied, 2 not elevated
-// or started from the install folder itself. Never asks for elevation.
+// Copies the running executable into the Program Files folder with the notices of its data beside
+// it and registers it (Start menu, Installed apps, start at sign-in): 0 installed, 1 the
+// executable or the notices were not written, 2 not elevated or started from the install folder
+// itself. Never asks for elevation.
 int install();
 // Removes everything install created for this account; restarts itself elevated when needed and
 // then returns that copy's exit code (1 when it did not start).
 int uninstall();
 // The setup program's task dialog: 0 installed or cancelled, 1 after the failure dialog.
 int run_setup_dialog();
+// Prints the notices of the data built into the program to standard output: 0.
+int print_notices();
 
 // Removes what is left of the keyboard text service of version 0.1 from the machine; prints one
 // console line when it found something. Must run elevated.
@@ -50,10 +53,14 @@ std::wstring shortcut_path();
 // Writes the text and CR LF to standard output: to the console when there is one, else as UTF-8
 // bytes (output redirected to a file or pipe). Does nothing without standard output.
 void console_line(std::wstring_view text);
+// The text as UTF-8 bytes.
+std::string utf8(std::wstring_view text);
 
 // Asks the resident program of this session to end (WM_CLOSE to its main window) and waits up to
 // five seconds for its process.
 void close_running_instance();
+// Writes the text to the file as UTF-8, replacing what the file held; a Windows error code.
+std::uint32_t write_text_file(const std::wstring& path, std::u16string_view text);
 // Deletes every *.old file in the folder; files still in use stay.
 void delete_old_files(const std::wstring& folder);
 // Deletes the file, or when it is in use renames it to <path>.<ticks>.old and schedules that for

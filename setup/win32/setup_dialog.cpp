@@ -9,7 +9,7 @@
 #include "setup/setup_page_content.h"
 #include "win32/wide_text.h"
 #include "settings/settings.h"
-#include "win32/key_names.h"
+#include "settings/win32/key_names.h"
 #include "settings/win32/settings_registry.h"
 
 namespace hv::setup {

@@ -32,6 +32,7 @@ int uninstall() {
     if (!folder.empty()) {
         delete_old_files(folder);
         remove_or_set_aside(folder + L"\\" + wide(executable_name));
+        remove_or_set_aside(folder + L"\\" + wide(notices_name));
         // A folder that still holds a set-aside file goes at the next restart; one that is
         // already gone needs nothing.
         if (!RemoveDirectoryW(folder.c_str()) &&

@@ -31,6 +31,9 @@ void PrintTo(LaunchMode mode, std::ostream* os) {
         case LaunchMode::ResidentInTray:
             *os << "ResidentInTray";
             return;
+        case LaunchMode::Notices:
+            *os << "Notices";
+            return;
     }
     *os << "LaunchMode " << static_cast<int>(mode);
 }
@@ -68,6 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{u"", downloaded, LaunchMode::SetupDialog},
         LaunchCase{u"--tray", downloaded, LaunchMode::ResidentInTray},
         LaunchCase{u"--settings", downloaded, LaunchMode::Resident},
+        LaunchCase{u"--notices", installed, LaunchMode::Notices},
+        LaunchCase{u"--notices", downloaded, LaunchMode::Notices},
+        LaunchCase{u"--NOTICES", installed, LaunchMode::Resident},
+        LaunchCase{u"--notice", installed, LaunchMode::Resident},
         // A folder called setup does not make the file a setup program.
         LaunchCase{u"", u"C:\\setup\\Halverin.exe", LaunchMode::Resident},
         LaunchCase{u"", u"D:/Setup Files/halverin.exe", LaunchMode::Resident},

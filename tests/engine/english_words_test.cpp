@@ -1,5 +1,5 @@
-// The English words kept as typed, measured on whole word lists: Debian's Vietnamese dictionary
-// (every syllable must still compose) and an English list other than the one built in.
+// The English words kept as typed, measured on whole word lists: Vietnamese text the build never
+// reads (every word must still compose) and English lists other than the one built in.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "dictionary_syllables.h"
+#include "engine/letter_case.h"
 #include "engine/letters.h"
 #include "engine/word_lists.h"
 #include "engine_test_support.h"
@@ -110,38 +111,80 @@ std::u16string typed(std::u16string_view keys, bool english, bool modern = false
     return session.screen();
 }
 
-TEST(EnglishWords, NoSyllableOfTheVietnameseDictionaryChanges) {
-    const std::set<std::u16string> syllables = dictionary_syllables();
-    ASSERT_GT(syllables.size(), 6000u);
-    std::size_t tried = 0;
-    for (const std::u16string& syllable : syllables) {
-        for (auto place : {word_data::TonePlace::AtEnd, word_data::TonePlace::AfterVowel}) {
-            const std::u16string keys = word_data::telex_spelling(syllable, place);
-            if (keys.empty()) {
-                continue;
-            }
-            ++tried;
-            for (bool modern : {false, true}) {
-                EXPECT_EQ(typed(keys + u" ", true, modern), typed(keys + u" ", false, modern))
-                    << ascii(keys) << (modern ? " modern" : " classic");
+// Vietnamese words from text that the word-list build never reads, so that a fault in how the
+// build leaves words out shows here: a sample written for this test and Unicode CLDR's Vietnamese
+// names of places and numbers (the build reads other CLDR files). Each word is kept only when
+// Halverin types its Telex spelling as the word with the option off: foreign place names and
+// words Telex cannot type say nothing about the option.
+struct UnreadWord {
+    std::u16string word;
+    std::u16string keys;  // its Telex spelling
+    bool modern;          // the tone placement that types the word
+};
+
+bool is_word_letter(char16_t ch) {
+    return is_ascii_letter(ch) || ch == small_d_stroke || ch == capital_d_stroke ||
+           decompose_letter(ch).found;
+}
+
+std::vector<UnreadWord> words_of_unread_text() {
+    std::set<std::u16string> words;
+    for (const char* path : {HV_VIETNAMESE_SAMPLE, HV_CLDR_PLACE_NAMES, HV_CLDR_NUMBER_NAMES}) {
+        std::u16string word;
+        for (const std::u16string& line : read_lines(path)) {
+            for (std::size_t i = 0; i <= line.size(); ++i) {
+                if (i < line.size() && is_word_letter(line[i])) {
+                    word.push_back(small_letter(line[i]));
+                    continue;
+                }
+                // Words of plain letters never change in Telex, with the option or without.
+                if (!std::all_of(word.begin(), word.end(), is_ascii_lower)) {
+                    words.insert(word);
+                }
+                word.clear();
             }
         }
     }
-    std::printf("Vietnamese dictionary: %zu syllables, %zu key strings typed\n", syllables.size(),
-                tried);
-    EXPECT_GT(tried, 2 * 6000u);
+    std::vector<UnreadWord> typed_words;
+    for (const std::u16string& word : words) {
+        for (auto place : {word_data::TonePlace::AtEnd, word_data::TonePlace::AfterVowel}) {
+            const std::u16string keys = word_data::telex_spelling(word, place);
+            for (bool modern : {false, true}) {
+                if (!keys.empty() && typed(keys + u" ", false, modern) == word + u" ") {
+                    typed_words.push_back({word, keys, modern});
+                }
+            }
+        }
+    }
+    return typed_words;
+}
+
+TEST(EnglishWords, NoVietnameseWordOfTextTheBuildNeverReadChanges) {
+    const std::vector<UnreadWord> words = words_of_unread_text();
+    std::set<std::u16string> distinct;
+    for (const UnreadWord& w : words) {
+        distinct.insert(w.word);
+        EXPECT_EQ(typed(w.keys + u" ", true, w.modern), w.word + u" ")
+            << ascii(w.keys) << (w.modern ? " modern" : " classic");
+    }
+    std::printf("Vietnamese text the build never reads: %zu words, %zu key strings typed\n",
+                distinct.size(), words.size());
+    // Guards against the texts not being read at all.
+    EXPECT_GT(distinct.size(), 300u);
 }
 
 struct Rates {
     std::size_t words = 0;
     std::size_t syllable_words = 0;  // compose to a syllable of the dictionary
-    std::size_t syllables_kept = 0;  // of those, shown differently with the option on
+    std::size_t unread_words = 0;    // compose to a word of the text the build never reads
+    std::size_t unread_kept = 0;     // of those, shown differently with the option on
     std::size_t other_words = 0;     // all the others
     std::size_t changed_off = 0;     // of those, changed with the option off
     std::size_t changed_on = 0;      // of those, changed with the option on
 };
 
-Rates measure(const char* path, const std::set<std::u16string>& syllables) {
+Rates measure(const char* path, const std::set<std::u16string>& syllables,
+              const std::set<std::u16string>& unread_words) {
     Rates rates;
     for (const std::u16string& word : read_lines(path)) {
         if (word.empty() || !std::all_of(word.begin(), word.end(), is_ascii_lower)) {
@@ -150,10 +193,14 @@ Rates measure(const char* path, const std::set<std::u16string>& syllables) {
         ++rates.words;
         const std::u16string off = typed(word, false);
         const std::u16string on = typed(word, true);
+        const std::u16string off_modern = typed(word, false, true);
+        if (unread_words.contains(off) || unread_words.contains(off_modern)) {
+            ++rates.unread_words;
+            rates.unread_kept += on != off;
+        }
         // The dictionary places some tones the modern way (loà, toé).
-        if (syllables.contains(off) || syllables.contains(typed(word, false, true))) {
+        if (syllables.contains(off) || syllables.contains(off_modern)) {
             ++rates.syllable_words;
-            rates.syllables_kept += on != off;
         } else {
             ++rates.other_words;
             rates.changed_off += off != word;
@@ -161,22 +208,29 @@ Rates measure(const char* path, const std::set<std::u16string>& syllables) {
         }
     }
     std::printf(
-        "%s: %zu lower-case words; %zu compose to a dictionary syllable (%zu of them changed by "
-        "the option); of the other %zu, changed: %zu (%.2f %%) without the option, %zu (%.2f %%) "
-        "with it\n",
-        path, rates.words, rates.syllable_words, rates.syllables_kept, rates.other_words,
-        rates.changed_off, 100.0 * rates.changed_off / rates.other_words, rates.changed_on,
-        100.0 * rates.changed_on / rates.other_words);
+        "%s: %zu lower-case words; %zu compose to a word of the unread Vietnamese text (%zu of "
+        "them changed by the option); %zu to a dictionary syllable; of the other %zu, changed: "
+        "%zu (%.2f %%) without the option, %zu (%.2f %%) with it\n",
+        path, rates.words, rates.unread_words, rates.unread_kept, rates.syllable_words,
+        rates.other_words, rates.changed_off, 100.0 * rates.changed_off / rates.other_words,
+        rates.changed_on, 100.0 * rates.changed_on / rates.other_words);
     return rates;
 }
 
 TEST(EnglishWords, FewWordsOfAnotherListChange) {
     const std::set<std::u16string> syllables = dictionary_syllables();
+    std::set<std::u16string> unread_words;
+    for (const UnreadWord& w : words_of_unread_text()) {
+        unread_words.insert(w.word);
+    }
     for (const char* list : {HV_ENGLISH_TEST_WORDS, HV_ENGLISH_SMALL_WORDS}) {
-        const Rates rates = measure(list, syllables);
+        const Rates rates = measure(list, syllables, unread_words);
         ASSERT_GT(rates.other_words, 30000u) << list;
         EXPECT_LE(rates.changed_on * 100, rates.other_words) << list;
-        EXPECT_EQ(rates.syllables_kept, 0u) << list;
+        // English words that Telex turns into a Vietnamese word: the option must leave that
+        // word to Vietnamese.
+        EXPECT_GT(rates.unread_words, 0u) << list;
+        EXPECT_EQ(rates.unread_kept, 0u) << list;
     }
 }
 

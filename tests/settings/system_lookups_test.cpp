@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
-#include "win32/key_names.h"
+#include "settings/win32/key_names.h"
 #include "settings/win32/settings_registry.h"
 
 namespace hv {

@@ -77,6 +77,7 @@ TEST(ParentDirectory, CutsAtTheLastBackslashOrSlash) {
 TEST(ConsoleLines, CopyFailureGivesTheWindowsErrorInDecimal) {
     EXPECT_EQ(copy_failed_line(5), u"Could not copy Halverin.exe (error 5).");
     EXPECT_EQ(copy_failed_line(0x80070020u), u"Could not copy Halverin.exe (error 2147942432).");
+    EXPECT_EQ(notices_failed_line(5), u"Could not write NOTICES.txt (error 5).");
 }
 
 }  // namespace

@@ -32,12 +32,35 @@ old_files() {
     (cd "$installed_unix" && ls -- *.old 2>/dev/null)
 }
 
+echo "== --notices prints the notices the built-in word lists require"
+wine "$program" --notices >"$work/notices" 2>/dev/null
+expect_eq "notices exit code" "$?" 0
+notices=$(tr -d '\r' <"$work/notices")
+# SCOWL with its Ispell (VARCON), WordNet and UKACD terms, Unicode CLDR, Tesseract's Apache-2.0.
+for notice in \
+    "Copyright 2000-2011 by Kevin Atkinson" \
+    "Copyright 1993, Geoff Kuenning, Granada Hills, CA" \
+    "2. Redistributions in binary form must reproduce the above copyright" \
+    "WordNet 1.6 Copyright 1997 by Princeton University.  All rights" \
+    "Copyright (c) J Ross Beresford 1993-1999. All Rights Reserved." \
+    "Copyright © 1991-2022 Unicode, Inc. All rights reserved." \
+    "Copyright: 1988-1995 Hewlett Packard Company." \
+    "Licensed under the Apache License, Version 2.0" \
+    "TERMS AND CONDITIONS FOR USE, REPRODUCTION, AND DISTRIBUTION"; do
+    case "$notices" in
+        *"$notice"*) ;;
+        *) fail "--notices lacks \"$notice\"" ;;
+    esac
+done
+
 echo "== install from the build folder"
 wine "$program" --install >"$work/out" 2>/dev/null
 expect_eq "install exit code" "$?" 0
 expect_file "install output" "$work/out" \
     "Installing Halverin to C:\\Program Files\\Halverin${crlf}Done.${crlf}"
 cmp -s "$program" "$installed_unix/Halverin.exe" || fail "installed file differs from the program"
+cmp -s "$work/notices" "$installed_unix/NOTICES.txt" ||
+    fail "NOTICES.txt beside the executable differs from what --notices prints"
 links=$(probe shortcut "$shortcut")
 expect_contains "shortcut" "$links" "target=$installed"
 expect_contains "shortcut" "$links" 'folder=C:\Program Files\Halverin'
@@ -123,6 +146,7 @@ expect_lacks "Run value" "$(probe values "$run_key")" "Halverin="
 expect_eq "Uninstall key" "$(probe values "$uninstall_key")" "no key"
 expect_contains "shortcut" "$(probe shortcut "$shortcut")" "no shortcut"
 [ -e "$installed_unix/Halverin.exe" ] && fail "the executable is still in place"
+[ -e "$installed_unix/NOTICES.txt" ] && fail "NOTICES.txt is still in place"
 # The uninstaller's own file was in use: set aside, and it and the folder go at the restart.
 aside=$(old_files)
 pending=$(probe pending-renames)

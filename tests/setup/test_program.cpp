@@ -116,6 +116,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
             AttachConsole(ATTACH_PARENT_PROCESS);
             result = hv::setup::uninstall();
             break;
+        case hv::app::LaunchMode::Notices:
+            AttachConsole(ATTACH_PARENT_PROCESS);
+            result = hv::setup::print_notices();
+            break;
         case hv::app::LaunchMode::SetupDialog:
             result = hv::setup::run_setup_dialog();
             break;

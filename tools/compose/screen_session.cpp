@@ -1,5 +1,7 @@
 #include "screen_session.h"
 
+#include <algorithm>
+
 #include "engine/letters.h"
 
 namespace hv::compose {
@@ -37,37 +39,31 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
     word_end_.shorthand = true;
 }
 
-void ScreenSession::replace_word(std::size_t old_size, const std::u16string& new_text) {
-    screen_.resize(screen_.size() - old_size);
-    screen_ += new_text;
-}
-
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
-    const std::size_t old_size = composer_.text().size();
     composer_.push_key(key);
-    replace_word(old_size, composer_.text());
 }
 
 void ScreenSession::type_backspace() {
     if (!composer_.empty()) {
-        const std::size_t old_size = composer_.text().size();
         composer_.backspace();
-        replace_word(old_size, composer_.text());
         return;
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
-        replace_word(edit->before.size(), edit->after);
+        // The expansion and its separator go; the composer now holds what replaces them.
+        before_word_.resize(before_word_.size() - edit->before.size());
         return;
     }
-    last_word_.backspace(composer_);
-    if (!screen_.empty()) {
-        screen_.pop_back();
+    if (!before_word_.empty()) {
+        before_word_.pop_back();
     }
+    last_word_.backspace(composer_);
+    // A re-opened word is the one the screen ends with; it now belongs to the composer.
+    before_word_.resize(before_word_.size() -
+                        std::min(before_word_.size(), composer_.text().size()));
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
-    const std::size_t old_size = composer_.text().size();
     const std::u16string final_text = word_end_.final_text(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
@@ -76,9 +72,9 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }
-    replace_word(old_size, final_text);
+    before_word_ += final_text;
     if (key) {
-        screen_.push_back(*key);
+        before_word_.push_back(*key);
     }
 }
 

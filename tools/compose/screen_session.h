@@ -25,17 +25,19 @@ class ScreenSession {
     // Shows common English words as typed at word ends.
     void keep_english_words(bool on) { word_end_.keep_english = on; }
 
-    const std::u16string& screen() const { return screen_; }
+    // What the editor shows: the text before the word being typed, then the word.
+    std::u16string screen() const { return before_word_ + composer_.text(); }
 
   private:
-    // The word's last `old_size` code units on the screen become `new_text`.
-    void replace_word(std::size_t old_size, const std::u16string& new_text);
     void type_word_key(char16_t key);
     void type_backspace();
     void end_word(std::optional<char16_t> key);
 
     engine::Composer composer_;
-    std::u16string screen_;
+    // The screen up to the word being typed. The word itself is asked of the composer only when
+    // it ends or is shown: rendering it at every key would cost the whole word each key, and
+    // a long word (a pasted token, a generated file) quadratic time.
+    std::u16string before_word_;
     engine::LastWord last_word_;
     engine::ShorthandSlot shorthand_;
     engine::WordEnd word_end_{&shorthand_};

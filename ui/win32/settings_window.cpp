@@ -17,7 +17,7 @@
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
 #include "ui/win32/system_libraries.h"
-#include "win32/key_names.h"
+#include "settings/win32/key_names.h"
 #include "win32/owned_handles.h"
 #include "win32/wide_text.h"
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "win32/key_names.h"
+#include "settings/win32/key_names.h"
 
 namespace hv {
 
