@@ -318,6 +318,12 @@ void KeyDecision::follow_foreground() {
         full_reset();
         system_.wake_watcher();
         evaluate_foreground(foreground);
+    } else if (content_pending_ &&
+               content_process(system_, foreground) != system_.window_process_id(foreground)) {
+        // The Store app's content came into its frame (no process is opened to see that): the
+        // application is known only now.
+        full_reset();
+        evaluate_foreground(foreground);
     }
 }
 
@@ -328,6 +334,7 @@ void KeyDecision::evaluate_foreground(WindowId window) {
     } else {
         app.process = content_process(system_, window);  // the name would open the process
     }
+    content_pending_ = app.content_pending;
     // Input injected into a process with higher rights is refused by the system.
     app_allowed_ =
         system_.program_elevated() || app.process == 0 || !system_.is_process_elevated(app.process);

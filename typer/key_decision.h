@@ -99,6 +99,7 @@ class KeyDecision {
     // The application the user works in, named at the last change of foreground window while
     // typing is remembered per application (or applications are excluded); empty until then.
     std::u16string app_;
+    bool content_pending_ = false;  // a Store app's frame in front without its content yet
     engine::LastWord last_word_;    // with the count of separators typed after it
     engine::WordEnd word_end_;      // shorthand and English words at word ends
     ModifierSides held_sides_ = 0;  // at the key-down being decided

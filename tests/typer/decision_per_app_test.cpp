@@ -218,6 +218,19 @@ TEST_F(PerAppTest, TheStoredStateHandedBackLeavesTheWordAlone) {
     EXPECT_EQ(screen, u"tôi ");
 }
 
+// A Store app still starting shows its frame alone: nothing names it until its content arrives,
+// which is seen without opening any process at every key.
+TEST_F(PerAppTest, AStartingStoreAppIsFollowedOnceItsContentArrives) {
+    remember({{u"photos.exe", false}});
+    EXPECT_EQ(typed_in(desktop::starting_store_app, word), vietnamese);
+    const int queries = system.process_queries;
+    EXPECT_EQ(typed_in(desktop::starting_store_app, word), vietnamese);
+    EXPECT_EQ(system.process_queries, queries);
+    add(desktop::arriving_content());
+    EXPECT_EQ(typed_in(desktop::starting_store_app, word), word);
+    EXPECT_EQ(restorations(), std::vector<Notice>{restored(false)});
+}
+
 // Naming the application opens its process only when another window came to the front.
 TEST_F(PerAppTest, TheProcessIsAskedOnlyWhenTheWindowChanges) {
     remember({{u"calculatorapp.exe", true}});
