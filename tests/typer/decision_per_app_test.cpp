@@ -45,13 +45,6 @@ class PerAppTest : public DecisionTest {
         return app.text;
     }
 
-    void ctrl_shift() {
-        down(lctrl);
-        down(lshift);
-        up(lshift);
-        up(lctrl);
-    }
-
     std::vector<Notice> restorations() const {
         std::vector<Notice> found;
         for (const Notice& n : system.posted) {
@@ -182,7 +175,7 @@ TEST_P(SwitchPerAppTest, IsRememberedForTheApplicationTheHookFoundInFront) {
     remember({});
     EXPECT_EQ(typed_in(notepad, word), vietnamese);
     system.foreground = c.front;
-    ctrl_shift();
+    chord({lctrl}, lshift);  // the switch key
     EXPECT_EQ(system.posted, std::vector<Notice>{switched(false, c.remembered_for)});
     EXPECT_EQ(remembered_app_state(decision->settings().app_states, c.remembered_for), false);
 }
@@ -194,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, SwitchPerAppTest, ::testing::ValuesIn(switch_c
 TEST_F(PerAppTest, ASwitchIsFollowedBeforeTheMainThreadStoredIt) {
     remember({{u"hxoutlook.exe", true}});
     EXPECT_EQ(typed_in(desktop::calculator, word), vietnamese);
-    ctrl_shift();
+    chord({lctrl}, lshift);  // the switch key
     EXPECT_EQ(typed_in(desktop::calculator, word), word);
     EXPECT_EQ(typed_in(desktop::mail, word), vietnamese);
     EXPECT_EQ(typed_in(desktop::calculator, word), word);
@@ -237,7 +230,7 @@ TEST_F(PerAppTest, TheProcessIsAskedOnlyWhenTheWindowChanges) {
     typed_in(desktop::calculator, u"a ");
     const int queries = system.process_queries;
     EXPECT_EQ(typed_in(desktop::calculator, word), vietnamese);
-    ctrl_shift();
+    chord({lctrl}, lshift);  // the switch key
     EXPECT_EQ(system.process_queries, queries);
 }
 
