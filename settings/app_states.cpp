@@ -1,6 +1,7 @@
 #include "settings/app_states.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "settings/lower_case.h"
 
@@ -28,29 +29,46 @@ void put_newest(std::vector<AppState>& states, std::u16string app, bool enabled)
 }  // namespace
 
 std::vector<AppState> parse_app_states(std::u16string_view text) {
-    std::vector<AppState> states;
     if (text.empty()) {
-        return states;
+        return {};
     }
+    // Every piece is checked first: one bad piece anywhere makes the whole text unreadable.
+    // Lower-casing maps each code unit alone and never to a blank, ";" or "=", so a name is
+    // storable exactly when its lower-case form is.
+    struct Piece {
+        std::u16string_view app;
+        bool enabled;
+    };
+    std::vector<Piece> pieces;
     for (;;) {
         const std::size_t end = text.find(u';');
         const std::u16string_view piece = text.substr(0, end);
         const std::size_t equals = piece.find(u'=');
         if (equals == std::u16string_view::npos || equals + 2 != piece.size() ||
-            (piece.back() != u'0' && piece.back() != u'1')) {
+            (piece.back() != u'0' && piece.back() != u'1') ||
+            !storable_name(piece.substr(0, equals))) {
             return {};
         }
-        std::u16string app = lower_case(piece.substr(0, equals));
-        if (!storable_name(app)) {
-            return {};
-        }
-        put_newest(states, std::move(app), piece.back() == u'1');
+        pieces.push_back({piece.substr(0, equals), piece.back() == u'1'});
         if (end == std::u16string_view::npos) {
             break;
         }
         text.remove_prefix(end + 1);
     }
-    drop_oldest_beyond_bound(states);
+    // From the newest back: the first time a name is met gives its state and its place, and once
+    // the bound is reached everything older would be dropped anyway. One look-up per piece keeps
+    // a text of tens of thousands of pieces (another program's) cheap on the main thread.
+    std::vector<AppState> states;
+    std::unordered_set<std::u16string> taken;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend() && states.size() < max_app_states;
+         ++piece) {
+        std::u16string app = lower_case(piece->app);
+        if (!taken.contains(app)) {
+            taken.insert(app);
+            states.push_back({std::move(app), piece->enabled});
+        }
+    }
+    std::reverse(states.begin(), states.end());
     return states;
 }
 

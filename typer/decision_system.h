@@ -4,13 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "typer/application_windows.h"
 #include "typer/pipeline_shared.h"
 
 namespace hv::typer {
 
 // What the key decision asks of the system, on the hook thread. The Windows build answers from
-// Win32; tests answer from a script.
-class DecisionSystem {
+// Win32; tests answer from a script. The application in front is named through
+// ApplicationWindows, asked only when the foreground window changed.
+class DecisionSystem : public ApplicationWindows {
   public:
     virtual ~DecisionSystem() = default;
 
@@ -23,13 +25,9 @@ class DecisionSystem {
     virtual std::uint64_t tick_count() = 0;
 
     virtual WindowId foreground_window() = 0;
-    // 0 when the window is gone or there is none.
-    virtual std::uint32_t window_process_id(WindowId window) = 0;
     // Whether this program runs elevated; asked once, when first needed.
     virtual bool program_elevated() = 0;
     virtual bool is_process_elevated(std::uint32_t process_id) = 0;
-    // The executable file name without directory, empty when it cannot be read.
-    virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
     // The keyboard layout of the window in front is Japanese, Korean or Chinese.
     virtual bool foreground_uses_east_asian_layout() = 0;
 

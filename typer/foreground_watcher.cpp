@@ -1,9 +1,8 @@
 #include "typer/foreground_watcher.h"
 
-#include <array>
 #include <string_view>
 
-#include "settings/lower_case.h"
+#include "typer/application_windows.h"
 
 namespace hv::typer {
 
@@ -16,18 +15,6 @@ constexpr std::uintptr_t ime_cmode_native = 1;
 // Windows of the shell itself: the desktop, the taskbar and the notification area.
 bool is_desktop_class(std::u16string_view name) {
     return name == u"Progman" || name == u"WorkerW" || name == u"Shell_TrayWnd";
-}
-
-bool is_shell_class(std::u16string_view name) {
-    constexpr std::array<std::u16string_view, 5> shell = {
-        u"Shell_TrayWnd", u"NotifyIconOverflowWindow", u"Progman", u"WorkerW",
-        u"TopLevelWindowForOverflowXamlIsland"};
-    for (std::u16string_view entry : shell) {
-        if (name == entry) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -70,7 +57,7 @@ void ForegroundWatcher::pass(bool woken) {
 
     shared_.fullscreen_active.exchange(full_screen(foreground));
 
-    if (foreground != previous_window_) {
+    if (foreground != previous_window_ || content_pending_) {
         remember_application(foreground);
         previous_window_ = foreground;
     }
@@ -120,18 +107,15 @@ bool ForegroundWatcher::full_screen(WindowId foreground) {
 }
 
 void ForegroundWatcher::remember_application(WindowId foreground) {
-    const std::uint32_t process = system_.window_process_id(foreground);
-    if (process == 0 || process == system_.own_process_id() ||
-        is_shell_class(system_.window_class_name(foreground))) {
+    const WindowApplication app = window_application(system_, foreground);
+    content_pending_ = app.content_pending;
+    if (!app.user_works_in) {
         return;
     }
-    std::u16string name = system_.process_file_name(process);
-    if (!name.empty() && lower_case(name) != u"explorer.exe") {
-        const bool changed = shared_.app_name.get() != name;
-        shared_.app_name.set(std::move(name));
-        if (changed) {
-            system_.app_changed();
-        }
+    const bool changed = shared_.app_name.get() != app.name;
+    shared_.app_name.set(app.name);
+    if (changed) {
+        system_.app_changed();
     }
 }
 

@@ -135,13 +135,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         return Verdict::Swallow;
     }
 
-    const WindowId foreground = system_.foreground_window();
-    if (last_foreground_ != foreground) {
-        last_foreground_ = foreground;
-        full_reset();
-        system_.wake_watcher();
-        evaluate_foreground(foreground);
-    }
+    follow_foreground();
     if (!app_allowed_) {
         return Verdict::Pass;
     }
@@ -230,7 +224,10 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
 
 void KeyDecision::adopt_pending_settings() {
     std::optional<Settings> pending = shared_.pending_settings.take();
-    if (!pending) {
+    // The main thread hands back what this thread decided itself (a state remembered for the
+    // application in front, a switch) once it has stored it: nothing new, and no reason to
+    // abandon the first word typed in the application that just came to the front.
+    if (!pending || *pending == settings_) {
         return;
     }
     const bool method_changed = pending->method != settings_.method;
@@ -302,18 +299,56 @@ void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
 }
 
 void KeyDecision::toggle_enabled() {
+    // The switch acts on the newest settings, and a switch pressed before the first key in a
+    // newly focused application is that one's.
+    adopt_pending_settings();
+    follow_foreground();
     settings_.enabled = !settings_.enabled;
     full_reset();
-    notices_.switch_toggled(settings_.enabled);
+    // Remembered here at once, so that leaving and coming back before the main thread has
+    // stored it finds it too; the main thread stores the same.
+    note_typing_switch(settings_, app_);
+    notices_.switch_toggled(settings_.enabled, app_);
+}
+
+void KeyDecision::follow_foreground() {
+    const WindowId foreground = system_.foreground_window();
+    if (last_foreground_ != foreground) {
+        last_foreground_ = foreground;
+        full_reset();
+        system_.wake_watcher();
+        evaluate_foreground(foreground);
+    } else if (content_pending_ &&
+               content_process(system_, foreground) != system_.window_process_id(foreground)) {
+        // The Store app's content came into its frame (no process is opened to see that): the
+        // application is known only now.
+        full_reset();
+        evaluate_foreground(foreground);
+    }
 }
 
 void KeyDecision::evaluate_foreground(WindowId window) {
-    const std::uint32_t process = system_.window_process_id(window);
+    WindowApplication app;
+    if (settings_.remember_per_app || !settings_.excluded_apps.empty()) {
+        app = window_application(system_, window);
+    } else {
+        app.process = content_process(system_, window);  // the name would open the process
+    }
+    content_pending_ = app.content_pending;
     // Input injected into a process with higher rights is refused by the system.
     app_allowed_ =
-        system_.program_elevated() || process == 0 || !system_.is_process_elevated(process);
-    app_excluded_ = process != 0 && !settings_.excluded_apps.empty() &&
-                    settings_.is_excluded(system_.process_file_name(process));
+        system_.program_elevated() || app.process == 0 || !system_.is_process_elevated(app.process);
+    app_excluded_ = !app.name.empty() && settings_.is_excluded(app.name);
+    if (!app.user_works_in) {
+        return;  // the shell or this program in front: typing stays as it was
+    }
+    app_ = app.name;
+    // Decided here, before the key that found the new window, so that the first key typed in
+    // the application already follows its state; the main thread stores it afterwards.
+    if (const std::optional<bool> state = typing_state_for_app(settings_, app_)) {
+        settings_.enabled = *state;
+        notices_.typing_restored(*state);
+    }
 }
 
 void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t key,

@@ -68,6 +68,7 @@ class KeyDecision {
     bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
     void capture(std::uint8_t key, std::uint32_t mask);
     void toggle_enabled();
+    void follow_foreground();
     void evaluate_foreground(WindowId window);
     void write_log(std::uint64_t now, const char* kind, std::uint8_t key, std::uint32_t mask);
 
@@ -95,6 +96,10 @@ class KeyDecision {
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
     bool app_allowed_ = true;
     bool app_excluded_ = false;
+    // The application the user works in, named at the last change of foreground window while
+    // typing is remembered per application (or applications are excluded); empty until then.
+    std::u16string app_;
+    bool content_pending_ = false;  // a Store app's frame in front without its content yet
     engine::LastWord last_word_;    // with the count of separators typed after it
     engine::WordEnd word_end_;      // shorthand and English words at word ends
     ModifierSides held_sides_ = 0;  // at the key-down being decided

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace hv::typer {
 
@@ -10,8 +11,13 @@ namespace hv::typer {
 class PipelineNotices {
   public:
     virtual ~PipelineNotices() = default;
-    // The switch key turned Vietnamese typing on or off.
-    virtual void switch_toggled(bool enabled) = 0;
+    // The switch key turned Vietnamese typing on or off in `app`: the application the hook thread
+    // decided the user works in (empty while none was named). The switch is that application's
+    // to remember.
+    virtual void switch_toggled(bool enabled, std::u16string_view app) = 0;
+    // An application came to the front and typing took the state remembered for it; the hook
+    // thread already works in it.
+    virtual void typing_restored(bool enabled) = 0;
     // The key combination pressed while a capture was armed: its ModifierMask and virtual key;
     // vk 0 when Escape alone cancelled the capture.
     virtual void key_captured(std::uint32_t mods, std::uint32_t vk) = 0;

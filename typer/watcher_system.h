@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "typer/application_windows.h"
 #include "typer/pipeline_shared.h"
 
 namespace hv::typer {
@@ -16,7 +17,7 @@ struct ScreenRect {
 };
 
 // What the foreground watcher asks of the system, on its own thread.
-class WatcherSystem {
+class WatcherSystem : public ApplicationWindows {
   public:
     virtual ~WatcherSystem() = default;
 
@@ -37,15 +38,10 @@ class WatcherSystem {
     // SHQueryUserNotificationState; nothing when the query fails.
     virtual std::optional<int> user_notification_state() = 0;
 
-    virtual std::u16string window_class_name(WindowId window) = 0;
     virtual bool is_maximized(WindowId window) = 0;
     virtual std::optional<ScreenRect> window_rect(WindowId window) = 0;
     // The rectangle of the monitor nearest to the window.
     virtual std::optional<ScreenRect> monitor_rect(WindowId window) = 0;
-
-    virtual std::uint32_t window_process_id(WindowId window) = 0;
-    virtual std::uint32_t own_process_id() = 0;
-    virtual std::u16string process_file_name(std::uint32_t process_id) = 0;
 
     // The 32-bit tick of the system's last keyboard or mouse input (GetLastInputInfo).
     virtual std::uint32_t last_input_tick() = 0;

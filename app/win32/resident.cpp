@@ -10,6 +10,7 @@
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
 #include "app/captured_key.h"
+#include "app/switched_apps.h"
 #include "app/win32/shorthand_file.h"
 #include "app/win32/tray_icon.h"
 #include "win32/wide_text.h"
@@ -56,8 +57,12 @@ constexpr UINT message(AppMessage m) {
 // The pipeline's news, handed from the hook thread to the main thread as messages.
 class MainWindowNotices final : public typer::PipelineNotices {
   public:
-    void switch_toggled(bool enabled) override {
-        PostMessageW(shell.main_window, message(AppMessage::SwitchToggled), enabled ? 1 : 0, 0);
+    void switch_toggled(bool enabled, std::u16string_view app) override {
+        PostMessageW(shell.main_window, message(AppMessage::SwitchToggled), enabled ? 1 : 0,
+                     switched_apps.put(app));
+    }
+    void typing_restored(bool enabled) override {
+        PostMessageW(shell.main_window, message(AppMessage::StateRestored), enabled ? 1 : 0, 0);
     }
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(shell.main_window, message(AppMessage::KeyCaptured), mods, vk);
@@ -65,6 +70,8 @@ class MainWindowNotices final : public typer::PipelineNotices {
     void app_changed() override {
         PostMessageW(shell.main_window, message(AppMessage::AppChanged), 0, 0);
     }
+
+    SwitchedApps switched_apps;
 };
 
 MainWindowNotices pipeline_notices;
@@ -134,13 +141,37 @@ void on_key_captured(WPARAM mods, LPARAM vk) {
     refresh_tray_icon();
 }
 
-// Another application came to the front: typing takes the state remembered for it, if any.
+// Stores the live record and hands it to the pipeline.
+void store_and_apply_settings() {
+    store_settings(shell.live);
+    // The next key already follows the change: the reload that the stored record triggers may
+    // come late on a busy machine.
+    typer::apply_settings(shell.live);
+}
+
+// Another application came to the front: typing takes the state remembered for it, if any, as
+// the hook thread does by itself at the first key typed there; this brings the icon along before
+// that. A state coming back is no new switch, and is not remembered again.
 void restore_typing_state_of_app() {
     if (const std::optional<bool> state =
             typing_state_for_app(shell.live, typer::current_app_name())) {
         shell.live.enabled = *state;
-        save_settings();
+        store_and_apply_settings();
     }
+}
+
+// The hook thread turned typing on or off: by the switch key, pressed in the application named
+// by the entry the message carries (a message posted from elsewhere names none: the application
+// the user worked in last), or by taking the state remembered for an application.
+void follow_typing_of_pipeline(bool enabled, std::optional<std::u16string> switched_in) {
+    // The stored record may be newer than the live one: start from it.
+    shell.live = load_stored_settings();
+    shell.live.enabled = enabled;
+    if (switched_in) {
+        note_typing_switch(shell.live,
+                           switched_in->empty() ? typer::current_app_name() : *switched_in);
+    }
+    store_and_apply_settings();
 }
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -163,10 +194,12 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
             PostQuitMessage(0);
             return 0;
         case message(AppMessage::SwitchToggled):
-            // The stored record may be newer than the live one: start from it.
-            shell.live = load_stored_settings();
-            shell.live.enabled = wparam != 0;
-            save_settings();
+            follow_typing_of_pipeline(
+                wparam != 0, pipeline_notices.switched_apps.take(static_cast<std::uint64_t>(lparam))
+                                 .value_or(std::u16string()));
+            return 0;
+        case message(AppMessage::StateRestored):
+            follow_typing_of_pipeline(wparam != 0, std::nullopt);
             return 0;
         case message(AppMessage::ShowSettings):
             ui::show_settings_window(program_services());
@@ -270,10 +303,7 @@ void save_settings() {
     if (shell.live.remember_per_app && shell.live.enabled != load_stored_settings().enabled) {
         note_typing_switch(shell.live, typer::current_app_name());
     }
-    store_settings(shell.live);
-    // The next key already follows the change: the reload that the stored record triggers may
-    // come late on a busy machine.
-    typer::apply_settings(shell.live);
+    store_and_apply_settings();
 }
 
 void begin_key_capture() {

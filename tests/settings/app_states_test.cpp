@@ -54,6 +54,35 @@ TEST(AppStatesText, KeepsTheNewest200) {
     EXPECT_EQ(states.back().app, u"app249.exe");
 }
 
+// Another program may store a text of any length: every name comes back many times, in any
+// letter case, and only the newest 200 names stay, each with the state it was given last.
+TEST(AppStatesText, LongTextKeepsTheLastStateOfTheNewestNames) {
+    constexpr int entries = 60000;
+    constexpr int names = 1000;
+    const auto name_of = [](int n, bool upper) {
+        const std::string name = (upper ? "APP" : "app") + std::to_string(n) + ".exe";
+        return std::u16string(name.begin(), name.end());
+    };
+    const auto state_at = [](int entry) { return entry % 7 == 0; };
+    std::u16string text;
+    for (int i = 0; i < entries; ++i) {
+        text += name_of(i % names, i % 2 == 1) + (state_at(i) ? u"=1;" : u"=0;");
+    }
+    text.pop_back();
+
+    // Name n was given last by entry entries - names + n; the newest names are the highest.
+    std::vector<AppState> expected;
+    for (int n = names - static_cast<int>(max_app_states); n < names; ++n) {
+        expected.push_back({name_of(n, false), state_at(entries - names + n)});
+    }
+    EXPECT_EQ(parse_app_states(text), expected);
+
+    // One bad piece, however far from the newest, still makes the whole text unreadable.
+    std::u16string spoiled = text;
+    spoiled.replace(spoiled.find(u"=0;"), 3, u"=2;");
+    EXPECT_EQ(parse_app_states(spoiled), std::vector<AppState>{});
+}
+
 TEST(RememberAppState, MovesTheAppToTheNewestAndForgetsTheOldestBeyondTheBound) {
     std::vector<AppState> states;
     for (int i = 0; i < 200; ++i) {

@@ -1,10 +1,12 @@
 // The list rules run on every load and, for is_excluded, whenever another application comes to
-// the front; a long list must stay cheap for both.
+// the front; a long list must stay cheap for both. The remembered states of applications are
+// read at every load too, on the main thread, whatever another program stored there.
 
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "settings/app_states.h"
 #include "settings/excluded_apps.h"
 #include "settings/settings.h"
 
@@ -48,6 +50,30 @@ void IsExcludedInShortList(benchmark::State& state) {
     }
 }
 BENCHMARK(IsExcludedInShortList);
+
+// 60,000 entries "App00000.exe=1;..." as another program might store them; `distinct` names
+// cycle through that many, so that a name comes back again and again.
+std::u16string long_app_states_text(int distinct) {
+    std::u16string text;
+    for (int i = 0; i < 60000; ++i) {
+        const std::string digits = std::to_string(100000 + i % distinct).substr(1);
+        if (!text.empty()) {
+            text += u';';
+        }
+        text += u"App";
+        text.append(digits.begin(), digits.end());
+        text += i % 3 == 0 ? u".exe=0" : u".exe=1";
+    }
+    return text;
+}
+
+void ParseLongAppStates(benchmark::State& state) {
+    const std::u16string text = long_app_states_text(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parse_app_states(text));
+    }
+}
+BENCHMARK(ParseLongAppStates)->Arg(60000)->Arg(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hv

@@ -7,15 +7,18 @@
 
 #include "typer/decision_system.h"
 #include "typer/pipeline_notices.h"
+#include "fake_window_tree.h"
 
 namespace hv::typer::testing {
 
-// One notice of the pipeline: the switch key's new state, or a captured key combination.
+// One notice of the pipeline: the switch key's new state, a state remembered for an application
+// coming back, or a captured key combination.
 struct Notice {
-    enum class Kind { SwitchToggled, KeyCaptured, AppChanged };
+    enum class Kind { SwitchToggled, TypingRestored, KeyCaptured, AppChanged };
     Kind kind;
     std::uint32_t mods_or_enabled;  // the ModifierMask captured, or 1/0 for on/off
     std::uint32_t vk;               // the key captured; 0 for a switch or a cancelled capture
+    std::u16string app = {};        // the application a switch was made in
     bool operator==(const Notice&) const = default;
 };
 
@@ -63,6 +66,9 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     WindowId foreground = 0x100;
     std::map<WindowId, std::uint32_t> window_process = {{0x100, 42}};
     std::map<std::uint32_t, std::u16string> process_names = {{42, u"notepad.exe"}};
+    std::map<WindowId, std::u16string> window_classes;
+    FakeWindowTree child_windows;
+    std::uint32_t own_process = 7;
     std::map<std::uint32_t, bool> process_elevated;
     bool elevated = false;
     bool east_asian_layout = false;
@@ -86,6 +92,15 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
         auto it = window_process.find(window);
         return it == window_process.end() ? 0 : it->second;
     }
+    std::u16string window_class_name(WindowId window) override {
+        auto it = window_classes.find(window);
+        return it == window_classes.end() ? u"" : it->second;
+    }
+    WindowId find_child_window(WindowId parent, WindowId after,
+                               std::u16string_view class_name) override {
+        return child_windows.find(parent, after, class_name, window_classes);
+    }
+    std::uint32_t own_process_id() override { return own_process; }
     bool program_elevated() override { return elevated; }
     bool is_process_elevated(std::uint32_t process_id) override {
         ++process_queries;
@@ -97,8 +112,11 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
     void send_guard_key() override { ++guard_keys; }
-    void switch_toggled(bool enabled) override {
-        posted.push_back({Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0});
+    void switch_toggled(bool enabled, std::u16string_view app) override {
+        posted.push_back({Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0, std::u16string(app)});
+    }
+    void typing_restored(bool enabled) override {
+        posted.push_back({Notice::Kind::TypingRestored, enabled ? 1u : 0u, 0});
     }
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         posted.push_back({Notice::Kind::KeyCaptured, mods, vk});

@@ -6,6 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "fake_window_tree.h"
+#include "store_app_desktop.h"
+
 namespace hv::typer::testing {
 namespace {
 
@@ -35,6 +38,7 @@ class FakeWatcherSystem : public WatcherSystem {
     std::optional<ScreenRect> screen = monitor;
     std::map<WindowId, std::uint32_t> processes = {{app_window, app_process}};
     std::map<std::uint32_t, std::u16string> names = {{app_process, u"notepad.exe"}};
+    FakeWindowTree child_windows;
 
     bool wait_for_wake(int) override {
         const bool woken = waits < wakes.size() && wakes[waits];
@@ -55,6 +59,10 @@ class FakeWatcherSystem : public WatcherSystem {
     }
     std::optional<int> user_notification_state() override { return notification_state; }
     std::u16string window_class_name(WindowId w) override { return classes[w]; }
+    WindowId find_child_window(WindowId parent, WindowId after,
+                               std::u16string_view class_name) override {
+        return child_windows.find(parent, after, class_name, classes);
+    }
     bool is_maximized(WindowId) override { return maximized; }
     std::optional<ScreenRect> window_rect(WindowId) override { return window; }
     std::optional<ScreenRect> monitor_rect(WindowId) override { return screen; }
@@ -230,7 +238,10 @@ const AppNameCase app_name_cases[] = {
     {"TrayOverflow", u"NotifyIconOverflowWindow", 50, u"explorer.exe", u"notepad.exe"},
     {"XamlOverflow", u"TopLevelWindowForOverflowXamlIsland", 50, u"x.exe", u"notepad.exe"},
     {"Desktop", u"Progman", 50, u"explorer.exe", u"notepad.exe"},
-    {"ExplorerWindow", u"CabinetWClass", 50, u"Explorer.EXE", u"notepad.exe"},
+    {"ExplorerWindow", u"CabinetWClass", 50, u"Explorer.EXE", u"Explorer.EXE"},
+    {"ExplorerDialog", u"#32770", 50, u"explorer.exe", u"explorer.exe"},
+    {"ExplorerTaskSwitcher", u"XamlExplorerHostIslandWindow", 50, u"explorer.exe", u"notepad.exe"},
+    {"SecondTaskbar", u"Shell_SecondaryTrayWnd", 50, u"explorer.exe", u"notepad.exe"},
     {"OwnSettingsWindow", u"HalverinSettings", own_process, u"Halverin.exe", u"notepad.exe"},
     {"UnreadableProcess", u"Secure", 50, u"", u"notepad.exe"},
     {"NoProcess", u"Ghost", 0, u"", u"notepad.exe"},
@@ -252,6 +263,53 @@ TEST_P(AppNameTest, RemembersTheApplicationTheUserWorksIn) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, AppNameTest, ::testing::ValuesIn(app_name_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop of store_app_desktop.h: a Store app is named by the process of its content, every
+// one by its own, and the shell's windows leave the name as it was.
+class StoreAppDesktopTest : public WatcherTest {
+  protected:
+    void SetUp() override {
+        for (const desktop::ModelWindow& w : desktop::windows()) {
+            add(w);
+        }
+        system.names.insert(desktop::processes.begin(), desktop::processes.end());
+        watcher.pass(false);
+        ASSERT_EQ(shared.app_name.get(), u"notepad.exe");
+    }
+    void add(const desktop::ModelWindow& w) {
+        system.classes[w.id] = w.class_name;
+        system.processes[w.id] = w.process;
+        if (w.parent != 0) {
+            system.child_windows.children[w.parent].push_back(w.id);
+        }
+    }
+    std::u16string name_after_front(WindowId window) {
+        system.foreground = window;
+        system.now += 50;
+        watcher.pass(false);
+        return shared.app_name.get();
+    }
+};
+
+TEST_F(StoreAppDesktopTest, EveryStoreAppHasItsOwnName) {
+    EXPECT_EQ(name_after_front(desktop::calculator), u"CalculatorApp.exe");
+    EXPECT_EQ(name_after_front(desktop::mail), u"HxOutlook.exe");
+    EXPECT_EQ(name_after_front(desktop::taskbar), u"HxOutlook.exe");
+    EXPECT_EQ(name_after_front(desktop::system_settings), u"SystemSettings.exe");
+    EXPECT_EQ(name_after_front(desktop::folder), u"explorer.exe");
+    EXPECT_EQ(name_after_front(desktop::desktop_window), u"explorer.exe");
+    EXPECT_EQ(name_after_front(desktop::run_box), u"explorer.exe");
+    EXPECT_EQ(name_after_front(desktop::calculator), u"CalculatorApp.exe");
+    EXPECT_EQ(system.app_changes, 6);
+}
+
+TEST_F(StoreAppDesktopTest, AStartingStoreAppIsNamedWhenItsContentArrives) {
+    EXPECT_EQ(name_after_front(desktop::starting_store_app), u"notepad.exe");
+    EXPECT_EQ(name_after_front(desktop::starting_store_app), u"notepad.exe");
+    add(desktop::arriving_content());
+    EXPECT_EQ(name_after_front(desktop::starting_store_app), u"Photos.exe");
+    EXPECT_EQ(system.app_changes, 2);
+}
 
 TEST_F(WatcherTest, NameIsReadOnlyWhenTheWindowChanges) {
     watcher.pass(false);

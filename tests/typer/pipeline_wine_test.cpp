@@ -35,9 +35,10 @@ constexpr UINT key_captured_message = WM_APP + 4;
 class WindowNotices final : public PipelineNotices {
   public:
     HWND window = nullptr;
-    void switch_toggled(bool enabled) override {
+    void switch_toggled(bool enabled, std::u16string_view) override {
         PostMessageW(window, switch_toggled_message, enabled ? 1 : 0, 0);
     }
+    void typing_restored(bool) override {}
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(window, key_captured_message, mods, vk);
     }

@@ -95,7 +95,8 @@ class QuietSystem : public FakeDecisionSystem {
     std::u16string process_file_name(std::uint32_t process_id) override {
         return process_names.at(process_id);
     }
-    void switch_toggled(bool) override { ++posts; }
+    void switch_toggled(bool, std::u16string_view) override { ++posts; }
+    void typing_restored(bool) override { ++posts; }
     void key_captured(std::uint32_t, std::uint32_t) override { ++posts; }
     int posts = 0;
 };

@@ -164,7 +164,8 @@ class TestProgram final : public ui::ProgramServices {
 // The pipeline's news reach the test shell's window as the resident program's do.
 class TestNotices final : public typer::PipelineNotices {
   public:
-    void switch_toggled(bool) override {}
+    void switch_toggled(bool, std::u16string_view) override {}
+    void typing_restored(bool) override {}
     void key_captured(std::uint32_t mods, std::uint32_t vk) override {
         PostMessageW(shell().main_window, static_cast<UINT>(AppMessage::KeyCaptured), mods, vk);
     }

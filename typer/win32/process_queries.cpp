@@ -1,6 +1,7 @@
 #include "typer/win32/process_queries.h"
 
 #include "win32/owned_handles.h"
+#include "win32/wide_text.h"
 
 namespace hv::typer {
 
@@ -53,6 +54,20 @@ std::uint32_t window_process_id(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     return process;
+}
+
+std::u16string window_class_name(HWND window) {
+    wchar_t name[64];
+    const int length = GetClassNameW(window, name, 64);
+    return length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(name), length)
+                      : std::u16string();
+}
+
+HWND find_child_window(HWND parent, HWND after, std::u16string_view class_name) {
+    if (parent == nullptr) {
+        return nullptr;
+    }
+    return FindWindowExW(parent, after, wide(class_name).c_str(), nullptr);
 }
 
 }  // namespace hv::typer

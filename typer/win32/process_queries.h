@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace hv::typer {
 
@@ -20,5 +21,12 @@ bool foreground_uses_east_asian_layout();
 
 // The process of a window; 0 for no window.
 std::uint32_t window_process_id(HWND window);
+
+// The window's class name (63 characters at most); empty when the window is gone.
+std::u16string window_class_name(HWND window);
+
+// The next direct child of `parent` after `after` with that class; null when there is none.
+// FindWindowExW compares class names only here: no message goes to the windows.
+HWND find_child_window(HWND parent, HWND after, std::u16string_view class_name);
 
 }  // namespace hv::typer

@@ -29,7 +29,11 @@ class Win32DecisionSystem : public DecisionSystem {
     bool caps_lock_on() override;
     std::uint64_t tick_count() override;
     WindowId foreground_window() override;
+    std::u16string window_class_name(WindowId window) override;
     std::uint32_t window_process_id(WindowId window) override;
+    WindowId find_child_window(WindowId parent, WindowId after,
+                               std::u16string_view class_name) override;
+    std::uint32_t own_process_id() override;
     bool program_elevated() override;
     bool is_process_elevated(std::uint32_t process_id) override;
     std::u16string process_file_name(std::uint32_t process_id) override;

@@ -78,10 +78,12 @@ std::optional<int> Win32WatcherSystem::user_notification_state() {
 }
 
 std::u16string Win32WatcherSystem::window_class_name(WindowId window) {
-    wchar_t name[64];
-    const int length = GetClassNameW(to_hwnd(window), name, 64);
-    return length > 0 ? std::u16string(reinterpret_cast<const char16_t*>(name), length)
-                      : std::u16string();
+    return typer::window_class_name(to_hwnd(window));
+}
+
+WindowId Win32WatcherSystem::find_child_window(WindowId parent, WindowId after,
+                                               std::u16string_view class_name) {
+    return to_id(typer::find_child_window(to_hwnd(parent), to_hwnd(after), class_name));
 }
 
 bool Win32WatcherSystem::is_maximized(WindowId window) {

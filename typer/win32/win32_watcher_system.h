@@ -30,6 +30,8 @@ class Win32WatcherSystem : public WatcherSystem {
                                                        unsigned command) override;
     std::optional<int> user_notification_state() override;
     std::u16string window_class_name(WindowId window) override;
+    WindowId find_child_window(WindowId parent, WindowId after,
+                               std::u16string_view class_name) override;
     bool is_maximized(WindowId window) override;
     std::optional<ScreenRect> window_rect(WindowId window) override;
     std::optional<ScreenRect> monitor_rect(WindowId window) override;
