@@ -85,15 +85,25 @@ FieldSelection Win32InjectionSender::focused_selection() {
     if (thread == 0 || !GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) {
         return FieldSelection::Unknown;
     }
-    // A window that is no edit control leaves both untouched (DefWindowProc answers 0).
-    constexpr DWORD untouched = 0xFFFFFFFF;
-    DWORD start = untouched;
-    DWORD end = untouched;
-    DWORD_PTR result = 0;
+    // The answer, not values written through pointers: passing them to another process, Wine
+    // does not carry what they held before, so an untouched pair could not be told from one
+    // the control wrote. A window that is no edit control answers 0 (DefWindowProc); an edit
+    // control does so only with the caret at the start, where an edit has nothing to erase.
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG,
+                             selection_answer_limit_ms, &answer) ||
+        answer == 0) {
+        return FieldSelection::Unknown;
+    }
+    if ((answer & 0xFFFFFFFF) != 0xFFFFFFFF) {
+        return LOWORD(answer) != HIWORD(answer) ? FieldSelection::Selected : FieldSelection::Caret;
+    }
+    // A position past 65,535 does not fit the answer: asked again for both in full.
+    DWORD start = 0;
+    DWORD end = 0;
     if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                              reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG,
-                             selection_answer_limit_ms, &result) ||
-        start == untouched || end == untouched) {
+                             selection_answer_limit_ms, &answer)) {
         return FieldSelection::Unknown;
     }
     return start != end ? FieldSelection::Selected : FieldSelection::Caret;
