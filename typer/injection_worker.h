@@ -19,9 +19,8 @@ class InjectionWorker {
 
     // Sends one job: a replayed modifier press or release, or its Backspaces, each followed by
     // a pause (after clearing the field's selection when the job asks), then its text, then its
-    // key. `after_idle` for the first job after none was
-    // pending: the user's own keys reached the system directly meanwhile, so the system is
-    // asked which modifiers it holds.
+    // key. `after_idle` for the first job after none was pending: the user's own keys reached
+    // the system directly meanwhile, so the system is asked which modifiers it holds.
     void send(const InjectionJob& job, bool after_idle);
     // Releases the modifiers a replayed press left down: their replayed release may have been
     // dropped at a stop, and the user's own release no longer passes through.

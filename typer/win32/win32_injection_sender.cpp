@@ -88,11 +88,12 @@ FieldSelection Win32InjectionSender::focused_selection() {
     // The answer, not values written through pointers: passing them to another process, Wine
     // does not carry what they held before, so an untouched pair could not be told from one
     // the control wrote. A window that is no edit control answers 0 (DefWindowProc); an edit
-    // control does so only with the caret at the start, where an edit has nothing to erase.
+    // control does so only with the caret at the start, where an edit has nothing to erase. A
+    // start after the end is no edit control's answer either (a window that answers 1 to all).
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG,
                              selection_answer_limit_ms, &answer) ||
-        answer == 0) {
+        answer == 0 || LOWORD(answer) > HIWORD(answer)) {
         return FieldSelection::Unknown;
     }
     if ((answer & 0xFFFFFFFF) != 0xFFFFFFFF) {
@@ -104,6 +105,9 @@ FieldSelection Win32InjectionSender::focused_selection() {
     if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                              reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG,
                              selection_answer_limit_ms, &answer)) {
+        return FieldSelection::Unknown;
+    }
+    if (start > end) {
         return FieldSelection::Unknown;
     }
     return start != end ? FieldSelection::Selected : FieldSelection::Caret;
