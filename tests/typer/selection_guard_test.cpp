@@ -3,6 +3,7 @@
 // are sent by the worker into a model of each field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,37 +75,57 @@ class Field {
     std::u16string after_;
 };
 
-// The worker's sender, delivering into the field.
+// The worker's sender, delivering into the field. As on Windows, what is sent waits in the
+// field's input queue until the field gets time (here: each pause of the worker), while a
+// question sent to the field is answered at once, ahead of input still queued.
 class FieldSender : public InjectionSender {
   public:
     explicit FieldSender(Field& field) : field_(field) {}
 
-    void send_backspace() override { field_.backspace(); }
+    void send_backspace() override {
+        queued_.push_back([this] { field_.backspace(); });
+    }
     void send_text(std::u16string_view text) override {
-        for (char16_t unit : text) {
-            field_.type(unit);
-        }
+        queued_.push_back([this, typed = std::u16string(text)] {
+            for (char16_t unit : typed) {
+                field_.type(unit);
+            }
+        });
     }
     void send_key(KeyStroke stroke) override {
         if (stroke.vk == vk::space && stroke.action == KeyAction::Tap) {
-            field_.type(u' ');
+            queued_.push_back([this] { field_.type(u' '); });
         }
     }
-    void pause(int) override {}
+    void pause(int) override { handle_queued(); }
     ModifierSides held_sides() override { return 0; }
     FieldSelection focused_selection() override { return field_.selection(); }
     void send_text_erased(char16_t unit) override {
-        field_.type(unit);
-        field_.backspace();
+        queued_.push_back([this, unit] {
+            field_.type(unit);
+            field_.backspace();
+        });
+    }
+
+    // The field handles its queued input.
+    void handle_queued() {
+        for (const std::function<void()>& input : queued_) {
+            input();
+        }
+        queued_.clear();
     }
 
   private:
     Field& field_;
+    std::vector<std::function<void()>> queued_;
 };
 
 // Types ASCII keys (lower-case letters and spaces) through the decision into the field: a key
-// that passes is typed by the field, queued jobs by the worker, each as soon as it is queued.
-std::u16string typed(const std::string& keys, FieldKind kind, bool clear_selection) {
+// that passes is typed by the field. At a person's pace the worker sends the queued jobs after
+// each key and the field handles them before the next; typed fast, every key is decided before
+// the worker starts.
+std::u16string typed(const std::string& keys, FieldKind kind, bool clear_selection,
+                     bool fast = false) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
     Settings settings;
@@ -113,19 +134,26 @@ std::u16string typed(const std::string& keys, FieldKind kind, bool clear_selecti
     Field field(std::move(kind));
     FieldSender sender(field);
     InjectionWorker worker(sender);
+    auto send_jobs = [&] {
+        for (bool after_idle = true; shared.queue.pending_jobs() > 0;) {
+            worker.send(*shared.queue.wait_next(), after_idle);
+            after_idle = shared.queue.job_done() == 0;
+        }
+        sender.handle_queued();
+    };
     for (char c : keys) {
         const auto vk = static_cast<std::uint8_t>(c == ' ' ? vk::space : c - 32);
         system.now += 7;
         if (decision.on_key({vk, true, false, 0}) == Verdict::Pass) {
             field.type(static_cast<char16_t>(c));
         }
-        for (bool after_idle = true; shared.queue.pending_jobs() > 0;) {
-            worker.send(*shared.queue.wait_next(), after_idle);
-            after_idle = shared.queue.job_done() == 0;
+        if (!fast) {
+            send_jobs();
         }
         system.now += 7;
         decision.on_key({vk, false, false, 0});
     }
+    send_jobs();
     return field.text();
 }
 
@@ -228,8 +256,18 @@ TEST(SelectionGuard, AStopAfterAnyJobLeavesNoPlaceholder) {
         worker.send(*queue.wait_next(), true);
         queue.job_done();
         queue.stop();
+        sender.handle_queued();
         EXPECT_EQ(field.text(), u"nhà") << (tells ? "an address bar" : "a browser's address bar");
     }
+}
+
+// Keys typed faster than the worker sends: its own "a" brings a completion the field has not
+// shown yet when the next edit would ask for the selection. The field is given the time to
+// handle it first, so the answer tells of that completion.
+TEST(SelectionGuard, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
+    FieldKind kind;
+    kind.history = {u"đang"};
+    EXPECT_EQ(typed("ddaa", kind, true, true), u"đâ");
 }
 
 TEST(SelectionGuard, OnlyEditsThatEraseAreGuarded) {

@@ -32,6 +32,15 @@ std::wstring wide(const std::string& utf8) {
     return out;
 }
 
+std::string utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
 bool read_script(const wchar_t* path, std::vector<Step>& steps) {
     std::ifstream file(path, std::ios::binary);
     std::string line;
@@ -130,8 +139,8 @@ int wmain(int argc, wchar_t** argv) {
                 LARGE_INTEGER now;
                 QueryPerformanceCounter(&now);
                 if (now.QuadPart - start.QuadPart > frequency.QuadPart * 3) {
-                    std::fprintf(stderr, "key '%c' in round %d: Notepad does not show the text\n",
-                                 step.key, round + 1);
+                    std::fprintf(stderr, "key '%c' in round %d: Notepad shows [%s], not [%s]\n",
+                                 step.key, round + 1, utf8(text).c_str(), utf8(step.text).c_str());
                     return 1;
                 }
                 Sleep(1);
