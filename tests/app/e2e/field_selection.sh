@@ -37,7 +37,7 @@ check_field() {  # KEYS EXPECTED WHAT
     expect_eq "$(settled_output 1 0 shown_text)" "$2" "$3"
 }
 
-# Without the answer of the field, a refused placeholder costs a letter: "à", "tiêng", "ếng ệệp qá".
+# Without the answer of the field, a refused placeholder costs a letter: "à", "tếng", "ếng ệệp qá".
 open_field "$HV_TYPING_FIELD" 'Typing field' HalverinTypingField --limit 2
 check_field 'caf' 'cà' "a field limited to two characters holding ca, then f"
 open_field "$HV_TYPING_FIELD" 'Typing field' HalverinTypingField --limit 5
