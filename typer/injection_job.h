@@ -24,6 +24,9 @@ struct InjectionJob {
     KeyAction action = KeyAction::Tap;
     // The modifiers held, as the hook saw them, when the job was queued.
     ModifierSides held = 0;
+    // The field may hold a selection after the caret (an inline completion) that the first
+    // Backspace would erase instead of a letter: the worker clears it before the Backspaces.
+    bool clear_selection = false;
 
     bool operator==(const InjectionJob&) const = default;
 };

@@ -8,6 +8,13 @@
 
 namespace hv::typer {
 
+// What the focused control tells of its selection when asked.
+enum class FieldSelection : std::uint8_t {
+    Unknown,   // no answer: not an edit control, or none within a short limit
+    Caret,     // no selection, only the caret
+    Selected,  // a selection, which the next Backspace erases alone
+};
+
 // What the injection worker asks of the system. Every event sent carries injection_marker.
 class InjectionSender {
   public:
@@ -22,6 +29,13 @@ class InjectionSender {
     virtual void pause(int milliseconds) = 0;
     // The modifier keys the system holds down now.
     virtual ModifierSides held_sides() = 0;
+    // The selection of the focused control of the foreground window, asked on the worker
+    // thread. Unknown when there is no such control, when it does not answer the question of
+    // an edit control, or when it does not answer within a short limit.
+    virtual FieldSelection focused_selection() = 0;
+    // The code unit typed and then erased by one Backspace, in one batch: no other input, the
+    // user's keys and clicks included, comes between the two.
+    virtual void send_text_erased(char16_t unit) = 0;
 };
 
 }  // namespace hv::typer

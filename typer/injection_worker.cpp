@@ -2,6 +2,7 @@
 
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
+#include "typer/selection_guard.h"
 
 namespace hv::typer {
 
@@ -9,6 +10,7 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     if (after_idle) {
         system_holds_ = sender_.held_sides();
         replayed_down_ &= system_holds_;
+        unsettled_input_ = false;
     }
     if (job.action != KeyAction::Tap) {
         sender_.send_key({static_cast<std::uint8_t>(job.key), job.action});
@@ -26,15 +28,28 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     for (const KeyStroke& stroke : fixup.before) {
         sender_.send_key(stroke);
     }
+    if (job.clear_selection && job.backspaces > 0) {
+        // The field answers only once it has handled what was sent before: a completion
+        // that text brought is selected by then.
+        if (unsettled_input_) {
+            sender_.pause(pause_after_backspace_ms);
+        }
+        if (clear_field_selection(sender_)) {
+            sender_.pause(pause_after_backspace_ms);
+        }
+    }
     for (std::int32_t i = 0; i < job.backspaces; ++i) {
         sender_.send_backspace();
         sender_.pause(pause_after_backspace_ms);
+        unsettled_input_ = false;
     }
     if (!job.insert_text.empty()) {
         sender_.send_text(job.insert_text);
+        unsettled_input_ = true;
     }
     if (job.key != 0) {
         sender_.send_key({static_cast<std::uint8_t>(job.key), KeyAction::Tap});
+        unsettled_input_ = true;
     }
     for (const KeyStroke& stroke : fixup.after) {
         sender_.send_key(stroke);

@@ -18,9 +18,9 @@ class InjectionWorker {
     explicit InjectionWorker(InjectionSender& sender) : sender_(sender) {}
 
     // Sends one job: a replayed modifier press or release, or its Backspaces, each followed by
-    // a pause, then its text, then its key. `after_idle` for the first job after none was
-    // pending: the user's own keys reached the system directly meanwhile, so the system is
-    // asked which modifiers it holds.
+    // a pause (after clearing the field's selection when the job asks), then its text, then its
+    // key. `after_idle` for the first job after none was pending: the user's own keys reached
+    // the system directly meanwhile, so the system is asked which modifiers it holds.
     void send(const InjectionJob& job, bool after_idle);
     // Releases the modifiers a replayed press left down: their replayed release may have been
     // dropped at a stop, and the user's own release no longer passes through.
@@ -33,6 +33,7 @@ class InjectionWorker {
     InjectionSender& sender_;
     ModifierSides system_holds_ = 0;   // the system's modifiers, as last asked plus what was sent
     ModifierSides replayed_down_ = 0;  // pressed by a replay, not released by one yet
+    bool unsettled_input_ = false;     // text or a key sent since the last pause
 };
 
 }  // namespace hv::typer

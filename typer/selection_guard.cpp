@@ -12,12 +12,22 @@ void queue_edit_jobs(InjectionQueue& queue, std::u16string_view old_text,
         return;
     }
     job->held = held;
-    if (clear_selection && job->backspaces > 0) {
-        queue.push(
-            InjectionJob{0, std::u16string(1, selection_placeholder), 0, KeyAction::Tap, held});
-        ++job->backspaces;
-    }
+    job->clear_selection = clear_selection && job->backspaces > 0;
     queue.push(std::move(*job));
+}
+
+bool clear_field_selection(InjectionSender& sender) {
+    switch (sender.focused_selection()) {
+        case FieldSelection::Selected:
+            sender.send_backspace();
+            return true;
+        case FieldSelection::Caret:
+            return false;
+        case FieldSelection::Unknown:
+            sender.send_text_erased(selection_placeholder);
+            return true;
+    }
+    return false;
 }
 
 }  // namespace hv::typer

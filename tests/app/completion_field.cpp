@@ -1,7 +1,8 @@
 // A window with one field that completes inline from a short history, the way a browser's
 // address bar does: after every typed character the rest of the first entry that starts with
 // the text before the caret is appended and selected; erasing never brings a completion back.
-// Escape empties it. The tests read its text with `halverin-probe edit-text
+// Escape empties it. With `--refuse-selection` it does not answer EM_GETSEL, as a browser's
+// address bar is no edit control. The tests read its text with `halverin-probe edit-text
 // HalverinCompletionField`.
 #include <windows.h>
 
@@ -16,6 +17,7 @@ constexpr std::array<std::wstring_view, 5> history = {
     L"dantri.com.vn", L"google.com", L"nhandan.vn", L"hocmai.vn", L"vnexpress.net"};
 
 WNDPROC edit_proc = nullptr;
+bool refuse_selection = false;
 
 std::wstring field_text(HWND edit) {
     const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
@@ -29,7 +31,8 @@ std::wstring field_text(HWND edit) {
 void complete(HWND edit) {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    CallWindowProcW(edit_proc, edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                    reinterpret_cast<LPARAM>(&end));
     const std::wstring text = field_text(edit);
     if (start != end || end != text.size() || text.empty()) {
         return;
@@ -49,6 +52,9 @@ LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
     if (message == WM_KEYDOWN && wparam == VK_ESCAPE) {
         SetWindowTextW(edit, L"");
         return 0;
+    }
+    if (refuse_selection && message == EM_GETSEL) {
+        return DefWindowProcW(edit, message, wparam, lparam);
     }
     const LRESULT result = CallWindowProcW(edit_proc, edit, message, wparam, lparam);
     if (message == WM_CHAR && wparam >= 0x20 && wparam != 0x7F) {
@@ -100,6 +106,7 @@ int show_window() {
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
+    refuse_selection = argc == 2 && std::wstring_view(argv[1]) == L"--refuse-selection";
     return show_window();
 }

@@ -174,6 +174,12 @@ class ApplicationSender : public InjectionSender {
     }
     void pause(int) override {}
     ModifierSides held_sides() override { return app_.held; }
+    // A text box that tells its selection, which it never has while typing goes on.
+    FieldSelection focused_selection() override { return FieldSelection::Caret; }
+    void send_text_erased(char16_t unit) override {
+        app_.correction_text(std::u16string(1, unit));
+        app_.correction_backspace();
+    }
 
   private:
     FakeApplication& app_;

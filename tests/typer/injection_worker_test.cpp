@@ -82,6 +82,8 @@ class RecordingSender : public InjectionSender {
         record(u"key:" + std::u16string(name.begin(), name.end()));
     }
     ModifierSides held_sides() override { return 0; }
+    FieldSelection focused_selection() override { return FieldSelection::Unknown; }
+    void send_text_erased(char16_t unit) override { record(u"text+BS:" + std::u16string(1, unit)); }
     void pause(int milliseconds) override {
         record(u"pause:" + to_u16(milliseconds));
         std::unique_lock guard(lock_);

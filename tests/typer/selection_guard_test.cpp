@@ -1,30 +1,49 @@
-// Edits in a field that completes inline, the way an address bar does, and in a plain field with
-// text after the caret: the decision's jobs are played into a model of each field.
+// Edits in a field that completes inline, the way an address bar does, in a plain field with
+// text after the caret, and in fields that refuse some typed characters: the decision's jobs
+// are sent by the worker into a model of each field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fake_decision_system.h"
 #include "typer/key_codes.h"
+#include "typer/injection_worker.h"
 #include "typer/key_decision.h"
 #include "typer/selection_guard.h"
 
 namespace hv::typer {
 namespace {
 
+// What a field does besides editing, each as some real control does it.
+struct FieldKind {
+    std::vector<std::u16string> history;       // inline completions, as an address bar offers them
+    std::u16string after;                      // text after the caret
+    std::size_t limit = std::u16string::npos;  // the length an edit control is limited to
+    bool drops_invisible = false;  // refuses U+200B to U+200F, as some chat and form fields do
+    bool tells_selection = true;   // answers EM_GETSEL, as edit and rich edit controls do
+};
+
 // A one-line field: the text before the caret, a selection after it, and the text after that.
 // With a history, every typed character is followed by the rest of the first entry that starts
-// with the text before the caret, appended and selected; erasing never brings one back.
+// with the text before the caret, appended and selected; erasing never brings one back. A typed
+// character that the field refuses leaves everything, the selection included, as it was.
 class Field {
   public:
-    explicit Field(std::vector<std::u16string> history = {}, std::u16string after = {})
-        : history_(std::move(history)), after_(std::move(after)) {}
+    explicit Field(FieldKind kind = {}) : kind_(std::move(kind)), after_(kind_.after) {}
 
     void type(char16_t c) {
+        if (kind_.drops_invisible && c >= u'\u200B' && c <= u'\u200F') {
+            return;
+        }
+        if (kind_.limit != std::u16string::npos &&
+            before_.size() + after_.size() + 1 > kind_.limit) {
+            return;
+        }
         selected_.clear();
         before_ += c;
-        for (const std::u16string& entry : history_) {
+        for (const std::u16string& entry : kind_.history) {
             if (entry.size() > before_.size() && entry.compare(0, before_.size(), before_) == 0) {
                 selected_ = entry.substr(before_.size());
                 break;
@@ -40,45 +59,101 @@ class Field {
         }
     }
 
+    FieldSelection selection() const {
+        if (!kind_.tells_selection) {
+            return FieldSelection::Unknown;
+        }
+        return selected_.empty() ? FieldSelection::Caret : FieldSelection::Selected;
+    }
+
     std::u16string text() const { return before_ + selected_ + after_; }
 
   private:
-    std::vector<std::u16string> history_;
+    FieldKind kind_;
     std::u16string before_;
     std::u16string selected_;
     std::u16string after_;
 };
 
+// The worker's sender, delivering into the field. As on Windows, what is sent waits in the
+// field's input queue until the field gets time (here: each pause of the worker), while a
+// question sent to the field is answered at once, ahead of input still queued.
+class FieldSender : public InjectionSender {
+  public:
+    explicit FieldSender(Field& field) : field_(field) {}
+
+    void send_backspace() override {
+        queued_.push_back([this] { field_.backspace(); });
+    }
+    void send_text(std::u16string_view text) override {
+        queued_.push_back([this, typed = std::u16string(text)] {
+            for (char16_t unit : typed) {
+                field_.type(unit);
+            }
+        });
+    }
+    void send_key(KeyStroke stroke) override {
+        if (stroke.vk == vk::space && stroke.action == KeyAction::Tap) {
+            queued_.push_back([this] { field_.type(u' '); });
+        }
+    }
+    void pause(int) override { handle_queued(); }
+    ModifierSides held_sides() override { return 0; }
+    FieldSelection focused_selection() override { return field_.selection(); }
+    void send_text_erased(char16_t unit) override {
+        queued_.push_back([this, unit] {
+            field_.type(unit);
+            field_.backspace();
+        });
+    }
+
+    // The field handles its queued input.
+    void handle_queued() {
+        for (const std::function<void()>& input : queued_) {
+            input();
+        }
+        queued_.clear();
+    }
+
+  private:
+    Field& field_;
+    std::vector<std::function<void()>> queued_;
+};
+
 // Types ASCII keys (lower-case letters and spaces) through the decision into the field: a key
-// that passes is typed by the field, queued jobs by the worker, each as soon as it is queued.
-std::u16string typed(const std::string& keys, Field field, bool clear_selection) {
+// that passes is typed by the field. At a person's pace the worker sends the queued jobs after
+// each key and the field handles them before the next; typed fast, every key is decided before
+// the worker starts.
+std::u16string typed(const std::string& keys, FieldKind kind, bool clear_selection,
+                     bool fast = false) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
     Settings settings;
     settings.clear_selection = clear_selection;
     KeyDecision decision(system, shared, settings, system);
+    Field field(std::move(kind));
+    FieldSender sender(field);
+    InjectionWorker worker(sender);
+    auto send_jobs = [&] {
+        for (bool after_idle = true; shared.queue.pending_jobs() > 0;) {
+            worker.send(*shared.queue.wait_next(), after_idle);
+            after_idle = shared.queue.job_done() == 0;
+        }
+        sender.handle_queued();
+    };
     for (char c : keys) {
         const auto vk = static_cast<std::uint8_t>(c == ' ' ? vk::space : c - 32);
         system.now += 7;
         if (decision.on_key({vk, true, false, 0}) == Verdict::Pass) {
             field.type(static_cast<char16_t>(c));
         }
-        for (std::int32_t n = shared.queue.pending_jobs(); n > 0; --n) {
-            const InjectionJob job = *shared.queue.wait_next();
-            for (std::int32_t i = 0; i < job.backspaces; ++i) {
-                field.backspace();
-            }
-            for (char16_t unit : job.insert_text) {
-                field.type(unit);
-            }
-            if (job.key == vk::space) {
-                field.type(u' ');
-            }
-            shared.queue.job_done();
+        if (!fast) {
+            send_jobs();
         }
         system.now += 7;
         decision.on_key({vk, false, false, 0});
     }
+    send_jobs();
     return field.text();
 }
 
@@ -95,22 +170,104 @@ const Case words[] = {
     {"google ", u"google "}, {"vieetj nam ", u"việt nam "},
 };
 
+FieldKind address_bar() {
+    FieldKind kind;
+    kind.history = history;
+    return kind;
+}
+FieldKind browser_address_bar() {  // completes inline, but tells nothing of its selection
+    FieldKind kind = address_bar();
+    kind.tells_selection = false;
+    return kind;
+}
+FieldKind text_after_caret(bool tells_selection) {
+    FieldKind kind;
+    kind.after = u"|end";
+    kind.tells_selection = tells_selection;
+    return kind;
+}
+FieldKind limited_to(std::size_t limit, FieldKind kind = {}) {
+    kind.limit = limit;
+    return kind;
+}
+FieldKind dropping_invisible(FieldKind kind = {}) {
+    kind.drops_invisible = true;
+    return kind;
+}
+
 TEST(SelectionGuard, WordsComeOutRightInAFieldThatCompletesInline) {
     for (const Case& c : words) {
-        EXPECT_EQ(typed(c.keys, Field(history), true), c.shown) << c.keys;
+        EXPECT_EQ(typed(c.keys, address_bar(), true), c.shown) << c.keys << " in an address bar";
+        EXPECT_EQ(typed(c.keys, browser_address_bar(), true), c.shown)
+            << c.keys << " in a browser's address bar";
     }
 }
 
 TEST(SelectionGuard, WordsComeOutRightBeforeTextAfterTheCaret) {
     for (const Case& c : words) {
-        EXPECT_EQ(typed(c.keys, Field({}, u"|end"), true), c.shown + u"|end") << c.keys;
-        EXPECT_EQ(typed(c.keys, Field({}, u"|end"), false), c.shown + u"|end") << c.keys;
+        for (bool tells : {true, false}) {
+            EXPECT_EQ(typed(c.keys, text_after_caret(tells), true), c.shown + u"|end")
+                << c.keys << (tells ? " in an edit control" : " in a custom control");
+        }
+        EXPECT_EQ(typed(c.keys, text_after_caret(true), false), c.shown + u"|end") << c.keys;
     }
 }
 
 TEST(SelectionGuard, WithoutItTheBackspaceErasesTheCompletionInstead) {
-    EXPECT_EQ(typed("ddaay ", Field(history), false), u"dđây ");
-    EXPECT_EQ(typed("nhaf ", Field(history), false), u"nhaà ");
+    EXPECT_EQ(typed("ddaay ", address_bar(), false), u"dđây ");
+    EXPECT_EQ(typed("nhaf ", address_bar(), false), u"nhaà ");
+}
+
+// Fields that would refuse the placeholder: an edit control tells its selection, so nothing is
+// typed to find it and no Backspace erases a letter in its place.
+TEST(SelectionGuard, NoLetterIsLostInAFieldThatRefusesThePlaceholder) {
+    struct FieldCase {
+        const char* field;
+        FieldKind kind;
+        std::string keys;
+        std::u16string shown;
+    };
+    const FieldCase cases[] = {
+        {"limited to two characters", limited_to(2), "caf", u"cà"},
+        {"limited to the word's length", limited_to(5), "tieengs", u"tiếng"},
+        {"limited, completing inline", limited_to(13, address_bar()), "nhaf", u"nhà"},
+        {"dropping invisible characters", dropping_invisible(), "tieengs vieetj ddeepj quas",
+         u"tiếng việt đệp quá"},
+        {"dropping invisible characters, completing inline", dropping_invisible(address_bar()),
+         "ddaay nhaf ", u"đây nhà "},
+    };
+    for (const FieldCase& c : cases) {
+        EXPECT_EQ(typed(c.keys, c.kind, true), c.shown) << c.keys << " in a field " << c.field;
+    }
+}
+
+// A stop may come between any two jobs; the placeholder and its Backspace are never split by
+// one, so the field keeps no placeholder.
+TEST(SelectionGuard, AStopAfterAnyJobLeavesNoPlaceholder) {
+    for (bool tells : {true, false}) {
+        Field field(tells ? address_bar() : browser_address_bar());
+        for (char16_t c : std::u16string_view(u"nha")) {
+            field.type(c);
+        }
+        FieldSender sender(field);
+        InjectionWorker worker(sender);
+        InjectionQueue queue;
+        queue_edit_jobs(queue, u"nha", u"nhà", true, 0);
+        worker.send(*queue.wait_next(), true);
+        queue.job_done();
+        queue.stop();
+        sender.handle_queued();
+        EXPECT_EQ(field.text(), u"nhà") << (tells ? "an address bar" : "a browser's address bar");
+    }
+}
+
+// Keys typed faster than the worker sends: its own "a" brings a completion the field has not
+// shown yet when the next edit would ask for the selection. The field is given the time to
+// handle it first, so the answer tells of that completion.
+TEST(SelectionGuard, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
+    FieldKind kind;
+    kind.history = {u"đang"};
+    EXPECT_EQ(typed("ddaa", kind, true, true), u"đâ");
 }
 
 TEST(SelectionGuard, OnlyEditsThatEraseAreGuarded) {
@@ -120,14 +277,13 @@ TEST(SelectionGuard, OnlyEditsThatEraseAreGuarded) {
         ModifierSides held;
         std::vector<InjectionJob> queued;
     };
-    const std::u16string placeholder(1, selection_placeholder);
     constexpr ModifierSides shift = side_bit(vk::left_shift);
     constexpr KeyAction tap = KeyAction::Tap;
     const Jobs cases[] = {
-        {u"nha", u"nhà", 0, {{0, placeholder, 0}, {2, u"à", 0}}},
-        {u"dd", u"đ", 0, {{0, placeholder, 0}, {3, u"đ", 0}}},
-        // Both jobs meet the modifiers the edit was typed with.
-        {u"DD", u"Đ", shift, {{0, placeholder, 0, tap, shift}, {3, u"Đ", 0, tap, shift}}},
+        {u"nha", u"nhà", 0, {{1, u"à", 0, tap, 0, true}}},
+        {u"dd", u"đ", 0, {{2, u"đ", 0, tap, 0, true}}},
+        // The job meets the modifiers the edit was typed with.
+        {u"DD", u"Đ", shift, {{2, u"Đ", 0, tap, shift, true}}},
         {u"tes", u"test", 0, {{0, u"t", 0}}},  // only adds: typed as it is
         {u"abc", u"abc", 0, {}},
     };

@@ -109,6 +109,11 @@ class CountingSender : public InjectionSender {
     void send_key(KeyStroke) override { ++keys; }
     void pause(int) override {}
     ModifierSides held_sides() override { return 0; }
+    FieldSelection focused_selection() override { return FieldSelection::Unknown; }
+    void send_text_erased(char16_t) override {
+        ++units;
+        ++backspaces;
+    }
     std::int64_t backspaces = 0;
     std::int64_t units = 0;
     std::int64_t keys = 0;

@@ -52,6 +52,10 @@ class NullSender : public hv::typer::InjectionSender {
     void send_text(std::u16string_view text) override { events += text.size(); }
     void send_key(hv::typer::KeyStroke) override { ++events; }
     hv::typer::ModifierSides held_sides() override { return 0; }
+    hv::typer::FieldSelection focused_selection() override {
+        return hv::typer::FieldSelection::Unknown;
+    }
+    void send_text_erased(char16_t) override { events += 2; }
     void pause(int) override {
         if (pause_ms_ > 0) {
             Sleep(pause_ms_);

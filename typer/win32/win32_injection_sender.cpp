@@ -23,6 +23,10 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
     return input;
 }
 
+// How long the focused control may take to tell its selection before the worker falls back on
+// the placeholder: about one pause between Backspaces.
+constexpr UINT selection_answer_limit_ms = 20;
+
 // The press, the release or both of a virtual key as the keyboard sends it.
 void send_stroke(KeyStroke stroke) {
     const WORD vk = stroke.vk;
@@ -71,6 +75,53 @@ ModifierSides Win32InjectionSender::held_sides() {
         }
     }
     return held;
+}
+
+FieldSelection Win32InjectionSender::focused_selection() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const HWND foreground = GetForegroundWindow();
+    const DWORD thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+    if (thread == 0 || !GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) {
+        return FieldSelection::Unknown;
+    }
+    // The answer, not values written through pointers: passing them to another process, Wine
+    // does not carry what they held before, so an untouched pair could not be told from one
+    // the control wrote. A window that is no edit control answers 0 (DefWindowProc); an edit
+    // control does so only with the caret at the start, where an edit has nothing to erase. A
+    // start after the end is no edit control's answer either (a window that answers 1 to all).
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG,
+                             selection_answer_limit_ms, &answer) ||
+        answer == 0 || LOWORD(answer) > HIWORD(answer)) {
+        return FieldSelection::Unknown;
+    }
+    if ((answer & 0xFFFFFFFF) != 0xFFFFFFFF) {
+        return LOWORD(answer) != HIWORD(answer) ? FieldSelection::Selected : FieldSelection::Caret;
+    }
+    // A position past 65,535 does not fit the answer: asked again for both in full.
+    DWORD start = 0;
+    DWORD end = 0;
+    if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                             reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG,
+                             selection_answer_limit_ms, &answer)) {
+        return FieldSelection::Unknown;
+    }
+    if (start > end) {
+        return FieldSelection::Unknown;
+    }
+    return start != end ? FieldSelection::Selected : FieldSelection::Caret;
+}
+
+void Win32InjectionSender::send_text_erased(char16_t unit) {
+    const auto back_scan = static_cast<WORD>(MapVirtualKeyW(VK_BACK, MAPVK_VK_TO_VSC));
+    INPUT inputs[4] = {
+        key_event(0, unit, KEYEVENTF_UNICODE),
+        key_event(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP),
+        key_event(VK_BACK, back_scan, 0),
+        key_event(VK_BACK, back_scan, KEYEVENTF_KEYUP),
+    };
+    SendInput(4, inputs, sizeof(INPUT));
 }
 
 void send_guard_key() {

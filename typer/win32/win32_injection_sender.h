@@ -13,6 +13,8 @@ class Win32InjectionSender : public InjectionSender {
     void send_key(KeyStroke stroke) override;
     void pause(int milliseconds) override;
     ModifierSides held_sides() override;
+    FieldSelection focused_selection() override;
+    void send_text_erased(char16_t unit) override;
 };
 
 // The marked press and release of a key without meaning (0xE8), sent at once from the calling
