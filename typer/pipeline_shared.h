@@ -57,6 +57,13 @@ struct PipelineShared {
     // The 32-bit tick at which either hook last saw an event (the start until then): the
     // foreground watcher compares it with the system's last input to notice lost hooks.
     std::atomic<std::uint32_t> last_hook_event_tick{0};
+    // Keys may have been released where no hook of ours could see it (the session was locked,
+    // another desktop had the input, the hooks were reinstalled): set by whoever notices, taken
+    // by the hook thread at its next key event, which then forgets what it recorded as held.
+    std::atomic<bool> forget_held_keys{false};
+    // The session is locked or disconnected: input goes to the secure desktop or nowhere, never
+    // to our hooks. Written by the hook thread's session notifications.
+    std::atomic<bool> session_locked{false};
 };
 
 }  // namespace hv::typer

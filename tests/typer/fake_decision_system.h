@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "typer/decision_system.h"
+#include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 
 namespace hv::typer::testing {
@@ -58,6 +59,10 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
 
     // Answers.
     std::map<std::uint8_t, bool> async_down;  // keys the system reports down
+    // The modifier sides the system holds, when a model of the system is attached: on Windows
+    // the hook's GetAsyncKeyState and the worker's are one call, so the application model's
+    // state answers for both.
+    const ModifierSides* system_holds = nullptr;
     bool caps_lock = false;
     std::uint64_t now = 1'000'000;
     WindowId foreground = 0x100;
@@ -76,6 +81,9 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     std::vector<std::string> log_lines;
 
     bool async_key_down(std::uint8_t vk) override {
+        if (const ModifierSides side = side_bit(vk); side != 0 && system_holds != nullptr) {
+            return (*system_holds & side) != 0;
+        }
         auto it = async_down.find(vk);
         return it != async_down.end() && it->second;
     }
