@@ -319,9 +319,19 @@ TEST_F(PipelineTest, HooksThatWindowsRemovedAreInstalledAgainWithoutSendingAKey)
     EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
     stop();
 
-    const std::string log = read_log(path);
-    ASSERT_NE(log.find(' '), std::string::npos) << log;
-    EXPECT_EQ(log.substr(log.find(' ')), " HOOKS reinstalled keyboard=1 mouse=1\n");
+    // Why, then what: the watcher's finding, the hook thread's reinstall, once.
+    std::vector<std::string> lines;
+    std::istringstream log(read_log(path));
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(line.substr(line.find(' ') + 1));
+    }
+    ASSERT_GE(lines.size(), 2u) << read_log(path);
+    EXPECT_EQ(lines[0].rfind("HOOKS lost: input unseen for ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" ms, installing them again"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "HOOKS reinstalled keyboard=1 mouse=1");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], "HOOKS see input again");
+    }
     DeleteFileW(path.c_str());
 }
 
