@@ -65,7 +65,7 @@ class DecisionTest : public ::testing::Test {
     }
 
     void start(const Settings& settings) {
-        system.system_holds = &app.held;
+        system.system_holds = [this] { return app.held; };
         decision = std::make_unique<KeyDecision>(system, shared, settings, system);
     }
 

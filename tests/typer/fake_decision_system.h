@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,9 +61,8 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     // Answers.
     std::map<std::uint8_t, bool> async_down;  // keys the system reports down
     // The modifier sides the system holds, when a model of the system is attached: on Windows
-    // the hook's GetAsyncKeyState and the worker's are one call, so the application model's
-    // state answers for both.
-    const ModifierSides* system_holds = nullptr;
+    // the hook's GetAsyncKeyState and the worker's are one call, so the model answers for both.
+    std::function<ModifierSides()> system_holds;
     bool caps_lock = false;
     std::uint64_t now = 1'000'000;
     WindowId foreground = 0x100;
@@ -81,8 +81,8 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     std::vector<std::string> log_lines;
 
     bool async_key_down(std::uint8_t vk) override {
-        if (const ModifierSides side = side_bit(vk); side != 0 && system_holds != nullptr) {
-            return (*system_holds & side) != 0;
+        if (const ModifierSides side = side_bit(vk); side != 0 && system_holds) {
+            return (system_holds() & side) != 0;
         }
         auto it = async_down.find(vk);
         return it != async_down.end() && it->second;
