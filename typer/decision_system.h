@@ -16,8 +16,8 @@ class DecisionSystem : public ApplicationWindows {
   public:
     virtual ~DecisionSystem() = default;
 
-    // The system's own view of a key (GetAsyncKeyState), asked only when the hook has not seen
-    // the key recently.
+    // The system's own view of a key (GetAsyncKeyState): every event that passed the hooks, and
+    // every one injected, whether our hook saw it or not. Not yet the event being decided.
     virtual bool async_key_down(std::uint8_t vk) = 0;
     // Caps Lock is toggled on.
     virtual bool caps_lock_on() = 0;

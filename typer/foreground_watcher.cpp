@@ -1,5 +1,6 @@
 #include "typer/foreground_watcher.h"
 
+#include <string>
 #include <string_view>
 
 #include "typer/application_windows.h"
@@ -15,6 +16,18 @@ constexpr std::uintptr_t ime_cmode_native = 1;
 // Windows of the shell itself: the desktop, the taskbar and the notification area.
 bool is_desktop_class(std::u16string_view name) {
     return name == u"Progman" || name == u"WorkerW" || name == u"Shell_TrayWnd";
+}
+
+// A desktop's name for the log; "(none)" for a desktop that cannot be opened.
+std::string narrow(std::u16string_view name) {
+    if (name.empty()) {
+        return "(none)";
+    }
+    std::string out;
+    for (char16_t c : name) {
+        out += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
+    }
+    return out;
 }
 
 }  // namespace
@@ -62,10 +75,51 @@ void ForegroundWatcher::pass(bool woken) {
         previous_window_ = foreground;
     }
 
-    if (hook_watchdog_.hooks_lost(system_.last_input_tick(), shared_.last_hook_event_tick.load(),
-                                  static_cast<std::uint32_t>(now))) {
-        system_.reinstall_hooks();
+    watch_hooks(now);
+}
+
+void ForegroundWatcher::watch_hooks(std::uint64_t now) {
+    if (!own_desktop_) {
+        own_desktop_ = system_.own_desktop_name();
     }
+    const std::u16string desktop = system_.input_desktop_name();
+    if (input_desktop_ && desktop != *input_desktop_) {
+        // Keys let go of on the other desktop were never seen by our hooks.
+        shared_.forget_held_keys.store(true);
+        log(now, "DESKTOP input on " + narrow(desktop) + ": held keys forgotten");
+    }
+    input_desktop_ = desktop;
+    const bool locked = shared_.session_locked.load();
+    const bool elsewhere = locked || desktop != *own_desktop_;
+
+    const auto tick = static_cast<std::uint32_t>(now);
+    const HookWatchdog::Finding finding =
+        hook_watchdog_.look(system_.last_input_tick(), shared_.last_hook_event_tick.load(),
+                            shared_.hooks_installed_tick.load(), tick, elsewhere);
+    using Finding = HookWatchdog::Finding;
+    if (finding == Finding::Lost) {
+        log(now, "HOOKS lost: input unseen for " + std::to_string(hook_watchdog_.unseen_for(tick)) +
+                     " ms, installing them again");
+        system_.reinstall_hooks();
+    } else if (finding == Finding::Elsewhere &&
+               (last_finding_ != Finding::Elsewhere || locked != locked_)) {
+        log(now, locked ? std::string("HOOKS not watched while the session is locked")
+                        : "HOOKS not watched while desktop " + narrow(desktop) + " has the input");
+    } else if (finding == Finding::StillUnseen && last_finding_ != Finding::StillUnseen) {
+        log(now, "HOOKS still miss input: installed again once, not again until they see some");
+    } else if (finding == Finding::Seen &&
+               (last_finding_ == Finding::Reinstalled || last_finding_ == Finding::StillUnseen)) {
+        log(now, "HOOKS see input again");
+    }
+    last_finding_ = finding;
+    locked_ = locked;
+}
+
+void ForegroundWatcher::log(std::uint64_t now, const std::string& what) {
+    if (!system_.log_open()) {
+        return;
+    }
+    system_.write_log(std::to_string(now) + " " + what + "\n");
 }
 
 bool ForegroundWatcher::input_method_native(WindowId foreground) {

@@ -1,5 +1,7 @@
 #include "typer/injection_worker.h"
 
+#include <bitset>
+
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
 #include "typer/selection_guard.h"
@@ -56,17 +58,39 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     }
 }
 
-void InjectionWorker::finish() {
-    if (replayed_down_ == 0) {
-        return;
-    }
-    sender_.send_key({vk::guard, KeyAction::Tap});
+void InjectionWorker::finish(const std::vector<InjectionJob>& dropped) {
+    std::bitset<256> release;
     for (int i = 0; i < modifier_side_count; ++i) {
         if ((replayed_down_ & (1u << i)) != 0) {
-            sender_.send_key({modifier_side_keys[i], KeyAction::Release});
+            release.set(modifier_side_keys[i]);
+        }
+    }
+    // A release dropped after a press dropped too leaves the system as it was; one without
+    // its press among the dropped jobs undoes a press that reached the system, directly or
+    // replayed.
+    std::bitset<256> press_dropped;
+    for (const InjectionJob& job : dropped) {
+        const auto key = static_cast<std::uint8_t>(job.key);
+        if (job.action == KeyAction::Press) {
+            press_dropped.set(key);
+        } else if (job.action == KeyAction::Release) {
+            if (press_dropped.test(key)) {
+                press_dropped.reset(key);
+            } else {
+                release.set(key);
+            }
         }
     }
     replayed_down_ = 0;
+    if (release.none()) {
+        return;
+    }
+    sender_.send_key({vk::guard, KeyAction::Tap});
+    for (int key = 0; key < 256; ++key) {
+        if (release.test(static_cast<std::size_t>(key))) {
+            sender_.send_key({static_cast<std::uint8_t>(key), KeyAction::Release});
+        }
+    }
 }
 
 void InjectionWorker::run(InjectionQueue& queue) {
@@ -75,7 +99,7 @@ void InjectionWorker::run(InjectionQueue& queue) {
         send(*job, after_idle);
         after_idle = queue.job_done() == 0;
     }
-    finish();
+    finish(queue.take_dropped());
 }
 
 }  // namespace hv::typer

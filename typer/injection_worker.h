@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "typer/injection_queue.h"
 #include "typer/injection_sender.h"
 
@@ -22,11 +24,14 @@ class InjectionWorker {
     // key. `after_idle` for the first job after none was pending: the user's own keys reached
     // the system directly meanwhile, so the system is asked which modifiers it holds.
     void send(const InjectionJob& job, bool after_idle);
-    // Releases the modifiers a replayed press left down: their replayed release may have been
-    // dropped at a stop, and the user's own release no longer passes through.
-    void finish();
+    // At the stop: every key whose press reached the system and whose release was among the
+    // dropped jobs, or was never queued after a replayed press, is released now. Once the hook is
+    // gone the user's own releases reach the system directly; a release dropped here never would,
+    // and the key would stay down after the program ended.
+    void finish(const std::vector<InjectionJob>& dropped);
     // The worker thread's body: sends the queued jobs until the queue is stopped. A job already
-    // taken is finished; jobs still waiting at the stop are dropped.
+    // taken is finished; jobs still waiting at the stop are dropped, and finish() releases what
+    // their loss would leave down.
     void run(InjectionQueue& queue);
 
   private:

@@ -11,10 +11,6 @@ namespace hv::typer {
 
 namespace {
 
-// A key's own record is trusted this long; the system's asynchronous key state lags behind
-// the events the hook has already seen.
-constexpr std::uint64_t record_trusted_ms = 999;
-
 bool only_adds(const std::u16string& old_text, const std::u16string& new_text, char16_t character) {
     return new_text.size() == old_text.size() + 1 && new_text.back() == character &&
            new_text.compare(0, old_text.size(), old_text) == 0;
@@ -47,10 +43,12 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     if (event.extra_info == injection_marker || key == vk::packet) {
         return Verdict::Pass;
     }
+    if (shared_.forget_held_keys.exchange(false, std::memory_order_relaxed)) {
+        forget_held_keys();
+    }
     const std::uint64_t now = system_.tick_count();
     if (is_tracked_key(key)) {
         key_down_[key] = event.down;
-        key_time_[key] = now;
     }
     return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
 }
@@ -100,12 +98,12 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     adopt_pending_settings();
 
     // One look at the queue for every modifier: its lock is taken once, not once per key side.
-    const bool jobs_pending = shared_.queue.pending_jobs() > 0;
-    held_sides_ = held_sides(now, jobs_pending);
+    const ModifierSides queued = shared_.queue.modifiers_queued();
+    held_sides_ = held_sides(queued);
     const bool shift = (held_sides_ & sides::shift) != 0;
     const bool ctrl = (held_sides_ & sides::ctrl) != 0;
     // The system's Alt flag lags behind an Alt press or release still queued behind jobs.
-    const bool alt = (held_sides_ & sides::alt) != 0 || (alt_flag && !jobs_pending);
+    const bool alt = (held_sides_ & sides::alt) != 0 || (alt_flag && (queued & sides::alt) == 0);
     const bool win = (held_sides_ & sides::win) != 0;
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
@@ -244,24 +242,41 @@ void KeyDecision::adopt_pending_settings() {
     last_foreground_.reset();
 }
 
-bool KeyDecision::recorded_down(std::uint8_t key, std::uint64_t now, bool jobs_pending) {
-    const std::uint64_t seen = key_time_[key];
-    // While jobs are pending, the system has not yet received the modifier events queued
-    // behind them: only the record knows what the user holds.
-    if (seen == 0 || (now - seen > record_trusted_ms && !jobs_pending)) {
-        return system_.async_key_down(key);
+bool KeyDecision::recorded_down(std::uint8_t key, ModifierSides queued) {
+    // A modifier whose own press or release still waits behind jobs has not reached the system:
+    // only the record knows what the user holds. For any other the system's state is the truth,
+    // however fresh the record: a key can be released where the hook never sees it (on the
+    // secure desktop after Win+L or Ctrl+Alt+Del, under another program's hook that swallows the
+    // key-up, while our hook was removed).
+    if ((queued & side_bit(key)) != 0) {
+        return key_down_[key];
     }
-    return key_down_[key];
+    return system_.async_key_down(key);
 }
 
-ModifierSides KeyDecision::held_sides(std::uint64_t now, bool jobs_pending) {
+ModifierSides KeyDecision::held_sides(ModifierSides queued) {
     ModifierSides held = 0;
     for (int i = 0; i < modifier_side_count; ++i) {
-        if (recorded_down(modifier_side_keys[i], now, jobs_pending)) {
+        if (recorded_down(modifier_side_keys[i], queued)) {
             held |= static_cast<ModifierSides>(1u << i);
         }
     }
     return held;
+}
+
+void KeyDecision::forget_held_keys() {
+    // The replays still queued are the user's own events the system has not seen yet: their
+    // record stays.
+    const ModifierSides queued = shared_.queue.modifiers_queued();
+    for (int key = 0; key < 256; ++key) {
+        if ((queued & side_bit(static_cast<std::uint8_t>(key))) == 0) {
+            key_down_[static_cast<std::size_t>(key)] = false;
+        }
+    }
+    swallow_up_.reset();
+    ctrl_shift_armed_ = false;
+    // Keys typed where the hook did not see them may have changed the text around the caret.
+    full_reset();
 }
 
 void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt,

@@ -62,8 +62,11 @@ class KeyDecision {
     Verdict word_end(std::uint8_t key, bool shift);
 
     void adopt_pending_settings();
-    ModifierSides held_sides(std::uint64_t now, bool jobs_pending);
-    bool recorded_down(std::uint8_t key, std::uint64_t now, bool jobs_pending);
+    ModifierSides held_sides(ModifierSides queued);
+    bool recorded_down(std::uint8_t key, ModifierSides queued);
+    // Keys may have been released where the hook could not see it: what it recorded as held,
+    // and the key-ups it meant to swallow, start afresh.
+    void forget_held_keys();
     void update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt, bool win);
     bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
     void capture(std::uint8_t key, std::uint32_t mask);
@@ -89,8 +92,9 @@ class KeyDecision {
 
     Settings settings_;
     engine::Composer composer_;
+    // The last event seen of each tracked key. The truth only for a modifier whose replay still
+    // waits in the queue; for the others the system's key state is (recorded_down).
     std::array<bool, 256> key_down_{};
-    std::array<std::uint64_t, 256> key_time_{};
     std::bitset<256> swallow_up_;
     bool ctrl_shift_armed_ = false;
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation

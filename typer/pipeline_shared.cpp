@@ -29,4 +29,10 @@ std::u16string AppNameSlot::get() const {
     return name_;
 }
 
+void PipelineShared::hooks_installed(std::uint32_t tick) {
+    hooks_installed_tick.store(tick);
+    // Keys let go of while no hook of ours was there were never seen.
+    forget_held_keys.store(true);
+}
+
 }  // namespace hv::typer

@@ -54,9 +54,23 @@ struct PipelineShared {
     std::atomic<bool> stopping{false};
     // The user's shorthand, loaded by the main thread, read by the hook thread at word ends.
     engine::ShorthandSlot shorthand;
-    // The 32-bit tick at which either hook last saw an event (the start until then): the
-    // foreground watcher compares it with the system's last input to notice lost hooks.
+    // The 32-bit tick at which either hook last saw an event: the foreground watcher compares
+    // it with the system's last input to notice lost hooks.
     std::atomic<std::uint32_t> last_hook_event_tick{0};
+    // The 32-bit tick at which the hooks were last installed: input made before was not theirs
+    // to see. An install is no event seen: were it one, the watcher would take every reinstall
+    // for input the hooks saw, and install them again at each next key they miss.
+    std::atomic<std::uint32_t> hooks_installed_tick{0};
+
+    // What the hook thread does once it has installed the hooks, at the start or again.
+    void hooks_installed(std::uint32_t tick);
+    // Keys may have been released where no hook of ours could see it (the session was locked,
+    // another desktop had the input, the hooks were reinstalled): set by whoever notices, taken
+    // by the hook thread at its next key event, which then forgets what it recorded as held.
+    std::atomic<bool> forget_held_keys{false};
+    // The session is locked or disconnected: input goes to the secure desktop or nowhere, never
+    // to our hooks. Written by the hook thread's session notifications.
+    std::atomic<bool> session_locked{false};
 };
 
 }  // namespace hv::typer

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "typer/application_windows.h"
 #include "typer/pipeline_shared.h"
@@ -47,6 +48,14 @@ class WatcherSystem : public ApplicationWindows {
     virtual std::uint32_t last_input_tick() = 0;
     // Asks the hook thread to install both hooks again.
     virtual void reinstall_hooks() = 0;
+    // The name of the desktop that receives the user's input; empty when it cannot be opened,
+    // as while the secure desktop has it.
+    virtual std::u16string input_desktop_name() = 0;
+    // The name of the desktop of the program's threads and hooks.
+    virtual std::u16string own_desktop_name() = 0;
+    // The diagnostic log: whether it is open, and one line to append and flush.
+    virtual bool log_open() = 0;
+    virtual void write_log(std::string_view line) = 0;
     // Tells the program that the application the user works in changed.
     virtual void app_changed() = 0;
 };

@@ -34,6 +34,8 @@ using OwnedFont = Owned<HFONT, &DeleteObject>;
 using OwnedBrush = Owned<HBRUSH, &DeleteObject>;
 using OwnedDc = Owned<HDC, &DeleteDC>;
 using OwnedMenu = Owned<HMENU, &DestroyMenu>;
+using OwnedDesktop = Owned<HDESK, &CloseDesktop>;
+using OwnedWindow = Owned<HWND, &DestroyWindow>;
 
 // Selects an object into a device context and puts the previous one back when it goes away.
 class Selection {

@@ -65,6 +65,7 @@ class DecisionTest : public ::testing::Test {
     }
 
     void start(const Settings& settings) {
+        system.system_holds = [this] { return app.held; };
         decision = std::make_unique<KeyDecision>(system, shared, settings, system);
     }
 
@@ -81,6 +82,12 @@ class DecisionTest : public ::testing::Test {
         const Verdict first = down(key);
         return {first, up(key)};
     }
+
+    // The system releases a key, or presses one, and the hook never hears of it: the release
+    // happened on the secure desktop (Win+L, Ctrl+Alt+Del, a UAC prompt), another program's
+    // hook swallowed it, or Windows had removed our hook. The system's key state follows it.
+    void released_unseen(std::uint8_t key) { app.key(key, false); }
+    void pressed_unseen(std::uint8_t key) { app.key(key, true); }
 
     // A key pressed while modifiers are held.
     void chord(std::initializer_list<std::uint8_t> modifiers, std::uint8_t key) {

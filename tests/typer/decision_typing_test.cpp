@@ -161,14 +161,15 @@ TEST_F(DecisionTest, CapsLockAndShiftDecideTheLetterCase) {
     EXPECT_EQ(decision->composer().keys(), u"dDI");
 }
 
-// A key released long after it was last seen is judged by the system's key state, not by the
+// A key whose release the hook never saw is judged by the system's key state, not by the
 // hook's stale record (a lost key-up must not leave Shift stuck).
 TEST_F(DecisionTest, StaleModifierRecordDefersToTheSystem) {
     down(lshift);
-    system.now += 5000;  // Shift's key-up never reached the hook
+    system.now += 5000;
+    released_unseen(lshift);
     press('A');
     EXPECT_EQ(decision->composer().keys(), u"a");
-    system.async_down[lshift] = true;
+    pressed_unseen(lshift);
     press('B');
     EXPECT_EQ(decision->composer().keys(), u"aB");
 }

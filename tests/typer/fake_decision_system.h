@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "typer/decision_system.h"
+#include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 #include "fake_window_tree.h"
 
@@ -61,6 +63,9 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
 
     // Answers.
     std::map<std::uint8_t, bool> async_down;  // keys the system reports down
+    // The modifier sides the system holds, when a model of the system is attached: on Windows
+    // the hook's GetAsyncKeyState and the worker's are one call, so the model answers for both.
+    std::function<ModifierSides()> system_holds;
     bool caps_lock = false;
     std::uint64_t now = 1'000'000;
     WindowId foreground = 0x100;
@@ -82,6 +87,9 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     std::vector<std::string> log_lines;
 
     bool async_key_down(std::uint8_t vk) override {
+        if (const ModifierSides side = side_bit(vk); side != 0 && system_holds) {
+            return (system_holds() & side) != 0;
+        }
         auto it = async_down.find(vk);
         return it != async_down.end() && it->second;
     }

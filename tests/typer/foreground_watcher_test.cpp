@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "fake_window_tree.h"
@@ -73,8 +75,27 @@ class FakeWatcherSystem : public WatcherSystem {
     std::uint32_t last_input = 0;
     int reinstalls = 0;
     int app_changes = 0;
+    std::u16string input_desktop = u"Default";
+    std::vector<std::string> log_lines;  // without their tick
+    // The pipeline's shared state, where the hook thread marks the hooks alive.
+    PipelineShared* shared = nullptr;
+
     std::uint32_t last_input_tick() override { return last_input; }
-    void reinstall_hooks() override { ++reinstalls; }
+    // What the hook thread does once it has installed the hooks again.
+    void reinstall_hooks() override {
+        ++reinstalls;
+        shared->hooks_installed(static_cast<std::uint32_t>(now));
+    }
+    std::u16string input_desktop_name() override { return input_desktop; }
+    std::u16string own_desktop_name() override { return u"Default"; }
+    bool log_open() override { return true; }
+    void write_log(std::string_view line) override {
+        line.remove_prefix(line.find(' ') + 1);
+        if (!line.empty() && line.back() == '\n') {
+            line.remove_suffix(1);
+        }
+        log_lines.emplace_back(line);
+    }
     void app_changed() override { ++app_changes; }
 };
 
@@ -83,6 +104,8 @@ class WatcherTest : public ::testing::Test {
     FakeWatcherSystem system;
     PipelineShared shared;
     ForegroundWatcher watcher{system, shared};
+
+    void SetUp() override { system.shared = &shared; }
 };
 
 struct FullScreenCase {
@@ -355,39 +378,66 @@ TEST_F(WatcherTest, EveryChangeOfApplicationIsToldToTheMainWindow) {
     EXPECT_EQ(system.app_changes, 3);
 }
 
-// Ticks of the last input and of the hooks' last event, each pass 50 ms apart.
+// Passes 50 ms apart, each written as one character: what happened since the previous pass.
+//   s  input the hooks saw (their clock reads it a little earlier than the system's)
+//   u  input they did not see
+//   .  no input
+//   L  input while the session is locked, l  none while it is locked
+//   W  input while the secure desktop Winlogon has it
+// The fake installs the hooks again as the hook thread does.
 struct HookCase {
     const char* name;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> input_and_seen;
-    std::vector<int> reinstalls_after_pass;
+    std::string passes;
+    std::vector<std::size_t> reinstalled_at;  // the passes that asked for a reinstall
+    std::vector<std::string> log;
+    std::uint64_t start = 100'000;  // the time of the first pass
 };
 
+std::string repeat(char c, std::size_t n) {
+    return std::string(n, c);
+}
+
 const HookCase hook_cases[] = {
-    {"InputTheHooksSawIsFine", {{1000, 1000}, {1500, 1502}, {3000, 3001}}, {0, 0, 0}},
-    {"SeenLaterThanTheInputByTheOtherClock", {{5000, 4950}, {5000, 4950}}, {0, 0}},
-    {"UnseenForASecondReinstallsOnce",
-     std::vector<std::pair<std::uint32_t, std::uint32_t>>(30, {1200, 500}),
-     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
-    {"ANewEpisodeAfterTheHooksSawInputAgain",
-     [] {
-         std::vector<std::pair<std::uint32_t, std::uint32_t>> passes(21, {1200, 500});
-         passes.push_back({1300, 1300});
-         passes.insert(passes.end(), 21, {9000, 1300});
-         return passes;
-     }(),
-     [] {
-         std::vector<int> counts(20, 0);
-         counts.insert(counts.end(), 22, 1);
-         counts.push_back(2);
-         return counts;
-     }()},
+    {"InputTheHooksSawIsFine", repeat('s', 60), {}, {}},
+    {"MissedInputKeepsComingAfterTheReinstall",
+     repeat('u', 80),
+     {20},
+     {"HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"}},
+    {"TheReinstallIsNoInputSeen",
+     repeat('u', 21) + repeat('.', 10) + repeat('u', 40),
+     {20},
+     {"HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"}},
+    {"ANewStretchAfterTheHooksSawInputAgain",
+     repeat('u', 25) + "s" + repeat('u', 25),
+     {20, 47},
+     {"HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some",
+      "HOOKS see input again", "HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"}},
+    {"NoneWhileTheSessionIsLocked",
+     repeat('L', 60) + repeat('l', 10) + repeat('.', 40),
+     {},
+     {"HOOKS not watched while the session is locked"}},
+    {"NoneWhileTheSecureDesktopHasTheInput",
+     "." + repeat('W', 60) + repeat('.', 40),
+     {},
+     {"DESKTOP input on Winlogon: held keys forgotten",
+      "HOOKS not watched while desktop Winlogon has the input",
+      "DESKTOP input on Default: held keys forgotten"}},
+    {"HooksLostWhileLockedAreInstalledAgainAfterTheUnlock",
+     repeat('L', 30) + repeat('u', 30),
+     {51},
+     {"HOOKS not watched while the session is locked",
+      "HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"}},
     {"AcrossTheWrapOfTheTickCount",
-     std::vector<std::pair<std::uint32_t, std::uint32_t>>(22, {0x10, 0xFFFFFF00}),
-     [] {
-         std::vector<int> counts(20, 0);
-         counts.insert(counts.end(), 2, 1);
-         return counts;
-     }()},
+     repeat('u', 40),
+     {20},
+     {"HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"},
+     0x1'0000'0000ull - 400},
 };
 
 void PrintTo(const HookCase& c, std::ostream* os) {
@@ -396,20 +446,53 @@ void PrintTo(const HookCase& c, std::ostream* os) {
 
 class HookTest : public WatcherTest, public ::testing::WithParamInterface<HookCase> {};
 
-TEST_P(HookTest, LostHooksAreReinstalledOncePerEpisode) {
+TEST_P(HookTest, LostHooksAreInstalledAgainOncePerStretchOfMissedInput) {
     const HookCase& c = GetParam();
-    ASSERT_EQ(c.input_and_seen.size(), c.reinstalls_after_pass.size());
-    for (std::size_t i = 0; i < c.input_and_seen.size(); ++i) {
+    system.now = c.start - 50;
+    const auto tick = [this] { return static_cast<std::uint32_t>(system.now); };
+    shared.hooks_installed(tick() - 1000);  // the start
+    shared.last_hook_event_tick = tick() - 1000;
+    system.last_input = tick() - 1000;
+    std::vector<std::size_t> reinstalled_at;
+    for (std::size_t i = 0; i < c.passes.size(); ++i) {
         system.now += 50;
-        system.last_input = c.input_and_seen[i].first;
-        shared.last_hook_event_tick = c.input_and_seen[i].second;
+        const char what = c.passes[i];
+        shared.session_locked = what == 'L' || what == 'l';
+        system.input_desktop = what == 'W' ? u"Winlogon" : u"Default";
+        if (what != '.' && what != 'l') {
+            system.last_input = tick();
+        }
+        if (what == 's') {
+            shared.last_hook_event_tick = tick() - 30;
+        }
+        const int before = system.reinstalls;
         watcher.pass(false);
-        EXPECT_EQ(system.reinstalls, c.reinstalls_after_pass[i]) << "pass " << i;
+        if (system.reinstalls != before) {
+            reinstalled_at.push_back(i);
+        }
     }
+    EXPECT_EQ(reinstalled_at, c.reinstalled_at);
+    EXPECT_EQ(system.log_lines, c.log);
 }
 
 INSTANTIATE_TEST_SUITE_P(Episodes, HookTest, ::testing::ValuesIn(hook_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Keys let go of on another desktop never reach the hooks: the hook thread is told to forget
+// which keys it saw held, at each change of the desktop that has the input.
+TEST_F(WatcherTest, AChangeOfInputDesktopMakesTheHookForgetHeldKeys) {
+    watcher.pass(false);
+    EXPECT_FALSE(shared.forget_held_keys) << "the first look is no change";
+    const std::u16string desktops[] = {u"Winlogon", u"", u"Default", u"Default"};
+    const bool forget[] = {true, true, true, false};
+    for (std::size_t i = 0; i < std::size(desktops); ++i) {
+        system.input_desktop = desktops[i];
+        shared.forget_held_keys = false;
+        watcher.pass(false);
+        EXPECT_EQ(shared.forget_held_keys.load(), forget[i])
+            << "input desktop " << std::string(desktops[i].begin(), desktops[i].end());
+    }
+}
 
 }  // namespace
 }  // namespace hv::typer::testing

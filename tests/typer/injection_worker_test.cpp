@@ -1,6 +1,7 @@
 // Screen edits, and the worker that sends them in order while keys keep arriving.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -81,9 +82,10 @@ class RecordingSender : public InjectionSender {
         const std::string name = stroke_name(stroke);
         record(u"key:" + std::u16string(name.begin(), name.end()));
     }
-    ModifierSides held_sides() override { return 0; }
+    ModifierSides held_sides() override { return system_holds; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }
     void send_text_erased(char16_t unit) override { record(u"text+BS:" + std::u16string(1, unit)); }
+    std::atomic<ModifierSides> system_holds{0};  // what the system holds, for the worker to ask
     void pause(int milliseconds) override {
         record(u"pause:" + to_u16(milliseconds));
         std::unique_lock guard(lock_);
@@ -240,6 +242,84 @@ TEST_F(WorkerTest, StopReleasesAModifierLeftDownByAReplay) {
     stop_worker();
     const std::vector<std::u16string> expected = {u"key:+LAlt", u"BS", u"pause:12", u"key:Guard",
                                                   u"key:-LAlt"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
+// The stop drops the jobs still waiting behind a slow one. Whatever they were, no key whose press
+// reached the system stays down once the worker has ended.
+struct DroppedCase {
+    const char* name;
+    ModifierSides system_holds;  // when the slow job is taken
+    std::vector<InjectionJob> dropped;
+    std::vector<std::u16string> sent_after_the_slow_job;
+};
+
+void PrintTo(const DroppedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const InjectionJob press_lshift{0, u"", vk::left_shift, KeyAction::Press};
+const InjectionJob release_lshift{0, u"", vk::left_shift, KeyAction::Release};
+const InjectionJob press_rctrl{0, u"", vk::right_control, KeyAction::Press};
+const InjectionJob release_rctrl{0, u"", vk::right_control, KeyAction::Release};
+
+const DroppedCase dropped_cases[] = {
+    {"ReleaseOfAShiftPressedDirectly",
+     side_bit(vk::left_shift),
+     {{0, u"N", 0, KeyAction::Tap, side_bit(vk::left_shift)}, release_lshift},
+     {u"key:Guard", u"key:-LShift"}},
+    {"ReleasedAndPressedAgain",
+     side_bit(vk::left_shift),
+     {release_lshift, press_lshift},
+     {u"key:Guard", u"key:-LShift"}},
+    {"PressAndReleaseBothDropped",
+     0,
+     {press_rctrl, {0, u"", 'S', KeyAction::Tap, side_bit(vk::right_control)}, release_rctrl},
+     {}},
+    {"PressDroppedWhileTheUserStillHoldsIt", 0, {press_rctrl}, {}},
+    {"OnlyText", 0, {{0, u"x", 0}, {0, u"", 32}}, {}},
+};
+
+class DroppedJobsTest : public WorkerTest, public ::testing::WithParamInterface<DroppedCase> {};
+
+TEST_P(DroppedJobsTest, StopLeavesNoKeyDown) {
+    const DroppedCase& c = GetParam();
+    sender.system_holds = c.system_holds;
+    start_worker();
+    sender.close();
+    shared.queue.push({1, u"ê", 0, KeyAction::Tap, c.system_holds});
+    sender.wait_until_held();
+    for (const InjectionJob& job : c.dropped) {
+        shared.queue.push(job);
+    }
+    stop_worker();
+    std::vector<std::u16string> expected = {u"BS", u"pause:12", u"text:ê"};
+    expected.insert(expected.end(), c.sent_after_the_slow_job.begin(),
+                    c.sent_after_the_slow_job.end());
+    EXPECT_EQ(sender.events(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, DroppedJobsTest, ::testing::ValuesIn(dropped_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Capitals typed with Shift held: Shift reached the system directly, before anything was
+// pending; the user lets go of it while the correction is still being sent, and the program
+// stops before the worker gets to the release.
+TEST_F(WorkerTest, StopReleasesTheShiftOfCapitalsTypedDuringACorrection) {
+    fast_worker = false;
+    start_worker();
+    sender.close();
+    EXPECT_EQ(down(lshift), Verdict::Pass);
+    sender.system_holds = side_bit(vk::left_shift);
+    press('V');
+    press('I');
+    press('E');
+    EXPECT_EQ(press('E').first, Verdict::Swallow);
+    sender.wait_until_held();
+    EXPECT_EQ(up(lshift), Verdict::Swallow);  // queued behind the correction
+    stop_worker();
+    const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"text:Ê", u"key:Guard",
+                                                  u"key:-LShift"};
     EXPECT_EQ(sender.events(), expected);
 }
 

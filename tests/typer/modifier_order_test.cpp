@@ -123,17 +123,85 @@ INSTANTIATE_TEST_SUITE_P(Scripts, OrderTest,
                                     (std::get<1>(info.param) ? "_FastWorker" : "_BusyWorker");
                          });
 
-// A modifier the hook never saw (held since before the program started, or pressed on another
-// desktop) is released around a correction and held again after it, with guards so that the
-// system sees no lone tap.
-TEST_F(DecisionTest, ModifierTheHookNeverSawIsLiftedAroundACorrection) {
-    app.held = side_bit(vk::left_menu);  // the system holds Alt; the hook knows nothing of it
-    type(u"as");
-    const std::vector<std::string> expected = {"A",   "Guard", "-LAlt", "Backspace",
-                                               "'á'", "+LAlt", "Guard"};
+// Windows shows the hook a modifier's press but not its release when the release happens on the
+// secure desktop (Win+L, Ctrl+Alt+Del, a UAC prompt), under another program's hook that swallows
+// the key-up, or while our hook was removed; the system's key state has the release all the
+// same. The user comes back and types a word whose next letter arrives while the worker is still
+// sending a correction: that letter meets no modifier, and none is pressed around it.
+struct UnseenReleaseCase {
+    const char* name;
+    std::vector<std::uint8_t> pressed;  // seen pressed, then released where the hook cannot see
+    std::uint8_t key;                   // pressed with them, released unseen too; 0 for none
+    // The program heard why (the session was unlocked, the input came back from another
+    // desktop, the hooks were reinstalled) and forgot what it recorded as held.
+    bool told;
+};
+
+void PrintTo(const UnseenReleaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const UnseenReleaseCase unseen_release_cases[] = {
+    {"WinLThenUnlock", {lwin}, 'L', false},
+    {"WinLThenUnlockNotice", {lwin}, 'L', true},
+    {"CtrlAltDelete", {lctrl, lalt}, vk::delete_key, false},
+    {"CtrlAltDeleteThenUnlockNotice", {lctrl, lalt}, vk::delete_key, true},
+    {"AltUpSwallowedByAnotherHook", {lalt}, 0, false},
+    {"RightCtrlUpWhileOurHookWasRemoved", {vk::right_control}, 0, true},
+};
+
+class UnseenReleaseTest : public DecisionTest,
+                          public ::testing::WithParamInterface<UnseenReleaseCase> {};
+
+TEST_P(UnseenReleaseTest, TheSystemsStateDecidesAndNoShortcutIsMade) {
+    const UnseenReleaseCase& c = GetParam();
+    for (std::uint8_t m : c.pressed) {
+        down(m);
+    }
+    if (c.key != 0) {
+        down(c.key);
+        released_unseen(c.key);
+    }
+    for (std::uint8_t m : c.pressed) {
+        released_unseen(m);
+    }
+    system.now += 20'000;  // signing in again
+    shared.forget_held_keys = c.told;
+    app.events.clear();
+
+    fast_worker = false;
+    type(u"viee");
+    ASSERT_GT(pending(), 0) << "the correction to ê is still being sent";
+    type(u"t");  // arrives during the correction
+    run_worker();
+    type(u" ");
+    run_worker();
+
+    EXPECT_EQ(screen, u"viêt ");
+    const std::vector<std::string> expected = {"V", "I", "E", "Backspace", "'ê'", "'t'", "Space"};
     EXPECT_EQ(app.events, expected);
     EXPECT_EQ(app.faults, std::vector<std::string>{});
-    EXPECT_EQ(screen, u"á");
+    EXPECT_EQ(app.held, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, UnseenReleaseTest, ::testing::ValuesIn(unseen_release_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A key whose key-down was swallowed has its key-up swallowed too; when that key-up happened
+// where the hook could not see it, the next press of the key must not lose its own key-up once
+// the program was told.
+TEST_F(DecisionTest, KeyUpSwallowedBeforeTheLockIsNotSwallowedAfterIt) {
+    type(u"vie");
+    EXPECT_EQ(down('E'), Verdict::Swallow);
+    down(lwin);
+    down('L');
+    released_unseen('L');
+    released_unseen('E');
+    released_unseen(lwin);
+    shared.forget_held_keys = true;  // the session was unlocked
+    type(u"a");
+    EXPECT_EQ(press('E'), std::pair(Verdict::Pass, Verdict::Pass));
+    EXPECT_EQ(screen, u"viêae");
 }
 
 }  // namespace

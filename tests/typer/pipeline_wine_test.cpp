@@ -2,10 +2,12 @@
 // program's or the keyboard's, are typed into a real EDIT control, which is read back.
 #include <windows.h>
 #include <tlhelp32.h>
+#include <wtsapi32.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <filesystem>
@@ -289,6 +291,25 @@ std::string read_log(const std::wstring& path) {
     return content.str();
 }
 
+// The lines of the log without their tick counts.
+std::vector<std::string> log_lines(const std::wstring& path) {
+    std::vector<std::string> lines;
+    std::istringstream log(read_log(path));
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(line.substr(line.find(' ') + 1));
+    }
+    return lines;
+}
+
+bool has_line_starting(const std::vector<std::string>& lines, std::string_view start) {
+    for (const std::string& line : lines) {
+        if (line.rfind(start, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(PipelineTest, LogRecordsKeysWithModifiersWhenAsked) {
     const std::wstring path = start_typing_with_log(L"halverin-typer-test.log");
     type("ab", u"ab");
@@ -320,9 +341,55 @@ TEST_F(PipelineTest, HooksThatWindowsRemovedAreInstalledAgainWithoutSendingAKey)
     EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
     stop();
 
-    const std::string log = read_log(path);
-    ASSERT_NE(log.find(' '), std::string::npos) << log;
-    EXPECT_EQ(log.substr(log.find(' ')), " HOOKS reinstalled keyboard=1 mouse=1\n");
+    // Why, then what: the watcher's finding, the hook thread's reinstall, once.
+    const std::vector<std::string> lines = log_lines(path);
+    ASSERT_GE(lines.size(), 2u) << read_log(path);
+    EXPECT_EQ(lines[0].rfind("HOOKS lost: input unseen for ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(" ms, installing them again"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], "HOOKS reinstalled keyboard=1 mouse=1");
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], "HOOKS see input again");
+    }
+    DeleteFileW(path.c_str());
+}
+
+// Wine has no lock screen: the test hands the hook thread's session window the notifications
+// Windows sends it at Win+L and at the unlock. While the session is locked, the keys the hooks
+// miss are no sign that they are gone; once it is unlocked, new keys they miss are.
+TEST_F(PipelineTest, NoReinstallWhileTheSessionIsLockedOnlyAfterTheUnlock) {
+    const std::wstring path = start_typing_with_log(L"halverin-session-test.log");
+    const HWND session_window =
+        FindWindowExW(HWND_MESSAGE, nullptr, L"HalverinSessionWatch", nullptr);
+    ASSERT_NE(session_window, nullptr) << "the hook thread watches the session";
+
+    SendMessageW(session_window, WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 0);
+    testing::remove_hooks();
+    pump(100);
+    EXPECT_EQ(type("dd", u"dd"), u"dd");  // typed where no hook of ours can see it
+    pump(2500);
+    std::vector<std::string> lines = log_lines(path);
+    EXPECT_FALSE(has_line_starting(lines, "HOOKS lost")) << read_log(path);
+    EXPECT_TRUE(has_line_starting(lines, "HOOKS not watched while the session is locked"))
+        << read_log(path);
+
+    SendMessageW(session_window, WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 0);
+    pump(1500);
+    lines = log_lines(path);
+    EXPECT_FALSE(has_line_starting(lines, "HOOKS lost")) << "the keys typed while locked count";
+    EXPECT_TRUE(has_line_starting(lines, "SESSION unlocked: held keys forgotten"))
+        << read_log(path);
+
+    SetWindowTextW(edit, L"");
+    EXPECT_EQ(type("dd", u"dd"), u"dd");
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (!has_line_starting(log_lines(path), "HOOKS reinstalled") &&
+           GetTickCount64() < deadline) {
+        pump(50);
+    }
+    SetWindowTextW(edit, L"");
+    EXPECT_EQ(type("ddaay ", u"đây "), u"đây ");
+    stop();
+    EXPECT_TRUE(has_line_starting(log_lines(path), "HOOKS lost")) << read_log(path);
     DeleteFileW(path.c_str());
 }
 

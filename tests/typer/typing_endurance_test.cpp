@@ -84,13 +84,25 @@ constexpr WindowId excluded_window = 0x200;  // game.exe, in some of the exclusi
 constexpr WindowId elevated_window = 0x300;  // runs elevated: keys pass untouched
 
 // The fake desktop, without the records the other tests read back: those would grow with every
-// switch toggle and hide the decision's own memory.
+// switch toggle and hide the decision's own memory. Its key state follows the modifier events
+// that pass the hook and those the worker sends, as the system's does.
 class QuietSystem : public FakeDecisionSystem {
   public:
     QuietSystem() {
         window_process = {{editor_window, 42}, {excluded_window, 43}, {elevated_window, 44}};
         process_names = {{42, u"notepad.exe"}, {43, u"game.exe"}, {44, u"admin.exe"}};
+        system_holds = [this] { return held.load(); };
     }
+    // A key event that reached the system.
+    void key(std::uint8_t vk, bool down) {
+        const ModifierSides side = side_bit(vk);
+        if (down) {
+            held.fetch_or(side);
+        } else {
+            held.fetch_and(static_cast<ModifierSides>(~side));
+        }
+    }
+    std::atomic<ModifierSides> held{0};
     bool is_process_elevated(std::uint32_t process_id) override { return process_id == 44; }
     std::u16string process_file_name(std::uint32_t process_id) override {
         return process_names.at(process_id);
@@ -101,14 +113,20 @@ class QuietSystem : public FakeDecisionSystem {
     int posts = 0;
 };
 
-// Counts what the worker sends; sends nothing and never pauses.
+// Counts what the worker sends; sends nothing but modifiers to the system, and never pauses.
 class CountingSender : public InjectionSender {
   public:
+    explicit CountingSender(QuietSystem& system) : system_(system) {}
     void send_backspace() override { ++backspaces; }
     void send_text(std::u16string_view text) override { units += text.size(); }
-    void send_key(KeyStroke) override { ++keys; }
+    void send_key(KeyStroke stroke) override {
+        ++keys;
+        if (stroke.action != KeyAction::Tap) {
+            system_.key(stroke.vk, stroke.action == KeyAction::Press);
+        }
+    }
     void pause(int) override {}
-    ModifierSides held_sides() override { return 0; }
+    ModifierSides held_sides() override { return system_.held; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }
     void send_text_erased(char16_t) override {
         ++units;
@@ -117,6 +135,9 @@ class CountingSender : public InjectionSender {
     std::int64_t backspaces = 0;
     std::int64_t units = 0;
     std::int64_t keys = 0;
+
+  private:
+    QuietSystem& system_;
 };
 
 // Words of both methods, English words that cannot be Vietnamese, long words and numbers.
@@ -223,7 +244,9 @@ class Typist {
     void event(std::uint8_t key, bool is_down) {
         system_.now += 5;
         key_presses_ += is_down ? 1 : 0;
-        decision_.on_key({key, is_down, false, 0});
+        if (decision_.on_key({key, is_down, false, 0}) == Verdict::Pass) {
+            system_.key(key, is_down);
+        }
         if (!threaded_) {
             drain();
         }
@@ -232,7 +255,7 @@ class Typist {
     QuietSystem& system_;
     PipelineShared& shared_;
     KeyDecision decision_;
-    CountingSender sender_;
+    CountingSender sender_{system_};
     InjectionWorker worker_body_{sender_};  // the worker thread's, when there is one
     InjectionWorker step_worker_{sender_};  // sends on this thread otherwise
     bool threaded_;

@@ -26,7 +26,8 @@ void set_shorthand(std::shared_ptr<const engine::ShorthandTable> table);
 
 // Lets the worker send the jobs already queued, for two seconds at most, while the hook corrects
 // nothing more but keeps later keys behind them; then ends the hook thread, the worker and the
-// watcher. Does nothing when the pipeline is not running, so it may be called again.
+// watcher. Jobs still queued then are dropped, but no key whose press reached the system is left
+// down. Does nothing when the pipeline is not running, so it may be called again.
 void stop();
 
 // The next key combination pressed is reported as a key_captured notice instead of acting.

@@ -2,28 +2,20 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <memory>
 #include <optional>
 
 #include "typer/decision_system.h"
+#include "typer/win32/diagnostic_log.h"
 
 namespace hv::typer {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
 // The hook thread's view of Windows.
 class Win32DecisionSystem : public DecisionSystem {
   public:
-    // wake_event: the foreground watcher's auto-reset event (may be null).
-    explicit Win32DecisionSystem(HANDLE wake_event) : wake_event_(wake_event) {}
-
-    // Opens the file named by HALVERIN_TYPER_LOG for appending; logging stays off when the
-    // variable is unset or the file cannot be opened.
-    void open_log();
+    // wake_event: the foreground watcher's auto-reset event (may be null); log: the pipeline's
+    // diagnostic log.
+    Win32DecisionSystem(HANDLE wake_event, DiagnosticLog& log)
+        : wake_event_(wake_event), log_(log) {}
 
     bool async_key_down(std::uint8_t vk) override;
     bool caps_lock_on() override;
@@ -40,13 +32,13 @@ class Win32DecisionSystem : public DecisionSystem {
     bool foreground_uses_east_asian_layout() override;
     void send_guard_key() override;
     void wake_watcher() override;
-    bool log_open() override { return log_ != nullptr; }
+    bool log_open() override { return log_.is_open(); }
     void write_log(std::string_view line) override;
 
   private:
     HANDLE wake_event_;
     std::optional<bool> program_elevated_;
-    UniqueFile log_;
+    DiagnosticLog& log_;
 };
 
 }  // namespace hv::typer

@@ -3,8 +3,12 @@
 #include <imm.h>
 #include <shellapi.h>
 
+#include <iterator>
+#include <string_view>
+
 #include "typer/win32/hook_thread_messages.h"
 #include "typer/win32/process_queries.h"
+#include "win32/owned_handles.h"
 
 namespace hv::typer {
 
@@ -20,6 +24,19 @@ WindowId to_id(HWND window) {
 ScreenRect to_screen_rect(const RECT& rect) {
     return {static_cast<std::int32_t>(rect.left), static_cast<std::int32_t>(rect.top),
             static_cast<std::int32_t>(rect.right), static_cast<std::int32_t>(rect.bottom)};
+}
+
+// The name of a window station or desktop; empty when it cannot be read.
+std::u16string object_name(HANDLE object) {
+    wchar_t name[256];
+    DWORD needed = 0;
+    if (object == nullptr ||
+        !GetUserObjectInformationW(object, UOI_NAME, name, sizeof name, &needed)) {
+        return {};
+    }
+    name[std::size(name) - 1] = L'\0';
+    const std::wstring_view view(name);
+    return std::u16string(view.begin(), view.end());
 }
 
 }  // namespace
@@ -131,6 +148,17 @@ void Win32WatcherSystem::reinstall_hooks() {
     if (const DWORD thread = hook_thread_.load(); thread != 0) {
         PostThreadMessageW(thread, hook_thread_messages::reinstall_hooks, 0, 0);
     }
+}
+
+std::u16string Win32WatcherSystem::input_desktop_name() {
+    // Opening the secure desktop (the lock screen's sign-in, a UAC prompt, Ctrl+Alt+Del) is
+    // refused: that is the empty name.
+    const OwnedDesktop desktop(OpenInputDesktop(0, FALSE, DESKTOP_READOBJECTS));
+    return desktop ? object_name(desktop.get()) : std::u16string();
+}
+
+std::u16string Win32WatcherSystem::own_desktop_name() {
+    return object_name(GetThreadDesktop(GetCurrentThreadId()));
 }
 
 void Win32WatcherSystem::app_changed() {

@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "typer/pipeline_notices.h"
+#include "typer/win32/diagnostic_log.h"
 #include "typer/watcher_system.h"
 
 namespace hv::typer {
@@ -13,9 +14,10 @@ namespace hv::typer {
 class Win32WatcherSystem : public WatcherSystem {
   public:
     // wake_event: the auto-reset event the hook signals (may be null: the watcher then only
-    // polls). notices hears when the application in front changed.
-    Win32WatcherSystem(HANDLE wake_event, PipelineNotices& notices)
-        : wake_event_(wake_event), notices_(notices) {}
+    // polls). notices hears when the application in front changed. log: the pipeline's
+    // diagnostic log.
+    Win32WatcherSystem(HANDLE wake_event, PipelineNotices& notices, DiagnosticLog& log)
+        : wake_event_(wake_event), notices_(notices), log_(log) {}
 
     // The thread that owns the hooks; set once it runs.
     void set_hook_thread(DWORD thread_id) { hook_thread_.store(thread_id); }
@@ -40,11 +42,16 @@ class Win32WatcherSystem : public WatcherSystem {
     std::u16string process_file_name(std::uint32_t process_id) override;
     std::uint32_t last_input_tick() override;
     void reinstall_hooks() override;
+    std::u16string input_desktop_name() override;
+    std::u16string own_desktop_name() override;
+    bool log_open() override { return log_.is_open(); }
+    void write_log(std::string_view line) override { log_.write(line); }
     void app_changed() override;
 
   private:
     HANDLE wake_event_;
     PipelineNotices& notices_;
+    DiagnosticLog& log_;
     std::atomic<DWORD> hook_thread_{0};
 };
 

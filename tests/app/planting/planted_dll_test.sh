@@ -25,7 +25,7 @@ cp "$out/HalverinSetup.exe" "$out/Halverin.exe" "$downloads/"
 # and any other UTF-16 name ending in ".dll" in the file, for libraries added later. The end of
 # a narrow string just before a wide one reads as one more wide character ("e" of "...e\0"
 # before "input.dll"), so each name found is planted with and without its first character.
-run_time_libraries="d2d1.dll dwrite.dll dwmapi.dll input.dll"
+run_time_libraries="d2d1.dll dwrite.dll dwmapi.dll input.dll wtsapi32.dll"
 named_dlls() {
     {
         "$objdump" -p "$1" | awk '/DLL Name:/ { print $3 }'
