@@ -80,12 +80,25 @@ constexpr VniLetter vni_letters[] = {
 };
 constexpr unsigned char vni_capital_offset = 0x20;
 
+// The capital byte of a lower-case mark byte: 0x20 below, except that VNI's chart has the
+// capital breve with acute and breve with grave the other way round (Ắ is A È, Ằ is A É).
+constexpr unsigned char vni_capital(unsigned char lower) {
+    switch (lower) {
+        case 0xE9:
+            return 0xC8;
+        case 0xE8:
+            return 0xC9;
+        default:
+            return static_cast<unsigned char>(lower - vni_capital_offset);
+    }
+}
+
 struct VniTable {
     std::array<detail::VniByte, 256> bytes{};
     VniTable() {
         for (const VniMarks& m : vni_marks) {
             bytes[m.byte] = {0, m.mark, m.tone, true};
-            bytes[m.byte - vni_capital_offset] = {0, m.mark, m.tone, true};
+            bytes[vni_capital(m.byte)] = {0, m.mark, m.tone, true};
         }
         for (const VniLetter& l : vni_letters) {
             const LetterParts lower = *letter_parts(l.letter);
@@ -138,7 +151,7 @@ std::string vni_form(const LetterParts& parts) {
     }
     for (const VniMarks& m : vni_marks) {
         if (m.mark == written && m.tone == parts.tone) {
-            form.push_back(static_cast<char>(parts.upper ? m.byte - vni_capital_offset : m.byte));
+            form.push_back(static_cast<char>(parts.upper ? vni_capital(m.byte) : m.byte));
         }
     }
     return form;

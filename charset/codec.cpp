@@ -385,7 +385,18 @@ void Encoder::count_lines(std::u16string_view text) {
     column_before_ = text.size() - last - 1;
 }
 
-bool Encoder::unwritable(std::u16string_view text, std::size_t index, std::string& out) {
+std::pair<std::size_t, std::size_t> Encoder::place(std::u16string_view text,
+                                                   std::size_t index) const {
+    const std::u16string_view before = text.substr(0, index);
+    const std::size_t last = before.rfind(u'\n');
+    const std::size_t line =
+        lines_before_ + static_cast<std::size_t>(std::count(before.begin(), before.end(), u'\n'));
+    const std::size_t column =
+        last == std::u16string_view::npos ? column_before_ + index : index - last - 1;
+    return {line + 1, column + 1};
+}
+
+bool Encoder::unwritable(char32_t cp, std::pair<std::size_t, std::size_t> where, std::string& out) {
     if (on_bad_ == OnBad::Replace) {
         if (to_ == Charset::Viqr) {
             viqr_ascii(static_cast<char16_t>(replacement_byte), out);
@@ -393,11 +404,6 @@ bool Encoder::unwritable(std::u16string_view text, std::size_t index, std::strin
             out.push_back(replacement_byte);
         }
         return true;
-    }
-    char32_t cp = text[index];
-    if (is_high_surrogate(text[index]) && index + 1 < text.size() &&
-        is_low_surrogate(text[index + 1])) {
-        cp = 0x10000 + ((cp - 0xD800) << 10) + (text[index + 1] - 0xDC00);
     }
     std::string shown;
     if (!(cp >= 0xD800 && cp < 0xE000) && cp >= 0x20) {
@@ -407,14 +413,43 @@ bool Encoder::unwritable(std::u16string_view text, std::size_t index, std::strin
     }
     error_ = hex("U+%04X", static_cast<unsigned>(cp)) + shown + " cannot be written in " +
              std::string(charset_name(to_));
-    const std::u16string_view before = text.substr(0, index);
-    const std::size_t last = before.rfind(u'\n');
-    bad_line_ = lines_before_ +
-                static_cast<std::size_t>(std::count(before.begin(), before.end(), u'\n')) + 1;
-    bad_column_ =
-        (last == std::u16string_view::npos ? column_before_ + index : index - last - 1) + 1;
+    bad_line_ = where.first;
+    bad_column_ = where.second;
     failed_ = true;
     return false;
+}
+
+bool Encoder::unwritable_at(std::u16string_view text, std::size_t& index, std::string& out) {
+    const char16_t ch = text[index];
+    if (is_high_surrogate(ch) && index + 1 == text.size()) {
+        high_surrogate_ = ch;  // its pair may come with the next feed: one character, one fault
+        return true;
+    }
+    char32_t cp = ch;
+    const std::pair<std::size_t, std::size_t> where = place(text, index);
+    if (is_high_surrogate(ch) && is_low_surrogate(text[index + 1])) {
+        cp = 0x10000 + ((cp - 0xD800) << 10) + (text[++index] - 0xDC00);
+    }
+    return unwritable(cp, where, out);
+}
+
+bool Encoder::held_surrogate(std::u16string_view& text, std::string& out) {
+    if (high_surrogate_ == 0) {
+        return true;
+    }
+    const char16_t high = high_surrogate_;
+    high_surrogate_ = 0;
+    // The held unit was the last one counted before this feed.
+    const std::pair<std::size_t, std::size_t> where{lines_before_ + 1, column_before_};
+    if (!text.empty() && is_low_surrogate(text[0])) {
+        const char32_t cp = 0x10000 + ((high - 0xD800) << 10) + (text[0] - 0xDC00);
+        if (!unwritable(cp, where, out)) {
+            return false;
+        }
+        text.remove_prefix(1);
+        return true;
+    }
+    return unwritable(high, where, out);
 }
 
 bool Encoder::feed(std::u16string_view text, std::string& out) {
@@ -472,6 +507,9 @@ bool Encoder::feed_unicode(std::u16string_view text, std::string& out) {
 }
 
 bool Encoder::feed_table(std::u16string_view text, std::string& out) {
+    if (!held_surrogate(text, out)) {
+        return false;
+    }
     const std::vector<detail::Form>& forms = detail::forms_of(to_);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t ch = text[i];
@@ -480,13 +518,8 @@ bool Encoder::feed_table(std::u16string_view text, std::string& out) {
             out.push_back(form->bytes[0]);
         } else if (form && form->size > 1) {
             out.append(form->bytes, form->size);
-        } else {
-            if (!unwritable(text, i, out)) {
-                return false;
-            }
-            if (is_high_surrogate(ch) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
-                ++i;  // one character, one fault
-            }
+        } else if (!unwritable_at(text, i, out)) {
+            return false;
         }
     }
     return true;
@@ -510,6 +543,9 @@ void Encoder::viqr_ascii(char16_t ch, std::string& out) {
 }
 
 bool Encoder::feed_viqr(std::u16string_view text, std::string& out) {
+    if (!held_surrogate(text, out)) {
+        return false;
+    }
     const std::vector<detail::Form>& forms = detail::forms_of(to_);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t ch = text[i];
@@ -535,11 +571,8 @@ bool Encoder::feed_viqr(std::u16string_view text, std::string& out) {
             previous_ = ch;
             continue;
         }
-        if (!unwritable(text, i, out)) {
+        if (!unwritable_at(text, i, out)) {
             return false;
-        }
-        if (is_high_surrogate(ch) && i + 1 < text.size() && is_low_surrogate(text[i + 1])) {
-            ++i;
         }
     }
     return true;
@@ -550,8 +583,15 @@ bool Encoder::finish(std::string& out) {
         return false;
     }
     if (high_surrogate_ != 0) {
-        high_surrogate_ = 0;
-        append_utf8(replacement_character, out);
+        if (to_ == Charset::Unicode || to_ == Charset::UnicodeNfd) {
+            high_surrogate_ = 0;
+            append_utf8(replacement_character, out);
+        } else {
+            std::u16string_view none;
+            if (!held_surrogate(none, out)) {
+                return false;
+            }
+        }
     }
     if (backslash_held_) {
         backslash_held_ = false;

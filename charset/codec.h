@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "charset/charset.h"
 
@@ -92,8 +93,15 @@ class Encoder {
     bool feed_table(std::u16string_view text, std::string& out);
     bool feed_viqr(std::u16string_view text, std::string& out);
     void viqr_ascii(char16_t ch, std::string& out);
-    // Replaces (true) or stops; `index` is the character's place in the current feed.
-    bool unwritable(std::u16string_view text, std::size_t index, std::string& out);
+    // Line and column, from 1, of text[index].
+    std::pair<std::size_t, std::size_t> place(std::u16string_view text, std::size_t index) const;
+    // Replaces (true) or stops.
+    bool unwritable(char32_t cp, std::pair<std::size_t, std::size_t> where, std::string& out);
+    // text[index] cannot be written; a surrogate pair is one character (`index` then moves to
+    // its second half) and a high surrogate that ends the feed waits for its pair.
+    bool unwritable_at(std::u16string_view text, std::size_t& index, std::string& out);
+    // The high surrogate the last feed ended with, and its pair at the start of `text`.
+    bool held_surrogate(std::u16string_view& text, std::string& out);
     void count_lines(std::u16string_view text);
 
     Charset to_;
