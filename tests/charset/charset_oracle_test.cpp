@@ -70,7 +70,7 @@ void PrintTo(const Oracle& oracle, std::ostream* out) {
     *out << charset_name(oracle.charset);
 }
 
-class OracleTest : public testing::TestWithParam<Oracle> {};
+class CharsetOracle : public testing::TestWithParam<Oracle> {};
 
 std::string oracle_name(const testing::TestParamInfo<Oracle>& info) {
     std::string name(charset_name(info.param.charset));
@@ -120,7 +120,7 @@ void expect_both_ways(const Oracle& oracle, const std::u16string& text) {
     }
 }
 
-TEST_P(OracleTest, EveryMarkedLetterBothWays) {
+TEST_P(CharsetOracle, EveryMarkedLetterBothWays) {
     std::u16string text;
     for (char16_t letter : marked_letters()) {
         text += letter;
@@ -129,7 +129,7 @@ TEST_P(OracleTest, EveryMarkedLetterBothWays) {
     expect_both_ways(GetParam(), text);
 }
 
-TEST_P(OracleTest, AsciiBothWays) {
+TEST_P(CharsetOracle, AsciiBothWays) {
     std::u16string text;
     for (char16_t ch = 0x20; ch < 0x7F; ++ch) {
         // VIQR's mnemonics after a letter are escaped by RFC 1456, which recode does not do:
@@ -144,7 +144,7 @@ TEST_P(OracleTest, AsciiBothWays) {
     expect_both_ways(GetParam(), text);
 }
 
-TEST_P(OracleTest, DictionaryWordsBothWays) {
+TEST_P(CharsetOracle, DictionaryWordsBothWays) {
     std::u16string text;
     std::istringstream words(read_file(HV_VIETNAMESE_WORDS));
     std::string line;
@@ -163,11 +163,11 @@ TEST_P(OracleTest, DictionaryWordsBothWays) {
     expect_both_ways(GetParam(), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, OracleTest, testing::ValuesIn(oracles), oracle_name);
+INSTANTIATE_TEST_SUITE_P(Tables, CharsetOracle, testing::ValuesIn(oracles), oracle_name);
 
 // Every byte of the one-byte tables means what iconv says it means, and nothing where iconv
 // finds nothing; VN3 bytes are read as VN1 reads them.
-TEST(OracleBytes, EveryByteOfTheOneByteTables) {
+TEST(CharsetOracleBytes, EveryByteOfTheOneByteTables) {
     const struct {
         Charset charset;
         const char* name;

@@ -30,7 +30,7 @@ struct LetterForm {
     std::u16string shown;
 };
 
-TEST(LetterForms, EachTableWritesAndShowsALetterItsOwnWay) {
+TEST(CharsetLetterForms, EachTableWritesAndShowsALetterItsOwnWay) {
     const LetterForm forms[] = {
         {Charset::Unicode, u'ậ', "\xE1\xBA\xAD", u"ậ"},
         {Charset::UnicodeNfd, u'ậ', "a\xCC\xA3\xCC\x82", u"a\u0323\u0302"},
@@ -74,7 +74,7 @@ TEST(LetterForms, EachTableWritesAndShowsALetterItsOwnWay) {
 // Text with letters of every kind, punctuation after vowels and lines, in every table's reach.
 const std::u16string sample = u"Tiếng Việt: NGƯỜI ĐẸP, ươn ướt. Thôi? Vậy!\nQuả ấy ạ.\r\nỪ Ỵ Ặ Ẩ à";
 
-TEST(Streaming, ChunksOfAnySizeGiveWhatTheWholeGives) {
+TEST(CharsetStreaming, ChunksOfAnySizeGiveWhatTheWholeGives) {
     for (Charset charset : all_charsets) {
         SCOPED_TRACE(name(charset));
         const Encoded whole = encode(charset, sample);
@@ -91,7 +91,7 @@ TEST(Streaming, ChunksOfAnySizeGiveWhatTheWholeGives) {
     }
 }
 
-TEST(Decoding, UnicodeComposesCombiningMarksInEitherOrder) {
+TEST(CharsetDecoding, UnicodeComposesCombiningMarksInEitherOrder) {
     const struct {
         std::string utf8;
         std::u16string text;
@@ -119,7 +119,7 @@ struct BadInput {
     std::u16string replaced;
 };
 
-TEST(Decoding, BadInputStopsAtItsOffsetOrIsReplacedWhenChosen) {
+TEST(CharsetDecoding, BadInputStopsAtItsOffsetOrIsReplacedWhenChosen) {
     const BadInput cases[] = {
         {"vni mark after a consonant", Charset::Vni, "b\xF9z", 1, "vni mark", u"b\uFFFDz"},
         {"vni mark opening the text", Charset::Vni, "\xEF", 0, "vni mark", u"\uFFFD"},
@@ -154,7 +154,7 @@ TEST(Decoding, BadInputStopsAtItsOffsetOrIsReplacedWhenChosen) {
     }
 }
 
-TEST(Encoding, ACharacterTheTableLacksIsNamedWithItsPlaceOrReplaced) {
+TEST(CharsetEncoding, ACharacterTheTableLacksIsNamedWithItsPlaceOrReplaced) {
     const struct {
         Charset charset;
         std::u16string text;
@@ -184,7 +184,7 @@ TEST(Encoding, ACharacterTheTableLacksIsNamedWithItsPlaceOrReplaced) {
     EXPECT_EQ(encode(Charset::Unicode, u"a\xD83D").bytes, "a\xEF\xBF\xBD");
 }
 
-TEST(Viqr, MnemonicCharactersAfterALetterAreEscapedAndReadBack) {
+TEST(CharsetViqr, MnemonicCharactersAfterALetterAreEscapedAndReadBack) {
     const struct {
         std::u16string text;
         std::string viqr;
@@ -213,7 +213,7 @@ TEST(Viqr, MnemonicCharactersAfterALetterAreEscapedAndReadBack) {
     EXPECT_EQ(decode(Charset::Viqr, "Dd dd").text, u"Đ đ");
 }
 
-TEST(Tcvn3, CapitalsWithAToneTakeLowerCaseCodesAndReadBackInLowerCase) {
+TEST(CharsetTcvn3, CapitalsWithAToneTakeLowerCaseCodesAndReadBackInLowerCase) {
     const Encoded written = encode(Charset::Tcvn3, u"VIỆT NAM ĐƠN");
     ASSERT_TRUE(written.ok);
     EXPECT_EQ(written.bytes, "VI\xD6T NAM \xA7\xA5N");
@@ -234,7 +234,7 @@ std::string as_cp1252_text(std::string_view bytes) {
     return to_utf8(shown);
 }
 
-TEST(Detection, FindsTheTableOfAParagraphInEachEncoding) {
+TEST(CharsetDetection, FindsTheTableOfAParagraphInEachEncoding) {
     for (Charset charset : all_charsets) {
         SCOPED_TRACE(name(charset));
         const Encoded written = encode(charset, paragraph);
@@ -252,7 +252,7 @@ TEST(Detection, FindsTheTableOfAParagraphInEachEncoding) {
     }
 }
 
-TEST(Detection, RefusesTextThatIsVietnameseInNoReading) {
+TEST(CharsetDetection, RefusesTextThatIsVietnameseInNoReading) {
     const char* texts[] = {
         "The quick brown fox jumps over the lazy dog. What? It's here, I'm sure. Add it.",
         "Hom nay troi dep, chung toi di dao quanh ho Guom.",  // Vietnamese without marks
@@ -265,7 +265,7 @@ TEST(Detection, RefusesTextThatIsVietnameseInNoReading) {
     }
 }
 
-TEST(Detection, CountsMarkedWordsThatAreSyllables) {
+TEST(CharsetDetection, CountsMarkedWordsThatAreSyllables) {
     const WordCounts counts = count_words(u"Tiếng Việt, tiếbg ok “đi” Ngừới");
     EXPECT_EQ(counts.words, 6u);
     EXPECT_EQ(counts.marked_syllables, 3u);  // Tiếng Việt đi
