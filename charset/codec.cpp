@@ -527,12 +527,10 @@ bool Encoder::feed_table(std::u16string_view text, std::string& out) {
 
 void Encoder::viqr_ascii(char16_t ch, std::string& out) {
     // Escaped exactly where the reader would otherwise take the character as a mark on the
-    // letter before, or a d as the second of dd.
+    // letter before.
     bool escape = false;
     if (const std::optional<CombiningMeaning> meaning = detail::viqr_meaning(ch)) {
         escape = previous_ != 0 && with_marks(previous_, meaning->mark, meaning->tone) != 0;
-    } else if (ch == u'd' || ch == u'D') {
-        escape = previous_ == u'd' || previous_ == u'D';
     }
     if (escape) {
         out.push_back(static_cast<char>(detail::viqr_escape));
@@ -540,6 +538,18 @@ void Encoder::viqr_ascii(char16_t ch, std::string& out) {
     out.push_back(static_cast<char>(ch));
     // An escaped character is taken as it is and takes no mark itself.
     previous_ = escape ? 0 : ch;
+}
+
+void Encoder::release_held_d(char16_t next, std::string& out) {
+    // A d before d, D, đ or Đ (written dd or DD) would make đ with it: it is escaped instead.
+    const bool escape = next == u'd' || next == u'D' || next == engine::small_d_stroke ||
+                        next == engine::capital_d_stroke;
+    if (escape) {
+        out.push_back(static_cast<char>(detail::viqr_escape));
+    }
+    out.push_back(static_cast<char>(held_d_));
+    previous_ = escape ? 0 : held_d_;
+    held_d_ = 0;
 }
 
 bool Encoder::feed_viqr(std::u16string_view text, std::string& out) {
@@ -552,13 +562,22 @@ bool Encoder::feed_viqr(std::u16string_view text, std::string& out) {
         if (backslash_held_) {
             backslash_held_ = false;
             out.push_back(static_cast<char>(detail::viqr_escape));
-            if (is_viqr_special(ch)) {
+            // Doubled before what it would escape, đ's dd included.
+            if (is_viqr_special(ch) || ch == engine::small_d_stroke ||
+                ch == engine::capital_d_stroke) {
                 out.push_back(static_cast<char>(detail::viqr_escape));
             }
             previous_ = 0;
         }
+        if (held_d_ != 0) {
+            release_held_d(ch, out);
+        }
         if (ch == detail::viqr_escape) {
             backslash_held_ = true;
+            continue;
+        }
+        if (ch == u'd' || ch == u'D') {
+            held_d_ = ch;  // whether it needs an escape depends on the next character
             continue;
         }
         if (ch < 0x80) {
@@ -596,6 +615,9 @@ bool Encoder::finish(std::string& out) {
     if (backslash_held_) {
         backslash_held_ = false;
         out.push_back(static_cast<char>(detail::viqr_escape));
+    }
+    if (held_d_ != 0) {
+        release_held_d(0, out);
     }
     return true;
 }

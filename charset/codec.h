@@ -93,6 +93,7 @@ class Encoder {
     bool feed_table(std::u16string_view text, std::string& out);
     bool feed_viqr(std::u16string_view text, std::string& out);
     void viqr_ascii(char16_t ch, std::string& out);
+    void release_held_d(char16_t next, std::string& out);
     // Line and column, from 1, of text[index].
     std::pair<std::size_t, std::size_t> place(std::u16string_view text, std::size_t index) const;
     // Replaces (true) or stops.
@@ -109,6 +110,7 @@ class Encoder {
     char16_t high_surrogate_ = 0;
     char16_t previous_ = 0;         // VIQR: the character written last
     bool backslash_held_ = false;   // VIQR: its escape depends on the next character
+    char16_t held_d_ = 0;           // VIQR: a d or D, whose escape depends on the next one
     std::size_t lines_before_ = 0;  // newlines before the current feed
     std::size_t column_before_ = 0;
     bool failed_ = false;

@@ -196,11 +196,14 @@ TEST(CharsetViqr, MnemonicCharactersAfterALetterAreEscapedAndReadBack) {
         {u"a^", "a\\^"},
         {u"ă(", "a(("},  // ă takes no second breve
         {u"á'", "a''"},  // nor a second tone
-        {u"add", "ad\\d"},
+        {u"add", "a\\dd"},
+        {u"dđ", "\\ddd"},
+        {u"Dddd", "\\D\\d\\dd"},
         {u"đd", "ddd"},
         {u"ĐI", "DDI"},
         {u"C:\\dir", "C:\\\\dir"},  // a backslash before what it would escape
         {u"a\\b", "a\\b"},
+        {u"\\Đ", "\\\\DD"},
         {u"end\\", "end\\"},
         {u"\\\\", "\\\\\\"},
     };

@@ -103,7 +103,7 @@ check_status no-marks 1 "cannot tell the table" 'Hom nay troi dep.' --from auto 
 # TCVN3 has no capitals with a tone: their lower-case codes, read back in lower case.
 check_text tcvn3-capitals 'VI'$'\xd6''T NAM' 'VIỆT NAM' --from unicode --to tcvn3
 check_text tcvn3-capitals-back 'VIệT NAM' 'VI\xd6T NAM' --from tcvn3 --to unicode
-check_text viqr-escapes 'Tho^i\. Va^.y\? ad\d' 'Thôi. Vậy? add' --from unicode --to viqr
+check_text viqr-escapes 'Tho^i\. Va^.y\? a\dd' 'Thôi. Vậy? add' --from unicode --to viqr
 check_text crlf $'Vi\xea\xf2t\r\nNam\r\n' 'Việt\r\nNam\r\n' --from unicode --to cp1258
 
 check_status bad-vni 1 "byte offset 2: byte 0x81 has no character in vni" 'ab\x81c' \
