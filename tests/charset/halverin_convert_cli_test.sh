@@ -9,6 +9,9 @@ if [ "$1" = --wine ]; then
     source "$(dirname "$0")/../../tools/wine-prefix.sh"
     hv_wine_prefix_new
     wineserver -p  # one server for every run below
+    # The prefix's own services start with the first program and keep its standard streams:
+    # a first run outside any capture, so that no later $(...) waits for them.
+    wine "$2" --help >/dev/null 2>&1 </dev/null
     convert=(wine "$2")
 else
     convert=("$@")
