@@ -71,6 +71,21 @@ TEST(CharsetLetterForms, EachTableWritesAndShowsALetterItsOwnWay) {
     EXPECT_EQ(shown_length(Charset::Vni, u'中'), 0u);
 }
 
+TEST(CharsetLetterForms, EveryLetterHasAFormInEveryTableThatReadsBack) {
+    for (Charset charset : all_charsets) {
+        for (char16_t letter : marked_letters()) {
+            const std::u16string one(1, letter);
+            SCOPED_TRACE(name(charset) + " " + to_utf8(one));
+            const std::string bytes = encoded_letter(charset, letter);
+            EXPECT_EQ(encode(charset, one).bytes, bytes);
+            EXPECT_EQ(decode(charset, bytes).text,
+                      charset == Charset::Tcvn3 ? tcvn3_read_back(one) : one);
+            EXPECT_GE(shown_length(charset, letter), 1u);
+            EXPECT_LE(shown_length(charset, letter), 3u);
+        }
+    }
+}
+
 // Text with letters of every kind, punctuation after vowels and lines, in every table's reach.
 const std::u16string sample = u"Tiếng Việt: NGƯỜI ĐẸP, ươn ướt. Thôi? Vậy!\nQuả ấy ạ.\r\nỪ Ỵ Ặ Ẩ à";
 
