@@ -233,10 +233,12 @@ TEST_F(WorkerTest, WaitUntilIdleGivesUpAtItsLimit) {
 // A replayed press whose release was dropped at the stop is released, behind a guard so that
 // the pair is no lone tap.
 TEST_F(WorkerTest, StopReleasesAModifierLeftDownByAReplay) {
-    start_worker();
     sender.close();
+    // Both queued before the worker starts: a worker that finished the press before the
+    // correction arrived would ask the system again and forget what it had replayed.
     shared.queue.push({0, u"", vk::left_menu, KeyAction::Press});
     shared.queue.push({1, u"", 0, KeyAction::Tap, side_bit(vk::left_menu)});
+    start_worker();
     sender.wait_until_held();
     shared.queue.push({0, u"", vk::left_menu, KeyAction::Release});  // dropped
     stop_worker();
