@@ -398,6 +398,7 @@ Converted convert(std::string_view html, std::optional<Charset> from) {
         result.error = texts.error;
         return converted;
     }
+    result.tables = texts.tables;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         if (texts.texts[r]) {
             tokens[run_tokens[r]].raw = written_text(*texts.texts[r]);
@@ -475,7 +476,10 @@ DocumentConversion convert_clipboard_html(std::string_view data, std::optional<C
             ? static_cast<std::size_t>(start_html)
             : at;
     if (fields.empty()) {
-        return {false, false, {}, "the HTML Format data has no header"};
+        DocumentConversion failed;
+        failed.ok = false;
+        failed.error = "the HTML Format data has no header";
+        return failed;
     }
     const std::string_view html = data.substr(html_start);
     Converted converted = convert(html, from);

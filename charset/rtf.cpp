@@ -336,6 +336,7 @@ DocumentConversion convert_rtf(std::string_view rtf, std::optional<Charset> from
         result.error = converted.error;
         return result;
     }
+    result.tables = converted.tables;
 
     std::size_t next_span = 0;
     for (std::size_t i = 0; i < tokens.size();) {

@@ -1,5 +1,6 @@
 #include "charset/shown_text.h"
 
+#include <algorithm>
 #include <array>
 
 #include "charset/codec.h"
@@ -177,6 +178,10 @@ RunsConversion convert_runs(const std::vector<TextRun>& runs, std::optional<Char
         }
         if (converted.text != run.shown) {
             result.texts[i] = std::move(converted.text);
+            if (std::find(result.tables.begin(), result.tables.end(), table->charset) ==
+                result.tables.end()) {
+                result.tables.push_back(table->charset);
+            }
         }
     }
     return result;

@@ -51,6 +51,7 @@ struct TextRun {
 struct RunsConversion {
     bool ok = true;
     std::vector<std::optional<std::u16string>> texts;  // per run; nothing when unchanged
+    std::vector<Charset> tables;                       // those that changed a run
     std::string error;
 };
 // Runs in a legacy font are converted by its table; the others by `from`, or when it is nothing
@@ -62,6 +63,7 @@ struct DocumentConversion {
     bool ok = true;
     bool changed = false;
     std::string document;
+    std::vector<Charset> tables;  // those that changed some text
     std::string error;
 };
 
