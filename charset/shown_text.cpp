@@ -33,7 +33,7 @@ struct FamilyName {
 
 // The families those fonts copied; a family not listed becomes Times New Roman, the face most of
 // them were made after.
-constexpr std::array<FamilyName, 12> families = {{
+constexpr std::array<FamilyName, 13> families = {{
     {u"time", u"Times New Roman"},
     {u"times", u"Times New Roman"},
     {u"arial", u"Arial"},
@@ -45,6 +45,7 @@ constexpr std::array<FamilyName, 12> families = {{
     {u"courier new", u"Courier New"},
     {u"book-antiqua", u"Book Antiqua"},
     {u"centur", u"Century Schoolbook"},
+    {u"century schoolbook", u"Century Schoolbook"},
     {u"tahoma", u"Tahoma"},
 }};
 
