@@ -2,6 +2,8 @@
 // reaches: the hidden main window, its private messages, message boxes, a stand-in instance.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <psapi.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
@@ -340,8 +342,8 @@ int set_clipboard(int count, wchar_t** pairs) {
         const UINT format = clipboard_format(pairs[i]);
         std::string data;
         if (format == CF_UNICODETEXT) {
-            const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()),
-                                                 nullptr, 0);
+            const int size =
+                MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
             std::wstring text(size, L'\0');
             MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
             data.assign(reinterpret_cast<const char*>(text.c_str()),
@@ -385,6 +387,7 @@ int print_clipboard(const std::wstring& name) {
         print_utf8(static_cast<const wchar_t*>(bytes));
     } else {
         const auto* text = static_cast<const char*>(bytes);
+        _setmode(_fileno(stdout), _O_BINARY);  // the bytes as they are, line ends included
         std::fwrite(text, 1, strnlen(text, GlobalSize(data)), stdout);
         std::fflush(stdout);
     }

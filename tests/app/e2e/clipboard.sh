@@ -65,12 +65,13 @@ grep -qF '{\f1\fnil\fcharset0 Times New Roman;}' <<<"$rtf" || fail "VNI-Times sh
 grep -qF '{\f0 Hello }{\f1\b Ti\u7871?ng Vi\u7879?t c\u7911?a' <<<"$rtf" ||
     fail "the RTF run should be Unicode: $rtf"
 echo "ok: the RTF run is Unicode in Times New Roman"
-html_out=$(probe clipboard "HTML Format")
-grep -qF "<span style=\"font-family:'Times New Roman'\">$sentence</span>" <<<"$html_out" ||
-    fail "the HTML should be Unicode in Times New Roman: $html_out"
-start=$(sed -n 's/^StartFragment:\([0-9]*\).*/\1/p' <<<"$html_out")
-end=$(sed -n 's/^EndFragment:\([0-9]*\).*/\1/p' <<<"$html_out")
-expect_eq "$(printf '%s' "$html_out" | tail -c +$((10#$start + 1)) | head -c $((10#$end - 10#$start)))" \
+# Read as it is: the offsets count the header's carriage returns.
+wine "$HV_PROBE" clipboard "HTML Format" >"$work/out.html" || fail "no HTML Format after converting"
+grep -qF "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "$work/out.html" ||
+    fail "the HTML should be Unicode in Times New Roman: $(cat "$work/out.html")"
+start=$(sed -n 's/^StartFragment:\([0-9]*\).*/\1/p' "$work/out.html")
+end=$(sed -n 's/^EndFragment:\([0-9]*\).*/\1/p' "$work/out.html")
+expect_eq "$(tail -c +$((10#$start + 1)) "$work/out.html" | head -c $((10#$end - 10#$start)))" \
     "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "the fragment the new offsets mark"
 
 # A table name that does not exist.
