@@ -6,13 +6,14 @@ namespace hv::app {
 
 // The things one executable can be, chosen at start from its first argument and its name.
 enum class LaunchMode {
-    Install,           // "--install": copy into place and register
-    Uninstall,         // "--uninstall": remove everything again
-    SetupDialog,       // no argument, and a file name containing "setup": the setup dialog
-    Resident,          // the typing program, opening its settings window
-    ResidentInTray,    // "--tray": the typing program without a window (start at sign-in)
-    Notices,           // "--notices": print the notices of the data built into the program
-    ConvertClipboard,  // "--convert-clipboard": convert the clipboard's text to Unicode
+    Install,         // "--install": copy into place and register
+    Uninstall,       // "--uninstall": remove everything again
+    SetupDialog,     // no argument, and a file name containing "setup": the setup dialog
+    Resident,        // the typing program, opening its settings window
+    ResidentInTray,  // "--tray": the typing program without a window (start at sign-in)
+    Notices,         // "--notices": print the notices of the data built into the program
+    // "--convert-clipboard": convert the clipboard's text to Unicode, then end
+    ConvertClipboard,
 };
 
 // Only the first argument counts, compared exactly (case-sensitive, whole argument); the
