@@ -77,3 +77,20 @@ expect_eq "$(tail -c +$((10#$start + 1)) "$work/out.html" | head -c $((10#$end -
 # A table name that does not exist.
 convert_clipboard --from klingon
 expect_eq "$code" 2 "the exit code for an unknown table"
+
+# The tray menu's item does the same for the running program: from the bottom, Exit,
+# Settings..., separator, Convert clipboard to Unicode.
+probe set-clipboard text "$work/tcvn3.txt" || fail "could not fill the clipboard"
+start_halverin --tray
+eventually 20 tray_shows V || fail "the tray should show V at start, shows $(tray_state)"
+click_tray_icon 3
+sleep 1
+xdotool key --delay 100 Up Up Up Return
+clipboard_is_unicode() {
+    [ "$(probe clipboard text)" = "$sentence" ]
+}
+eventually 10 clipboard_is_unicode || fail "the tray item should convert the clipboard, it holds: $(probe clipboard text)"
+echo "ok: the tray item converts the clipboard"
+probe close || fail "could not post WM_CLOSE"
+wait_for_halverin_exit
+expect_eq "$halverin_code" 0 "exit code after WM_CLOSE"
