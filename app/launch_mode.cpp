@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/clipboard_conversion.h"
 #include "setup/install_layout.h"
 
 namespace hv::app {
@@ -34,6 +35,9 @@ LaunchMode launch_mode_for(std::u16string_view first_argument, std::u16string_vi
     }
     if (first_argument == setup::notices_argument) {
         return LaunchMode::Notices;
+    }
+    if (first_argument == convert_clipboard_argument) {
+        return LaunchMode::ConvertClipboard;
     }
     if (first_argument.empty() && is_setup_file_name(module_path)) {
         return LaunchMode::SetupDialog;

@@ -12,6 +12,8 @@ enum class LaunchMode {
     Resident,        // the typing program, opening its settings window
     ResidentInTray,  // "--tray": the typing program without a window (start at sign-in)
     Notices,         // "--notices": print the notices of the data built into the program
+    // "--convert-clipboard": convert the clipboard's text to Unicode, then end
+    ConvertClipboard,
 };
 
 // Only the first argument counts, compared exactly (case-sensitive, whole argument); the

@@ -41,6 +41,8 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     items.push_back(
         {TrayCommand::ToggleKeepEnglish, ui_text(TextId::KeepEnglishItem), settings.keep_english});
     items.push_back({});
+    items.push_back({TrayCommand::ConvertClipboard, ui_text(TextId::ConvertClipboardItem)});
+    items.push_back({});
     items.push_back({TrayCommand::ShowSettings, ui_text(TextId::MenuSettings), false, false, true});
     items.push_back({TrayCommand::Exit, ui_text(TextId::MenuExit)});
     return items;
@@ -79,6 +81,8 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
             return TrayFollowUp::Save;
         case TrayCommand::EditShorthand:
             return TrayFollowUp::EditShorthand;
+        case TrayCommand::ConvertClipboard:
+            return TrayFollowUp::ConvertClipboard;
         case TrayCommand::Exit:
             return TrayFollowUp::Exit;
         case TrayCommand::ToggleCurrentApp:

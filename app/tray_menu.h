@@ -22,6 +22,7 @@ enum class TrayCommand : unsigned {
     EditShorthand = 8,
     ToggleKeepEnglish = 9,
     ToggleRememberPerApp = 10,
+    ConvertClipboard = 11,
 };
 
 struct TrayMenuItem {
@@ -46,7 +47,7 @@ std::u16string current_app_item_text(std::u16string_view app_name);
 void toggle_excluded_app(Settings& settings, std::u16string_view app_name);
 
 // What is left to do after a command: store the edited settings, open the window, or end.
-enum class TrayFollowUp { Nothing, Save, ShowSettings, Exit, EditShorthand };
+enum class TrayFollowUp { Nothing, Save, ShowSettings, Exit, EditShorthand, ConvertClipboard };
 
 // Carries out a command on the live settings; the caller then does the follow-up.
 TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,

@@ -128,6 +128,26 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"đứng riêng) trong nội dung thay thế; tệp không được nạp, danh sách cũ vẫn dùng.",
      u"短縮入力ファイルの %s 行目の展開後の文字列に制御文字 (NUL、バックスペース、単独の復帰など) "
      u"があります。ファイルは読み込まず、以前のリストを使います。"},
+    {49, u"Convert clipboard to Unicode", u"Chuyển clipboard sang Unicode",
+     u"クリップボードを Unicode に変換"},
+    {50, u"The clipboard was converted to Unicode from %s.",
+     u"Đã chuyển clipboard sang Unicode từ bảng mã %s.",
+     u"クリップボードを %s から Unicode に変換しました。"},
+    {51,
+     u"The clipboard holds no text in an old Vietnamese code table (TCVN3, VNI, VISCII...); "
+     u"nothing was changed.",
+     u"Clipboard không có văn bản ở bảng mã tiếng Việt cũ (TCVN3, VNI, VISCII...); không có gì "
+     u"được thay đổi.",
+     u"クリップボードに旧ベトナム語コード (TCVN3、VNI、VISCII など) の文字列がありません。何も"
+     u"変更していません。"},
+    {52, u"The clipboard holds no text.", u"Clipboard không có văn bản.",
+     u"クリップボードに文字列がありません。"},
+    {53, u"The clipboard is in use by another program; try again.",
+     u"Clipboard đang được chương trình khác dùng; hãy thử lại.",
+     u"クリップボードが別のプログラムで使用中です。もう一度お試しください。"},
+    {54, u"The clipboard's text could not be converted: %s. Nothing was changed.",
+     u"Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.",
+     u"クリップボードの文字列を変換できませんでした: %s。何も変更していません。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -36,6 +36,7 @@ using OwnedDc = Owned<HDC, &DeleteDC>;
 using OwnedMenu = Owned<HMENU, &DestroyMenu>;
 using OwnedDesktop = Owned<HDESK, &CloseDesktop>;
 using OwnedWindow = Owned<HWND, &DestroyWindow>;
+using OwnedGlobal = Owned<HGLOBAL, &GlobalFree>;
 
 // Selects an object into a device context and puts the previous one back when it goes away.
 class Selection {

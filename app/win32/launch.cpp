@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "app/win32/clipboard.h"
 #include "app/win32/resident.h"
 #include "setup/win32/setup.h"
 
@@ -26,6 +27,8 @@ int run_launch_mode(LaunchMode mode) {
             return run_with_parent_console(setup::uninstall);
         case LaunchMode::Notices:
             return run_with_parent_console(setup::print_notices);
+        case LaunchMode::ConvertClipboard:
+            return run_with_parent_console(run_convert_clipboard);
         case LaunchMode::SetupDialog:
             return setup::run_setup_dialog();
         case LaunchMode::ResidentInTray:

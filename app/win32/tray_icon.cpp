@@ -4,6 +4,7 @@
 
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
+#include "app/win32/clipboard.h"
 #include "app/win32/shorthand_file.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
@@ -123,6 +124,9 @@ void show_tray_menu() {
             break;
         case TrayFollowUp::EditShorthand:
             edit_shorthand();
+            break;
+        case TrayFollowUp::ConvertClipboard:
+            show_tray_notice(convert_clipboard(main_window(), std::nullopt).message);
             break;
         case TrayFollowUp::Nothing:
             break;

@@ -34,6 +34,9 @@ void PrintTo(LaunchMode mode, std::ostream* os) {
         case LaunchMode::Notices:
             *os << "Notices";
             return;
+        case LaunchMode::ConvertClipboard:
+            *os << "ConvertClipboard";
+            return;
     }
     *os << "LaunchMode " << static_cast<int>(mode);
 }
@@ -75,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{u"--notices", downloaded, LaunchMode::Notices},
         LaunchCase{u"--NOTICES", installed, LaunchMode::Resident},
         LaunchCase{u"--notice", installed, LaunchMode::Resident},
+        LaunchCase{u"--convert-clipboard", installed, LaunchMode::ConvertClipboard},
+        LaunchCase{u"--convert-clipboard", downloaded, LaunchMode::ConvertClipboard},
+        LaunchCase{u"--Convert-Clipboard", installed, LaunchMode::Resident},
         // A folder called setup does not make the file a setup program.
         LaunchCase{u"", u"C:\\setup\\Halverin.exe", LaunchMode::Resident},
         LaunchCase{u"", u"D:/Setup Files/halverin.exe", LaunchMode::Resident},

@@ -2,11 +2,14 @@
 // reaches: the hidden main window, its private messages, message boxes, a stand-in instance.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <psapi.h>
 #include <shellapi.h>
 #include <tlhelp32.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -304,13 +307,103 @@ int hold_copy(const wchar_t* source, const wchar_t* target, DWORD ms) {
     return wrote ? 0 : 1;
 }
 
+std::string file_bytes(const wchar_t* path) {
+    std::string bytes;
+    const HANDLE in = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(in, chunk, sizeof chunk, &got, nullptr) && got > 0) {
+        bytes.append(chunk, got);
+    }
+    CloseHandle(in);
+    return bytes;
+}
+
+// "text" is CF_UNICODETEXT, any other name a registered format such as "Rich Text Format".
+UINT clipboard_format(const std::wstring& name) {
+    return name == L"text" ? CF_UNICODETEXT : RegisterClipboardFormatW(name.c_str());
+}
+
+// Empties the clipboard and puts each FORMAT the contents of its FILE: UTF-8 text for "text",
+// the bytes as they are (with a NUL after them) for the others, as a word processor copies.
+int set_clipboard(int count, wchar_t** pairs) {
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    if (owner == nullptr || !OpenClipboard(owner) || !EmptyClipboard()) {
+        return 1;
+    }
+    bool ok = true;
+    for (int i = 0; i + 1 < count; i += 2) {
+        const std::string bytes = file_bytes(pairs[i + 1]);
+        const UINT format = clipboard_format(pairs[i]);
+        std::string data;
+        if (format == CF_UNICODETEXT) {
+            const int size =
+                MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+            std::wstring text(size, L'\0');
+            MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
+            data.assign(reinterpret_cast<const char*>(text.c_str()),
+                        (text.size() + 1) * sizeof(wchar_t));
+        } else {
+            data = bytes;
+            data.push_back('\0');
+        }
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, data.size());
+        void* target = memory ? GlobalLock(memory) : nullptr;
+        if (target == nullptr) {
+            ok = false;
+            continue;
+        }
+        std::memcpy(target, data.data(), data.size());
+        GlobalUnlock(memory);
+        if (SetClipboardData(format, memory) == nullptr) {
+            GlobalFree(memory);
+            ok = false;
+        }
+    }
+    CloseClipboard();
+    DestroyWindow(owner);
+    return ok ? 0 : 1;
+}
+
+// Prints the clipboard's FORMAT: text as UTF-8, any other format's bytes up to their NUL.
+// Fails when the clipboard does not hold it.
+int print_clipboard(const std::wstring& name) {
+    if (!OpenClipboard(nullptr)) {
+        return 1;
+    }
+    const UINT format = clipboard_format(name);
+    const HANDLE data = GetClipboardData(format);
+    const void* bytes = data ? GlobalLock(data) : nullptr;
+    if (bytes == nullptr) {
+        CloseClipboard();
+        return 1;
+    }
+    if (format == CF_UNICODETEXT) {
+        print_utf8(static_cast<const wchar_t*>(bytes));
+    } else {
+        const auto* text = static_cast<const char*>(bytes);
+        _setmode(_fileno(stdout), _O_BINARY);  // the bytes as they are, line ends included
+        std::fwrite(text, 1, strnlen(text, GlobalSize(data)), stdout);
+        std::fflush(stdout);
+    }
+    GlobalUnlock(data);
+    CloseClipboard();
+    return 0;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
         "       | post MESSAGE WPARAM LPARAM | close | message-box MS | fake-instance COMMAND\n"
         "       | sleep MS | count-processes NAME | memory NAME | notepad-text | edit-text CLASS\n"
         "       | drop-tray-icon | taskbar-created | foreground\n"
-        "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n",
+        "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n"
+        "       | set-clipboard FORMAT FILE [FORMAT FILE...] | clipboard FORMAT\n",
         stderr);
     return 2;
 }
@@ -394,6 +487,12 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"hold-copy" && argc == 5) {
         return hold_copy(argv[2], argv[3], DWORD(number(argv[4])));
+    }
+    if (command == L"set-clipboard" && argc >= 4 && argc % 2 == 0) {
+        return set_clipboard(argc - 2, argv + 2);
+    }
+    if (command == L"clipboard" && argc == 3) {
+        return print_clipboard(argv[2]);
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));

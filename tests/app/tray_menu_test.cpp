@@ -43,7 +43,7 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasTwelveEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasFourteenEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     // Command, text, checked, radio, bold; a separator is an item with no command.
@@ -57,6 +57,8 @@ TEST_F(TrayMenu, HasTwelveEntriesWhenNoApplicationIsKnown) {
         {TrayCommand::ToggleShorthand, u"Expand shorthand", true},
         {TrayCommand::EditShorthand, u"Edit shorthand…"},
         {TrayCommand::ToggleKeepEnglish, u"Keep English words as typed", false},
+        {},
+        {TrayCommand::ConvertClipboard, u"Convert clipboard to Unicode"},
         {},
         {TrayCommand::ShowSettings, u"Settings…", false, false, true},
         {TrayCommand::Exit, u"Exit"},
@@ -90,7 +92,7 @@ TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
               TrayFollowUp::Save);
     EXPECT_TRUE(settings.remember_per_app);
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
-    ASSERT_EQ(items.size(), 13u);
+    ASSERT_EQ(items.size(), 15u);
     EXPECT_EQ(items[2].command, TrayCommand::ToggleRememberPerApp);
     EXPECT_TRUE(items[2].checked);
     apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe");
@@ -104,7 +106,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 13u);
+    ASSERT_EQ(items.size(), 15u);
     EXPECT_FALSE(items[0].checked);
     EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
     EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");
@@ -147,6 +149,8 @@ TEST_F(TrayMenu, CommandsEditTheSettingsOrAskTheCallerToAct) {
     EXPECT_EQ(apply_tray_command(TrayCommand::Exit, settings, u""), TrayFollowUp::Exit);
     EXPECT_EQ(apply_tray_command(TrayCommand::EditShorthand, settings, u""),
               TrayFollowUp::EditShorthand);
+    EXPECT_EQ(apply_tray_command(TrayCommand::ConvertClipboard, settings, u""),
+              TrayFollowUp::ConvertClipboard);
     // The application may have vanished between the menu and the choice.
     EXPECT_EQ(apply_tray_command(TrayCommand::ToggleCurrentApp, settings, u""),
               TrayFollowUp::Nothing);

@@ -61,6 +61,12 @@ constexpr std::string_view expected_rows = R"(
 46|Work with autocomplete (address bars)|Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)|入力補完に対応 (アドレスバー)
 47|Remember on / off for each app|Nhớ bật / tắt cho từng ứng dụng|アプリごとにオン / オフを記憶
 48|Line %s of the shorthand file has a control character (such as NUL, Backspace or a lone carriage return) in its expansion; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có ký tự điều khiển (như NUL, Backspace hoặc một ký tự về đầu dòng đứng riêng) trong nội dung thay thế; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の展開後の文字列に制御文字 (NUL、バックスペース、単独の復帰など) があります。ファイルは読み込まず、以前のリストを使います。
+49|Convert clipboard to Unicode|Chuyển clipboard sang Unicode|クリップボードを Unicode に変換
+50|The clipboard was converted to Unicode from %s.|Đã chuyển clipboard sang Unicode từ bảng mã %s.|クリップボードを %s から Unicode に変換しました。
+51|The clipboard holds no text in an old Vietnamese code table (TCVN3, VNI, VISCII...); nothing was changed.|Clipboard không có văn bản ở bảng mã tiếng Việt cũ (TCVN3, VNI, VISCII...); không có gì được thay đổi.|クリップボードに旧ベトナム語コード (TCVN3、VNI、VISCII など) の文字列がありません。何も変更していません。
+52|The clipboard holds no text.|Clipboard không có văn bản.|クリップボードに文字列がありません。
+53|The clipboard is in use by another program; try again.|Clipboard đang được chương trình khác dùng; hãy thử lại.|クリップボードが別のプログラムで使用中です。もう一度お試しください。
+54|The clipboard's text could not be converted: %s. Nothing was changed.|Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.|クリップボードの文字列を変換できませんでした: %s。何も変更していません。
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

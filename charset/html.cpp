@@ -1,0 +1,516 @@
+#include "charset/html.h"
+
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "charset/codec.h"
+
+namespace hv::charset {
+
+namespace {
+
+char ascii_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        c = ascii_lower(c);
+    }
+    return out;
+}
+
+std::u16string from_utf8(std::string_view text) {
+    std::u16string out;
+    Decoder decoder(Charset::Unicode, OnBad::Replace);
+    decoder.feed(text, out);
+    decoder.finish(out);
+    return out;
+}
+
+std::string to_utf8(std::u16string_view text) {
+    std::string out;
+    Encoder encoder(Charset::Unicode, OnBad::Replace);
+    encoder.feed(text, out);
+    encoder.finish(out);
+    return out;
+}
+
+enum class Kind : std::uint8_t { Raw, Text };
+
+struct Token {
+    Kind kind = Kind::Raw;
+    std::string raw;
+    std::size_t at = 0;  // where it starts in the input
+    std::optional<LegacyFont> font;
+};
+
+// A list of families ("Arial", '.VnTime', &quot;VNI-Times&quot;, serif) with the legacy ones
+// renamed; `first` gets the first family's legacy font, if it is one.
+std::string rename_families(std::string_view list, std::optional<LegacyFont>* first) {
+    std::string out;
+    std::size_t at = 0;
+    bool is_first = true;
+    while (at <= list.size()) {
+        std::size_t comma = list.find(',', at);
+        if (comma == std::string_view::npos) {
+            comma = list.size();
+        }
+        std::string_view item = list.substr(at, comma - at);
+        // Keep the blanks and quotes around the name; only the name changes.
+        std::size_t begin = item.find_first_not_of(" \t\r\n\"'");
+        std::size_t end = item.find_last_not_of(" \t\r\n\"'");
+        std::string_view before = item;
+        std::string_view name;
+        std::string_view after;
+        if (begin != std::string_view::npos) {
+            if (item.substr(begin, 6) == "&quot;") {
+                begin += 6;
+            }
+            if (end + 1 >= 6 && end >= begin && item.substr(end + 1 - 6, 6) == "&quot;") {
+                end -= 6;
+            }
+            before = item.substr(0, begin);
+            name = end >= begin ? item.substr(begin, end + 1 - begin) : std::string_view{};
+            after = item.substr(begin + name.size());
+        }
+        const std::optional<LegacyFont> legacy = legacy_font(from_utf8(name));
+        if (is_first && first != nullptr) {
+            *first = legacy;
+        }
+        is_first = false;
+        out += before;
+        out += legacy ? to_utf8(legacy->unicode_family) : std::string(name);
+        out += after;
+        if (comma < list.size()) {
+            out += ',';
+        }
+        at = comma + 1;
+    }
+    return out;
+}
+
+// Where a declaration's value ends: at a ";" or "}", though not the ";" of an entity (&quot;).
+std::size_t declaration_end(std::string_view style, std::size_t from) {
+    for (std::size_t at = from; at < style.size(); ++at) {
+        if (style[at] == '}') {
+            return at;
+        }
+        if (style[at] != ';') {
+            continue;
+        }
+        std::size_t name = at;
+        while (name > from && (std::isalnum(static_cast<unsigned char>(style[name - 1])) ||
+                               style[name - 1] == '#')) {
+            --name;
+        }
+        if (!(name > from && style[name - 1] == '&' && name < at)) {
+            return at;
+        }
+    }
+    return style.size();
+}
+
+// Every "font-family:" of a style (an attribute's value or a style sheet) renamed.
+std::string rename_in_style(std::string_view style, std::optional<LegacyFont>* first) {
+    std::string out;
+    const std::string folded = lower(style);
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t found = folded.find("font-family", at);
+        if (found == std::string::npos) {
+            break;
+        }
+        std::size_t colon = folded.find_first_not_of(" \t\r\n", found + 11);
+        if (colon == std::string::npos || folded[colon] != ':') {
+            out += style.substr(at, found + 11 - at);
+            at = found + 11;
+            continue;
+        }
+        const std::size_t end = declaration_end(folded, colon + 1);
+        out += style.substr(at, colon + 1 - at);
+        out += rename_families(style.substr(colon + 1, end - colon - 1), first);
+        at = end;
+    }
+    out += style.substr(at);
+    return out;
+}
+
+struct Tag {
+    std::string name;
+    bool closing = false;
+    bool self_closing = false;
+    bool has_font = false;
+    std::optional<LegacyFont> font;
+    std::string rewritten;
+};
+
+// A start or end tag with its style and face attributes renamed.
+Tag read_tag(std::string_view raw) {
+    Tag tag;
+    std::size_t at = 1;
+    if (at < raw.size() && raw[at] == '/') {
+        tag.closing = true;
+        ++at;
+    }
+    const std::size_t name_end = raw.find_first_of(" \t\r\n/>", at);
+    tag.name = lower(raw.substr(at, name_end - at));
+    tag.self_closing = raw.size() >= 2 && raw[raw.size() - 2] == '/';
+    std::size_t copied = 0;
+    at = name_end;
+    while (at < raw.size()) {
+        const std::size_t name_start = raw.find_first_not_of(" \t\r\n/", at);
+        if (name_start == std::string_view::npos || raw[name_start] == '>') {
+            break;
+        }
+        std::size_t attribute_end = raw.find_first_of(" \t\r\n=/>", name_start);
+        if (attribute_end == std::string_view::npos) {
+            break;
+        }
+        const std::string attribute = lower(raw.substr(name_start, attribute_end - name_start));
+        at = raw.find_first_not_of(" \t\r\n", attribute_end);
+        if (at == std::string_view::npos || raw[at] != '=') {
+            continue;
+        }
+        at = raw.find_first_not_of(" \t\r\n", at + 1);
+        if (at == std::string_view::npos) {
+            break;
+        }
+        std::size_t value_start = at;
+        std::size_t value_end;
+        if (raw[at] == '"' || raw[at] == '\'') {
+            ++value_start;
+            value_end = raw.find(raw[at], value_start);
+            if (value_end == std::string_view::npos) {
+                break;
+            }
+            at = value_end + 1;
+        } else {
+            value_end = raw.find_first_of(" \t\r\n>", at);
+            at = value_end;
+        }
+        const std::string_view value = raw.substr(value_start, value_end - value_start);
+        std::string renamed;
+        std::optional<LegacyFont> font;
+        if (attribute == "style" && lower(value).find("font-family") != std::string::npos) {
+            renamed = rename_in_style(value, &font);
+            tag.has_font = true;
+        } else if (attribute == "face" && tag.name == "font") {
+            renamed = rename_families(value, &font);
+            tag.has_font = true;
+        } else {
+            continue;
+        }
+        tag.font = font;
+        tag.rewritten += raw.substr(copied, value_start - copied);
+        tag.rewritten += renamed;
+        copied = value_end;
+    }
+    tag.rewritten += raw.substr(copied);
+    return tag;
+}
+
+bool is_void(std::string_view name) {
+    static constexpr std::array<std::string_view, 14> names = {
+        "br",   "img",  "hr",  "meta",  "link",   "input", "col",
+        "area", "base", "wbr", "param", "source", "embed", "track"};
+    for (std::string_view known : names) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The text of a run, entities read.
+std::u16string shown_text(std::string_view raw) {
+    std::string text;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '&') {
+            text += raw[i];
+            continue;
+        }
+        const std::size_t semicolon = raw.find(';', i);
+        if (semicolon == std::string_view::npos || semicolon - i > 10) {
+            text += raw[i];
+            continue;
+        }
+        const std::string entity(raw.substr(i + 1, semicolon - i - 1));
+        char32_t cp = 0;
+        if (entity == "amp") {
+            cp = '&';
+        } else if (entity == "lt") {
+            cp = '<';
+        } else if (entity == "gt") {
+            cp = '>';
+        } else if (entity == "quot") {
+            cp = '"';
+        } else if (entity == "apos") {
+            cp = '\'';
+        } else if (entity == "nbsp") {
+            cp = 0xA0;
+        } else if (entity.size() > 1 && entity[0] == '#') {
+            const bool hex = entity[1] == 'x' || entity[1] == 'X';
+            try {
+                cp = static_cast<char32_t>(
+                    std::stoul(entity.substr(hex ? 2 : 1), nullptr, hex ? 16 : 10));
+            } catch (...) {
+                cp = 0;
+            }
+            if (cp > 0x10FFFF) {
+                cp = 0;
+            }
+        }
+        if (cp == 0) {
+            text += raw[i];
+            continue;
+        }
+        std::u16string one;
+        if (cp > 0xFFFF) {
+            one += char16_t(0xD800 + ((cp - 0x10000) >> 10));
+            one += char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            one += char16_t(cp);
+        }
+        text += to_utf8(one);
+        i = semicolon;
+    }
+    return from_utf8(text);
+}
+
+std::string written_text(std::u16string_view text) {
+    std::string out;
+    for (const char c : to_utf8(text)) {
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+struct Converted {
+    DocumentConversion result;
+    std::vector<std::size_t> token_in;   // where each output piece starts in the input
+    std::vector<std::size_t> token_out;  // and in the output
+};
+
+Converted convert(std::string_view html, std::optional<Charset> from) {
+    Converted converted;
+    std::vector<Token> tokens;
+    struct Open {
+        std::string name;
+        bool has_font;
+        std::optional<LegacyFont> font;
+    };
+    std::vector<Open> open;
+    const auto current_font = [&open]() -> std::optional<LegacyFont> {
+        for (auto it = open.rbegin(); it != open.rend(); ++it) {
+            if (it->has_font) {
+                return it->font;
+            }
+        }
+        return std::nullopt;
+    };
+    bool changed = false;
+    std::size_t at = 0;
+    while (at < html.size()) {
+        if (html[at] != '<') {
+            std::size_t end = html.find('<', at);
+            if (end == std::string_view::npos) {
+                end = html.size();
+            }
+            tokens.push_back(
+                {Kind::Text, std::string(html.substr(at, end - at)), at, current_font()});
+            at = end;
+            continue;
+        }
+        if (html.substr(at, 4) == "<!--") {
+            std::size_t end = html.find("-->", at + 4);
+            end = end == std::string_view::npos ? html.size() : end + 3;
+            tokens.push_back({Kind::Raw, std::string(html.substr(at, end - at)), at, {}});
+            at = end;
+            continue;
+        }
+        // A tag ends at the first ">" outside quotes.
+        std::size_t end = at + 1;
+        char quote = 0;
+        while (end < html.size() && (quote != 0 || html[end] != '>')) {
+            if (quote != 0 && html[end] == quote) {
+                quote = 0;
+            } else if (quote == 0 && (html[end] == '"' || html[end] == '\'') &&
+                       html[end - 1] == '=') {
+                quote = html[end];
+            }
+            ++end;
+        }
+        end = std::min(html.size(), end + 1);
+        const std::string_view raw = html.substr(at, end - at);
+        Tag tag = read_tag(raw);
+        changed = changed || tag.rewritten != raw;
+        tokens.push_back({Kind::Raw, tag.rewritten, at, {}});
+        at = end;
+        if (tag.closing) {
+            for (std::size_t i = open.size(); i > 0; --i) {
+                if (open[i - 1].name == tag.name) {
+                    open.resize(i - 1);
+                    break;
+                }
+            }
+        } else if (tag.name == "style" || tag.name == "script") {
+            // Their content is no text: a style sheet gets its families renamed, a script nothing.
+            const std::string folded = lower(html.substr(at));
+            std::size_t close = folded.find("</" + tag.name);
+            close = close == std::string::npos ? html.size() : at + close;
+            const std::string_view content = html.substr(at, close - at);
+            std::string kept =
+                tag.name == "style" ? rename_in_style(content, nullptr) : std::string(content);
+            changed = changed || kept != content;
+            tokens.push_back({Kind::Raw, std::move(kept), at, {}});
+            at = close;
+        } else if (!tag.self_closing && !is_void(tag.name) && !tag.name.empty() &&
+                   tag.name[0] != '!' && tag.name[0] != '?') {
+            open.push_back({tag.name, tag.has_font, tag.font});
+        }
+    }
+
+    std::vector<TextRun> runs;
+    std::vector<std::size_t> run_tokens;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Kind::Text) {
+            runs.push_back({shown_text(tokens[i].raw), tokens[i].font});
+            run_tokens.push_back(i);
+        }
+    }
+    RunsConversion texts = convert_runs(runs, from);
+    DocumentConversion& result = converted.result;
+    if (!texts.ok) {
+        result.ok = false;
+        result.error = texts.error;
+        return converted;
+    }
+    result.tables = texts.tables;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        if (texts.texts[r]) {
+            tokens[run_tokens[r]].raw = written_text(*texts.texts[r]);
+            changed = true;
+        }
+    }
+    for (const Token& token : tokens) {
+        converted.token_in.push_back(token.at);
+        converted.token_out.push_back(result.document.size());
+        result.document += token.raw;
+    }
+    converted.token_in.push_back(html.size());
+    converted.token_out.push_back(result.document.size());
+    result.changed = changed;
+    return converted;
+}
+
+// Where input offset `at` went: the start of the first piece that starts there or after.
+std::size_t moved(const Converted& converted, std::size_t at) {
+    for (std::size_t i = 0; i < converted.token_in.size(); ++i) {
+        if (converted.token_in[i] >= at) {
+            return converted.token_out[i];
+        }
+    }
+    return converted.token_out.back();
+}
+
+}  // namespace
+
+DocumentConversion convert_html(std::string_view html, std::optional<Charset> from) {
+    return convert(html, from).result;
+}
+
+DocumentConversion convert_clipboard_html(std::string_view data, std::optional<Charset> from) {
+    // The header: "Name:value" lines up to the HTML, which starts at StartHTML.
+    struct Field {
+        std::string name;
+        std::string value;
+        bool offset = false;
+        long number = -1;
+    };
+    std::vector<Field> fields;
+    std::size_t at = 0;
+    long start_html = -1;
+    while (at < data.size() && data[at] != '<') {
+        std::size_t end = data.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        const std::string_view line = data.substr(at, end - at);
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        Field field{std::string(line.substr(0, colon)), std::string(line.substr(colon + 1))};
+        field.offset = field.name.rfind("Start", 0) == 0 || field.name.rfind("End", 0) == 0;
+        if (field.offset) {
+            try {
+                field.number = std::stol(field.value);
+            } catch (...) {
+                field.offset = false;
+            }
+        }
+        if (field.name == "StartHTML") {
+            start_html = field.number;
+        }
+        fields.push_back(std::move(field));
+        at = end;
+        while (at < data.size() && (data[at] == '\r' || data[at] == '\n')) {
+            ++at;
+        }
+    }
+    const std::size_t html_start =
+        start_html > 0 && static_cast<std::size_t>(start_html) <= data.size()
+            ? static_cast<std::size_t>(start_html)
+            : at;
+    if (fields.empty()) {
+        DocumentConversion failed;
+        failed.ok = false;
+        failed.error = "the HTML Format data has no header";
+        return failed;
+    }
+    const std::string_view html = data.substr(html_start);
+    Converted converted = convert(html, from);
+    if (!converted.result.ok || !converted.result.changed) {
+        converted.result.document = std::string(data);
+        return std::move(converted.result);
+    }
+    // Offsets are written with ten digits, so the header's length does not depend on them.
+    std::size_t header = 0;
+    for (const Field& field : fields) {
+        header += field.name.size() + 1 +
+                  (field.offset && field.number >= 0 ? 10 : field.value.size()) + 2;
+    }
+    std::string out;
+    for (const Field& field : fields) {
+        out += field.name + ':';
+        if (field.offset && field.number >= 0) {
+            const std::size_t old = static_cast<std::size_t>(field.number);
+            const std::size_t now =
+                header + (old <= html_start ? 0 : moved(converted, old - html_start));
+            char digits[16];
+            std::snprintf(digits, sizeof digits, "%010zu", now);
+            out += digits;
+        } else {
+            out += field.value;
+        }
+        out += "\r\n";
+    }
+    out += converted.result.document;
+    converted.result.document = std::move(out);
+    return std::move(converted.result);
+}
+
+}  // namespace hv::charset

@@ -1,0 +1,191 @@
+#include "charset/shown_text.h"
+
+#include <algorithm>
+#include <array>
+
+#include "charset/codec.h"
+#include "charset/detect.h"
+
+namespace hv::charset {
+
+namespace {
+
+char16_t ascii_lower(char16_t ch) {
+    return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch;
+}
+
+bool starts_with_folded(std::u16string_view text, std::u16string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (ascii_lower(text[i]) != prefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct FamilyName {
+    std::u16string_view legacy;  // lower case, after the table's prefix and without a final "h"
+    std::u16string_view unicode;
+};
+
+// The families those fonts copied; a family not listed becomes Times New Roman, the face most of
+// them were made after.
+constexpr std::array<FamilyName, 13> families = {{
+    {u"time", u"Times New Roman"},
+    {u"times", u"Times New Roman"},
+    {u"arial", u"Arial"},
+    {u"helve", u"Arial"},
+    {u"helvetica", u"Arial"},
+    {u"arial narrow", u"Arial Narrow"},
+    {u"helve-condense", u"Arial Narrow"},
+    {u"courier", u"Courier New"},
+    {u"courier new", u"Courier New"},
+    {u"book-antiqua", u"Book Antiqua"},
+    {u"centur", u"Century Schoolbook"},
+    {u"century schoolbook", u"Century Schoolbook"},
+    {u"tahoma", u"Tahoma"},
+}};
+
+std::u16string unicode_family(std::u16string_view rest) {
+    std::u16string lower;
+    for (char16_t ch : rest) {
+        lower.push_back(ascii_lower(ch));
+    }
+    while (!lower.empty() && lower.back() == u' ') {
+        lower.pop_back();
+    }
+    for (const FamilyName& name : families) {
+        if (lower == name.legacy) {
+            return std::u16string(name.unicode);
+        }
+    }
+    return u"Times New Roman";
+}
+
+// The text as UTF-8, what the decoders read.
+std::string utf8(std::u16string_view text) {
+    std::string out;
+    Encoder encoder(Charset::Unicode, OnBad::Replace);
+    encoder.feed(text, out);
+    encoder.finish(out);
+    return out;
+}
+
+}  // namespace
+
+std::optional<LegacyFont> legacy_font(std::u16string_view family) {
+    if (starts_with_folded(family, u".vn")) {
+        std::u16string_view rest = family.substr(3);
+        // The capitals fonts add an "H" to the family's name: .VnTimeH, .VnArialH.
+        const bool capitals = !rest.empty() && rest.back() == u'H';
+        if (capitals) {
+            rest.remove_suffix(1);
+        }
+        return LegacyFont{Charset::Tcvn3, unicode_family(rest), capitals};
+    }
+    if (starts_with_folded(family, u"vni-")) {
+        return LegacyFont{Charset::Vni, unicode_family(family.substr(4)), false};
+    }
+    if (starts_with_folded(family, u"viscii")) {
+        std::u16string_view rest = family.substr(6);
+        while (!rest.empty() && (rest.front() == u' ' || rest.front() == u'-')) {
+            rest.remove_prefix(1);
+        }
+        return LegacyFont{Charset::Viscii, unicode_family(rest), false};
+    }
+    return std::nullopt;
+}
+
+std::optional<ShownTable> detect_shown(std::u16string_view text) {
+    const std::optional<Detection> found = detect(utf8(text), true);
+    if (!found || (found->charset == Charset::Unicode && !found->shown_as_cp1252)) {
+        return std::nullopt;
+    }
+    return ShownTable{found->charset, found->shown_as_cp1252};
+}
+
+ShownTable named_table(Charset charset) {
+    if (charset == Charset::Cp1258) {
+        // Held as characters, its text is Unicode with the tones as combining marks.
+        return {Charset::UnicodeNfd, false};
+    }
+    return {charset, is_font_table(charset)};
+}
+
+ShownConversion convert_shown(std::u16string_view text, ShownTable table) {
+    ShownConversion result;
+    Decoder decoder(table.charset, OnBad::Stop, table.shown_as_cp1252);
+    const std::string bytes = utf8(text);
+    if (!decoder.feed(bytes, result.text) || !decoder.finish(result.text)) {
+        result.ok = false;
+        result.error = decoder.error() + " (at byte " + std::to_string(decoder.error_offset()) +
+                       " of the text as UTF-8)";
+    }
+    return result;
+}
+
+std::u16string to_capitals(std::u16string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char16_t ch : text) {
+        if (ch >= u'a' && ch <= u'z') {
+            out.push_back(char16_t(ch - 32));
+        } else if (std::optional<LetterParts> parts = letter_parts(ch)) {
+            parts->upper = true;
+            out.push_back(letter_from(*parts));
+        } else {
+            out.push_back(ch);
+        }
+    }
+    return out;
+}
+
+RunsConversion convert_runs(const std::vector<TextRun>& runs, std::optional<Charset> from) {
+    RunsConversion result;
+    result.texts.resize(runs.size());
+    std::optional<ShownTable> others;
+    if (from) {
+        others = named_table(*from);
+    } else {
+        // One run may be a word or two, too little to tell a table by: the runs decide together.
+        std::u16string all;
+        for (const TextRun& run : runs) {
+            if (!run.font) {
+                all += run.shown;
+                all += u' ';
+            }
+        }
+        others = detect_shown(all);
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const TextRun& run = runs[i];
+        const std::optional<ShownTable> table =
+            run.font ? std::optional<ShownTable>(ShownTable{run.font->charset, true}) : others;
+        if (!table) {
+            continue;
+        }
+        ShownConversion converted = convert_shown(run.shown, *table);
+        if (!converted.ok) {
+            result.ok = false;
+            result.error =
+                "text in " + std::string(charset_name(table->charset)) + ": " + converted.error;
+            return result;
+        }
+        if (run.font && run.font->all_capitals) {
+            converted.text = to_capitals(converted.text);
+        }
+        if (converted.text != run.shown) {
+            result.texts[i] = std::move(converted.text);
+            if (std::find(result.tables.begin(), result.tables.end(), table->charset) ==
+                result.tables.end()) {
+                result.tables.push_back(table->charset);
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace hv::charset

@@ -1,0 +1,112 @@
+// What "Convert clipboard to Unicode" does with what the clipboard holds, and the command's
+// arguments; the clipboard itself is the Windows side's.
+
+#include "app/clipboard_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/ui_text.h"
+
+namespace hv::app {
+namespace {
+
+// "Tiếng Việt của chúng tôi rất đẹp" in TCVN3, as Windows-1252 shows its bytes (what a
+// .VnTime document pasted into a program without the font holds).
+const std::u16string tcvn3_shown =
+    u"Ti\u00D5ng Vi\u00D6t c\u00F1a ch\u00F3ng t\u00ABi r\u00CAt \u00AE\u00D1p";
+const std::u16string unicode = u"Tiếng Việt của chúng tôi rất đẹp";
+
+TEST(ClipboardCommand, ReadsAnOptionalTableName) {
+    struct Case {
+        std::vector<std::u16string> arguments;
+        bool ok;
+        std::optional<charset::Charset> from;
+    };
+    const Case cases[] = {
+        {{}, true, std::nullopt},
+        {{u"--from", u"auto"}, true, std::nullopt},
+        {{u"--from", u"tcvn3"}, true, charset::Charset::Tcvn3},
+        {{u"--from", u"vni"}, true, charset::Charset::Vni},
+        {{u"--from"}, false, std::nullopt},
+        {{u"--from", u"abc"}, false, std::nullopt},
+        {{u"--to", u"vni"}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ClipboardCommand command = read_clipboard_command(c.arguments);
+        SCOPED_TRACE(c.arguments.empty()
+                         ? std::string("no arguments")
+                         : std::string(c.arguments.back().begin(), c.arguments.back().end()));
+        EXPECT_EQ(command.ok, c.ok);
+        EXPECT_EQ(command.from, c.from);
+        EXPECT_EQ(command.error.empty(), c.ok);
+    }
+}
+
+class ClipboardConversion : public ::testing::Test {
+  protected:
+    void SetUp() override { set_interface_language(u"en"); }
+    void TearDown() override { set_interface_language(u"en"); }
+};
+
+TEST_F(ClipboardConversion, ConvertsLegacyTextAndNamesTheTable) {
+    const ClipboardResult result = convert_clipboard_contents({tcvn3_shown, {}, {}}, std::nullopt);
+    ASSERT_EQ(result.status, ClipboardStatus::Converted)
+        << std::string(result.error.begin(), result.error.end());
+    EXPECT_EQ(result.contents.text, unicode);
+    EXPECT_FALSE(result.contents.rtf);
+    EXPECT_EQ(clipboard_message(result), u"The clipboard was converted to Unicode from tcvn3.");
+}
+
+TEST_F(ClipboardConversion, RefusesWhatHoldsNoLegacyText) {
+    struct Case {
+        const char* name;
+        ClipboardContents contents;
+        ClipboardStatus status;
+        TextId message;
+    };
+    const Case cases[] = {
+        {"empty clipboard", {}, ClipboardStatus::NoText, TextId::ClipboardNoText},
+        {"Unicode already",
+         {unicode, {}, {}},
+         ClipboardStatus::NothingLegacy,
+         TextId::ClipboardNothingLegacy},
+        {"English",
+         {u"Nothing to see here, move along.", {}, {}},
+         ClipboardStatus::NothingLegacy,
+         TextId::ClipboardNothingLegacy},
+    };
+    for (const Case& c : cases) {
+        const ClipboardResult result = convert_clipboard_contents(c.contents, std::nullopt);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(clipboard_message(result), ui_text(c.message)) << c.name;
+        EXPECT_FALSE(result.contents.text) << c.name << ": nothing goes back";
+    }
+}
+
+TEST_F(ClipboardConversion, ABadByteForTheNamedTableFailsEverythingWithItsPlace) {
+    // A character Windows-1252 lacks cannot stand for a byte of a font table.
+    ClipboardContents contents{u"abc \u4E00", "{\\rtf1 x}", {}};
+    const ClipboardResult result = convert_clipboard_contents(contents, charset::Charset::Tcvn3);
+    EXPECT_EQ(result.status, ClipboardStatus::Failed);
+    EXPECT_NE(result.error.find(u"U+4E00"), std::u16string::npos);
+    EXPECT_FALSE(result.contents.rtf) << "nothing goes back when one format fails";
+    EXPECT_EQ(clipboard_message(result).rfind(u"The clipboard's text could not be converted: ", 0),
+              0u);
+}
+
+TEST_F(ClipboardConversion, RichTextAloneIsConvertedByItsFonts) {
+    // Plain text that reads as nothing legacy, next to RTF whose run is in .VnTime.
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 .VnTime;}}\\f0 Vi\\'d6t}";
+    const ClipboardResult result =
+        convert_clipboard_contents({u"Vi\u00D6t", rtf, {}}, std::nullopt);
+    ASSERT_EQ(result.status, ClipboardStatus::Converted);
+    EXPECT_EQ(result.contents.rtf,
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 Vi\\u7879?t}");
+    EXPECT_EQ(clipboard_message(result), u"The clipboard was converted to Unicode from tcvn3.");
+}
+
+}  // namespace
+}  // namespace hv::app

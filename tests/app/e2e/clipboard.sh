@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Converting the clipboard with the real Windows clipboard: a legacy document's text put there
+# as a word processor puts it (the Windows-1252 characters a .VnTime or VNI-Times document
+# shows, its Rich Text Format and HTML Format), `Halverin.exe --convert-clipboard`, and the
+# clipboard read back in Unicode.
+source "$(dirname "$0")/session.bash"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+
+sentence='Tiếng Việt của chúng tôi rất đẹp, người ta nói vậy.'
+# TCVN3 and VNI bytes as Windows-1252 shows them, in UTF-8: what the clipboard's text holds.
+printf '%s' "$sentence" | iconv -f UTF-8 -t TCVN5712-1 | iconv -f CP1252 -t UTF-8 >"$work/tcvn3.txt"
+"$HV_CONVERT" --from unicode --to vni <<<"$sentence" |
+    head -c -1 | iconv -f CP1252 -t UTF-8 >"$work/vni.txt"
+[ -s "$work/tcvn3.txt" ] && [ -s "$work/vni.txt" ] || fail "could not make the legacy samples"
+
+convert_clipboard() {  # ARGUMENTS...: sets output and code
+    code=0
+    output=$(wine "$HV_HALVERIN" --convert-clipboard "$@" 2>/dev/null | tr -d '\r') || code=$?
+}
+
+# Plain text in TCVN3, the table found by itself.
+probe set-clipboard text "$work/tcvn3.txt" || fail "could not fill the clipboard"
+convert_clipboard
+expect_eq "$code" 0 "the exit code after converting TCVN3 text"
+expect_eq "$output" "The clipboard was converted to Unicode from tcvn3." "the message"
+expect_eq "$(probe clipboard text)" "$sentence" "the clipboard's text in Unicode"
+
+# Unicode already: nothing to do, and the clipboard stays as it was.
+convert_clipboard
+expect_eq "$code" 1 "the exit code when nothing is legacy"
+expect_eq "$(probe clipboard text)" "$sentence" "the text left alone"
+
+# English is not taken for a legacy table.
+printf 'The quick brown fox jumps over the lazy dog.' >"$work/english.txt"
+probe set-clipboard text "$work/english.txt" || fail "could not fill the clipboard"
+convert_clipboard
+expect_eq "$code" 1 "the exit code for English"
+expect_eq "$(probe clipboard text)" "The quick brown fox jumps over the lazy dog." "English left alone"
+
+# A word processor's copy of a VNI-Times run next to an Arial one: text, RTF and HTML.
+# RTF writes the bytes above ASCII as \'hh escapes.
+rtf_run=$(python3 -c 'import sys
+data = open(sys.argv[1], encoding="utf-8").read().encode("cp1252")
+print("".join(chr(b) if b < 128 else "\\\x27%02x" % b for b in data), end="")' "$work/vni.txt")
+printf '{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil\\fcharset0 VNI-Times;}}\n\\pard{\\f0 Hello }{\\f1\\b %s}\\par}' \
+    "$rtf_run" >"$work/document.rtf"
+fragment="<span style=\"font-family:'VNI-Times'\">$(cat "$work/vni.txt")</span>"
+html="<html><body><!--StartFragment-->$fragment<!--EndFragment--></body></html>"
+header_size=$(printf 'Version:0.9\r\nStartHTML:%010d\r\nEndHTML:%010d\r\nStartFragment:%010d\r\nEndFragment:%010d\r\n' 0 0 0 0 | wc -c)
+start_fragment=$((header_size + $(printf '%s' '<html><body><!--StartFragment-->' | wc -c)))
+end_fragment=$((start_fragment + $(printf '%s' "$fragment" | wc -c)))
+printf 'Version:0.9\r\nStartHTML:%010d\r\nEndHTML:%010d\r\nStartFragment:%010d\r\nEndFragment:%010d\r\n%s' \
+    "$header_size" $((header_size + $(printf '%s' "$html" | wc -c))) "$start_fragment" \
+    "$end_fragment" "$html" >"$work/document.html"
+printf 'Hello %s' "$(cat "$work/vni.txt")" >"$work/document.txt"
+probe set-clipboard text "$work/document.txt" "Rich Text Format" "$work/document.rtf" \
+    "HTML Format" "$work/document.html" || fail "could not fill the clipboard"
+convert_clipboard
+expect_eq "$code" 0 "the exit code after converting a VNI document"
+expect_eq "$(probe clipboard text)" "Hello $sentence" "the document's text in Unicode"
+rtf=$(probe clipboard "Rich Text Format")
+grep -qF '{\f1\fnil\fcharset0 Times New Roman;}' <<<"$rtf" || fail "VNI-Times should be renamed: $rtf"
+grep -qF '{\f0 Hello }{\f1\b Ti\u7871?ng Vi\u7879?t c\u7911?a' <<<"$rtf" ||
+    fail "the RTF run should be Unicode: $rtf"
+echo "ok: the RTF run is Unicode in Times New Roman"
+# Read as it is: the offsets count the header's carriage returns.
+wine "$HV_PROBE" clipboard "HTML Format" >"$work/out.html" || fail "no HTML Format after converting"
+grep -qF "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "$work/out.html" ||
+    fail "the HTML should be Unicode in Times New Roman: $(cat "$work/out.html")"
+start=$(sed -n 's/^StartFragment:\([0-9]*\).*/\1/p' "$work/out.html")
+end=$(sed -n 's/^EndFragment:\([0-9]*\).*/\1/p' "$work/out.html")
+expect_eq "$(tail -c +$((10#$start + 1)) "$work/out.html" | head -c $((10#$end - 10#$start)))" \
+    "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "the fragment the new offsets mark"
+
+# A table name that does not exist.
+convert_clipboard --from klingon
+expect_eq "$code" 2 "the exit code for an unknown table"
+
+# The tray menu's item does the same for the running program: from the bottom, Exit,
+# Settings..., separator, Convert clipboard to Unicode.
+probe set-clipboard text "$work/tcvn3.txt" || fail "could not fill the clipboard"
+start_halverin --tray
+eventually 20 tray_shows V || fail "the tray should show V at start, shows $(tray_state)"
+click_tray_icon 3
+sleep 1
+xdotool key --delay 100 Up Up Up Return
+clipboard_is_unicode() {
+    [ "$(probe clipboard text)" = "$sentence" ]
+}
+eventually 10 clipboard_is_unicode || fail "the tray item should convert the clipboard, it holds: $(probe clipboard text)"
+echo "ok: the tray item converts the clipboard"
+probe close || fail "could not post WM_CLOSE"
+wait_for_halverin_exit
+expect_eq "$halverin_code" 0 "exit code after WM_CLOSE"
