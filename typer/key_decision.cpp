@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "charset/shown_text.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
 #include "typer/selection_guard.h"
@@ -164,9 +165,9 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         return word_end(key, shift);
     }
     forget_last_word();
-    const std::u16string old_text = composer_.text();
+    const std::u16string old_text = shown(composer_.text());
     composer_.push_key(character);
-    const std::u16string new_text = composer_.text();
+    const std::u16string new_text = shown(composer_.text());
     if (only_adds(old_text, new_text, character)) {
         // The application types the key itself, unless that would put it before text still
         // waiting to be sent, or an East Asian layout might turn it into something else.
@@ -177,20 +178,22 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         }
         return Verdict::Pass;
     }
-    queue_edit(old_text, new_text);
+    queue_shown_edit(old_text, new_text);
     mark_swallow_up(key, shift);
     return Verdict::Swallow;
 }
 
 Verdict KeyDecision::backspace(bool shift) {
     if (!composer_.empty()) {
-        const std::u16string old_text = composer_.text();
+        // The user's Backspace erases one letter, which a code table may show as two or three
+        // characters: the Backspace passes only when it erases all that goes.
+        const std::u16string old_text = shown(composer_.text());
         composer_.backspace();
-        const std::u16string new_text = composer_.text();
+        const std::u16string new_text = shown(composer_.text());
         if (only_removes_last(old_text, new_text)) {
             return pass_or_queue(vk::back, shift);
         }
-        queue_edit(old_text, new_text);
+        queue_shown_edit(old_text, new_text);
         mark_swallow_up(vk::back, shift);
         return Verdict::Swallow;
     }
@@ -228,14 +231,16 @@ void KeyDecision::adopt_pending_settings() {
     if (!pending || *pending == settings_) {
         return;
     }
-    const bool method_changed = pending->method != settings_.method;
+    // Text typed in one code table cannot be edited as another's.
+    const bool composition_changed =
+        pending->method != settings_.method || pending->code_table != settings_.code_table;
     settings_ = std::move(*pending);
     composer_.method = settings_.method;
     composer_.modern_tone = settings_.modern_tone;
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
-    if (method_changed || !settings_.enabled) {
+    if (composition_changed || !settings_.enabled) {
         full_reset();
     }
     // The exclusion list may have changed: look at the application in front again.
@@ -419,7 +424,22 @@ void KeyDecision::guard() {
     }
 }
 
+std::u16string KeyDecision::shown(std::u16string text) const {
+    if (settings_.code_table == charset::Charset::Unicode) {
+        return text;
+    }
+    return charset::shown_text(settings_.code_table, text);
+}
+
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
+    if (settings_.code_table == charset::Charset::Unicode) {
+        queue_shown_edit(old_text, new_text);
+    } else {
+        queue_shown_edit(shown(old_text), shown(new_text));
+    }
+}
+
+void KeyDecision::queue_shown_edit(const std::u16string& old_text, const std::u16string& new_text) {
     queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
 }
 
