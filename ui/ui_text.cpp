@@ -128,6 +128,7 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"đứng riêng) trong nội dung thay thế; tệp không được nạp, danh sách cũ vẫn dùng.",
      u"短縮入力ファイルの %s 行目の展開後の文字列に制御文字 (NUL、バックスペース、単独の復帰など) "
      u"があります。ファイルは読み込まず、以前のリストを使います。"},
+    {49, u"Code table", u"Bảng mã", u"文字コード"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -75,11 +75,12 @@ enum class TextId : std::int32_t {
     AutocompleteToggle = 46,
     MenuRememberPerApp = 47,
     ShorthandControlCharacter = 48,
+    MenuCodeTable = 49,
 };
 
-inline constexpr int ui_text_count = 49;
+inline constexpr int ui_text_count = 50;
 
-// All 49 texts in id order: entry n has id n.
+// All 50 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id
