@@ -61,6 +61,7 @@ constexpr std::string_view expected_rows = R"(
 46|Work with autocomplete (address bars)|Gõ đúng khi ô tự điền tiếp (thanh địa chỉ)|入力補完に対応 (アドレスバー)
 47|Remember on / off for each app|Nhớ bật / tắt cho từng ứng dụng|アプリごとにオン / オフを記憶
 48|Line %s of the shorthand file has a control character (such as NUL, Backspace or a lone carriage return) in its expansion; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có ký tự điều khiển (như NUL, Backspace hoặc một ký tự về đầu dòng đứng riêng) trong nội dung thay thế; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の展開後の文字列に制御文字 (NUL、バックスペース、単独の復帰など) があります。ファイルは読み込まず、以前のリストを使います。
+49|Code table|Bảng mã|文字コード
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {
