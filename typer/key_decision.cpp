@@ -165,9 +165,10 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         return word_end(key, shift);
     }
     forget_last_word();
-    const std::u16string old_text = shown(composer_.text());
+    const std::u16string old_text = composer_.text();
     composer_.push_key(character);
-    const std::u16string new_text = shown(composer_.text());
+    const std::u16string new_text = composer_.text();
+    // The key's character is a plain letter or digit, itself in every code table.
     if (only_adds(old_text, new_text, character)) {
         // The application types the key itself, unless that would put it before text still
         // waiting to be sent, or an East Asian layout might turn it into something else.
@@ -178,7 +179,7 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         }
         return Verdict::Pass;
     }
-    queue_shown_edit(old_text, new_text);
+    queue_edit(old_text, new_text);
     mark_swallow_up(key, shift);
     return Verdict::Swallow;
 }
@@ -187,13 +188,13 @@ Verdict KeyDecision::backspace(bool shift) {
     if (!composer_.empty()) {
         // The user's Backspace erases one letter, which a code table may show as two or three
         // characters: the Backspace passes only when it erases all that goes.
-        const std::u16string old_text = shown(composer_.text());
+        const std::u16string old_text = composer_.text();
         composer_.backspace();
-        const std::u16string new_text = shown(composer_.text());
-        if (only_removes_last(old_text, new_text)) {
+        const std::u16string new_text = composer_.text();
+        if (only_removes_last(old_text, new_text) && shown_alone(old_text.back())) {
             return pass_or_queue(vk::back, shift);
         }
-        queue_shown_edit(old_text, new_text);
+        queue_edit(old_text, new_text);
         mark_swallow_up(vk::back, shift);
         return Verdict::Swallow;
     }
@@ -424,23 +425,21 @@ void KeyDecision::guard() {
     }
 }
 
-std::u16string KeyDecision::shown(std::u16string text) const {
-    if (settings_.code_table == charset::Charset::Unicode) {
-        return text;
-    }
-    return charset::shown_text(settings_.code_table, text);
+bool KeyDecision::shown_alone(char16_t letter) const {
+    return settings_.code_table == charset::Charset::Unicode || letter < 0x80 ||
+           charset::shown_text(settings_.code_table, std::u16string_view(&letter, 1)).size() == 1;
 }
 
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    if (settings_.code_table == charset::Charset::Unicode) {
-        queue_shown_edit(old_text, new_text);
-    } else {
-        queue_shown_edit(shown(old_text), shown(new_text));
+    const charset::Charset table = settings_.code_table;
+    if (table == charset::Charset::Unicode) {
+        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+        return;
     }
-}
-
-void KeyDecision::queue_shown_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+    // What is on screen is the table's form, where a letter may take two or three characters:
+    // the edit is counted in it.
+    queue_edit_jobs(shared_.queue, charset::shown_text(table, old_text),
+                    charset::shown_text(table, new_text), settings_.clear_selection, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {

@@ -79,12 +79,10 @@ class KeyDecision {
     Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
     void mark_swallow_up(std::uint8_t key, bool shift);
     void guard();
-    // Texts are the composer's (Unicode); what goes to the screen is their form in the chosen
-    // code table, and edits are counted in that form.
-    std::u16string shown(std::u16string text) const;
+    // Whether the letter is one character on screen, so that one Backspace erases it.
+    bool shown_alone(char16_t letter) const;
+    // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
     void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
-    // Both texts already in the code table's form.
-    void queue_shown_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
     void queue_key(std::uint8_t key);
 
