@@ -1,11 +1,42 @@
 #include "app/tray_menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "settings/lower_case.h"
 #include "ui/ui_text.h"
 
 namespace hv::app {
+
+namespace {
+
+// The tables by the names their users know them by; the same in every language.
+std::u16string_view code_table_label(charset::Charset table) {
+    switch (table) {
+        case charset::Charset::Unicode:
+            return u"Unicode";
+        case charset::Charset::UnicodeNfd:
+            return u"Unicode NFD";
+        case charset::Charset::Cp1258:
+            return u"Windows-1258";
+        case charset::Charset::Tcvn3:
+            return u"TCVN3 (ABC)";
+        case charset::Charset::Vni:
+            return u"VNI-Windows";
+        case charset::Charset::Viscii:
+            return u"VISCII";
+        case charset::Charset::Viqr:
+            return u"VIQR";
+    }
+    return u"";
+}
+
+}  // namespace
+
+TrayCommand code_table_command(charset::Charset table) {
+    return static_cast<TrayCommand>(static_cast<unsigned>(TrayCommand::UseUnicode) +
+                                    static_cast<unsigned>(table));
+}
 
 std::u16string current_app_item_text(std::u16string_view app_name) {
     std::u16string text = ui_text(TextId::MenuOffInApp);
@@ -34,6 +65,13 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     const bool telex = settings.method == InputMethod::Telex;
     items.push_back({TrayCommand::UseTelex, u"Telex", telex, true});
     items.push_back({TrayCommand::UseVni, u"VNI", !telex, true});
+    TrayMenuItem tables{TrayCommand::None, ui_text(TextId::MenuCodeTable)};
+    for (charset::Charset table : charset::all_charsets) {
+        tables.submenu.push_back({code_table_command(table),
+                                  std::u16string(code_table_label(table)),
+                                  settings.code_table == table, true});
+    }
+    items.push_back(std::move(tables));
     items.push_back({});
     items.push_back(
         {TrayCommand::ToggleShorthand, ui_text(TextId::ExpandShorthandItem), settings.shorthand});
@@ -93,6 +131,17 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
             return TrayFollowUp::Save;
         case TrayCommand::ToggleRememberPerApp:
             settings.remember_per_app = !settings.remember_per_app;
+            return TrayFollowUp::Save;
+        case TrayCommand::UseUnicode:
+        case TrayCommand::UseUnicodeNfd:
+        case TrayCommand::UseCp1258:
+        case TrayCommand::UseTcvn3:
+        case TrayCommand::UseVniTable:
+        case TrayCommand::UseViscii:
+        case TrayCommand::UseViqr:
+            settings.code_table =
+                charset::all_charsets[static_cast<unsigned>(command) -
+                                      static_cast<unsigned>(TrayCommand::UseUnicode)];
             return TrayFollowUp::Save;
         case TrayCommand::None:
             break;

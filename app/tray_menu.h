@@ -23,18 +23,32 @@ enum class TrayCommand : unsigned {
     ToggleKeepEnglish = 9,
     ToggleRememberPerApp = 10,
     ConvertClipboard = 11,
+    // One per code table, in the order of charset::all_charsets.
+    UseUnicode = 12,
+    UseUnicodeNfd = 13,
+    UseCp1258 = 14,
+    UseTcvn3 = 15,
+    UseVniTable = 16,
+    UseViscii = 17,
+    UseViqr = 18,
 };
 
+// The command that chooses a code table.
+TrayCommand code_table_command(charset::Charset table);
+
 struct TrayMenuItem {
-    TrayCommand command = TrayCommand::None;  // None: a separator
+    TrayCommand command = TrayCommand::None;  // None: a separator, or a submenu
     std::u16string text;
     bool checked = false;
     bool radio = false;  // one of a group of which exactly one item is marked
     bool bold = false;   // the default item
+    // Not empty: the item opens these, and its command is None.
+    std::vector<TrayMenuItem> submenu{};
 };
 
 // The entries from top to bottom. The per-application entry is there only when app_name is not
-// empty; "Remember on / off for each app" follows it.
+// empty; "Remember on / off for each app" follows it. The code tables are a submenu after the
+// input methods, the chosen one marked.
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name);

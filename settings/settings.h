@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "charset/charset.h"
 #include "engine/input_method.h"
 #include "settings/app_states.h"
 
@@ -42,6 +43,8 @@ struct Settings {
     // Typing on or off follows the application in front, as the user last switched it there.
     bool remember_per_app = false;
     std::vector<AppState> app_states;  // oldest first, at most max_app_states
+    // The form text is typed in: Unicode, or the code table of a legacy font or encoding.
+    charset::Charset code_table = charset::Charset::Unicode;
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;

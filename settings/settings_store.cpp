@@ -26,6 +26,24 @@ std::u16string up_to_nul(std::optional<std::u16string> text) {
     return text->substr(0, text->find(u'\0'));
 }
 
+// "CodeTable": a table's name (unicode, unicode-nfd, cp1258, tcvn3, vni, viscii, viqr), anything
+// else Unicode.
+charset::Charset code_table_named(const std::u16string& name) {
+    std::string narrow;
+    for (char16_t unit : name) {
+        if (unit == 0 || unit > 0x7F) {
+            return charset::Charset::Unicode;
+        }
+        narrow.push_back(static_cast<char>(unit));
+    }
+    return charset::charset_named(narrow).value_or(charset::Charset::Unicode);
+}
+
+std::u16string code_table_name(charset::Charset table) {
+    const std::string_view name = charset::charset_name(table);
+    return std::u16string(name.begin(), name.end());
+}
+
 }  // namespace
 
 Settings read_settings(const SettingsSource& source) {
@@ -53,6 +71,7 @@ Settings read_settings(const SettingsSource& source) {
     settings.clear_selection = on_unless_zero(source.read_number(names::clear_selection));
     settings.remember_per_app = on_if_nonzero(source.read_number(names::remember_per_app));
     settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
+    settings.code_table = code_table_named(up_to_nul(source.read_text(names::code_table)));
     return settings;
 }
 
@@ -73,6 +92,7 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_number(names::clear_selection, settings.clear_selection ? 1 : 0);
     sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
     sink.write_text(names::app_states, format_app_states(settings.app_states));
+    sink.write_text(names::code_table, code_table_name(settings.code_table));
 }
 
 }  // namespace hv

@@ -29,6 +29,7 @@ inline constexpr std::u16string_view keep_english = u"KeepEnglish";
 inline constexpr std::u16string_view clear_selection = u"ClearSelection";
 inline constexpr std::u16string_view remember_per_app = u"RememberPerApp";
 inline constexpr std::u16string_view app_states = u"AppStates";
+inline constexpr std::u16string_view code_table = u"CodeTable";
 }  // namespace setting_names
 
 // Reads stored values. Absent means missing, of another type or unreadable.
@@ -54,7 +55,7 @@ class SettingsSink {
 // be read takes its default.
 Settings read_settings(const SettingsSource& source);
 
-// All fifteen values, in a fixed order, whether or not they changed.
+// All sixteen values, in a fixed order, whether or not they changed.
 void write_settings(const Settings& settings, SettingsSink& sink);
 
 }  // namespace hv

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "charset/typed_form.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
 #include "typer/selection_guard.h"
@@ -167,6 +168,7 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
     const std::u16string old_text = composer_.text();
     composer_.push_key(character);
     const std::u16string new_text = composer_.text();
+    // The key's character is a plain letter or digit, itself in every code table.
     if (only_adds(old_text, new_text, character)) {
         // The application types the key itself, unless that would put it before text still
         // waiting to be sent, or an East Asian layout might turn it into something else.
@@ -184,10 +186,12 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 
 Verdict KeyDecision::backspace(bool shift) {
     if (!composer_.empty()) {
+        // The user's Backspace erases one letter, which a code table may show as two or three
+        // characters: the Backspace passes only when it erases all that goes.
         const std::u16string old_text = composer_.text();
         composer_.backspace();
         const std::u16string new_text = composer_.text();
-        if (only_removes_last(old_text, new_text)) {
+        if (only_removes_last(old_text, new_text) && shown_alone(old_text.back())) {
             return pass_or_queue(vk::back, shift);
         }
         queue_edit(old_text, new_text);
@@ -228,14 +232,16 @@ void KeyDecision::adopt_pending_settings() {
     if (!pending || *pending == settings_) {
         return;
     }
-    const bool method_changed = pending->method != settings_.method;
+    // Text typed in one code table cannot be edited as another's.
+    const bool composition_changed =
+        pending->method != settings_.method || pending->code_table != settings_.code_table;
     settings_ = std::move(*pending);
     composer_.method = settings_.method;
     composer_.modern_tone = settings_.modern_tone;
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
-    if (method_changed || !settings_.enabled) {
+    if (composition_changed || !settings_.enabled) {
         full_reset();
     }
     // The exclusion list may have changed: look at the application in front again.
@@ -419,8 +425,21 @@ void KeyDecision::guard() {
     }
 }
 
+bool KeyDecision::shown_alone(char16_t letter) const {
+    return settings_.code_table == charset::Charset::Unicode || letter < 0x80 ||
+           charset::typed_form(settings_.code_table, std::u16string_view(&letter, 1)).size() == 1;
+}
+
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+    const charset::Charset table = settings_.code_table;
+    if (table == charset::Charset::Unicode) {
+        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+        return;
+    }
+    // What is on screen is the table's form, where a letter may take two or three characters:
+    // the edit is counted in it.
+    queue_edit_jobs(shared_.queue, charset::typed_form(table, old_text),
+                    charset::typed_form(table, new_text), settings_.clear_selection, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {

@@ -79,6 +79,9 @@ class KeyDecision {
     Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
     void mark_swallow_up(std::uint8_t key, bool shift);
     void guard();
+    // Whether the letter is one character on screen, so that one Backspace erases it.
+    bool shown_alone(char16_t letter) const;
+    // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
     void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
     void queue_key(std::uint8_t key);

@@ -148,6 +148,7 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {54, u"The clipboard's text could not be converted: %s. Nothing was changed.",
      u"Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.",
      u"クリップボードの文字列を変換できませんでした: %s。何も変更していません。"},
+    {55, u"Code table", u"Bảng mã", u"文字コード"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

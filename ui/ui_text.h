@@ -81,11 +81,12 @@ enum class TextId : std::int32_t {
     ClipboardNoText = 52,
     ClipboardBusy = 53,
     ClipboardConversionFailed = 54,
+    MenuCodeTable = 55,
 };
 
-inline constexpr int ui_text_count = 55;
+inline constexpr int ui_text_count = 56;
 
-// All 55 texts in id order: entry n has id n.
+// All 56 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

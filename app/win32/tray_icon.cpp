@@ -2,6 +2,9 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "app/app_message.h"
 #include "app/win32/app_services.h"
 #include "app/win32/clipboard.h"
@@ -77,6 +80,60 @@ void show_tray_notice(std::u16string_view text) {
     Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
+namespace {
+
+// Fills `menu` with the items, a submenu for each item that has one. A submenu handed to the
+// menu belongs to it and goes with it.
+void fill_menu(HMENU menu, const std::vector<TrayMenuItem>& items) {
+    for (const TrayMenuItem& item : items) {
+        if (!item.submenu.empty()) {
+            OwnedMenu submenu(CreatePopupMenu());
+            if (!submenu) {
+                continue;
+            }
+            fill_menu(submenu.get(), item.submenu);
+            if (AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu.get()),
+                            as_wide(item.text))) {
+                static_cast<void>(submenu.release());
+            }
+            continue;
+        }
+        if (item.command == TrayCommand::None) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        const UINT check = item.checked && !item.radio ? MF_CHECKED : MF_UNCHECKED;
+        AppendMenuW(menu, MF_STRING | check, static_cast<UINT>(item.command), as_wide(item.text));
+    }
+    // Marks and the default item once every item is in place, since they address a range: the
+    // radio items of one menu are numbered together.
+    UINT first_radio = 0;
+    UINT last_radio = 0;
+    for (const TrayMenuItem& item : items) {
+        if (item.radio) {
+            const auto id = static_cast<UINT>(item.command);
+            first_radio = first_radio == 0 ? id : std::min(first_radio, id);
+            last_radio = std::max(last_radio, id);
+        }
+    }
+    for (const TrayMenuItem& item : items) {
+        const auto id = static_cast<UINT>(item.command);
+        if (item.checked && item.radio) {
+            // Telex and VNI are one group, the code tables another, each in its own menu.
+            const bool method =
+                item.command == TrayCommand::UseTelex || item.command == TrayCommand::UseVni;
+            CheckMenuRadioItem(
+                menu, method ? static_cast<UINT>(TrayCommand::UseTelex) : first_radio,
+                method ? static_cast<UINT>(TrayCommand::UseVni) : last_radio, id, MF_BYCOMMAND);
+        }
+        if (item.bold) {
+            SetMenuDefaultItem(menu, id, FALSE);
+        }
+    }
+}
+
+}  // namespace
+
 void show_tray_menu() {
     Settings& settings = live_settings();
     const std::u16string app_name = typer::current_app_name();
@@ -84,27 +141,7 @@ void show_tray_menu() {
     if (!menu) {
         return;
     }
-    const auto items = tray_menu_items(settings, switch_key_display_name(settings), app_name);
-    for (const TrayMenuItem& item : items) {
-        if (item.command == TrayCommand::None) {
-            AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
-            continue;
-        }
-        const UINT check = item.checked && !item.radio ? MF_CHECKED : MF_UNCHECKED;
-        AppendMenuW(menu.get(), MF_STRING | check, static_cast<UINT>(item.command),
-                    as_wide(item.text));
-    }
-    // Marks and the default item once every item is in place, since they address a range.
-    for (const TrayMenuItem& item : items) {
-        const auto id = static_cast<UINT>(item.command);
-        if (item.checked && item.radio) {
-            CheckMenuRadioItem(menu.get(), static_cast<UINT>(TrayCommand::UseTelex),
-                               static_cast<UINT>(TrayCommand::UseVni), id, MF_BYCOMMAND);
-        }
-        if (item.bold) {
-            SetMenuDefaultItem(menu.get(), id, FALSE);
-        }
-    }
+    fill_menu(menu.get(), tray_menu_items(settings, switch_key_display_name(settings), app_name));
 
     POINT cursor{};
     GetCursorPos(&cursor);

@@ -1,5 +1,7 @@
 #include "app/tray_menu.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "app/captured_key.h"
@@ -43,7 +45,7 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasFourteenEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasFifteenEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     // Command, text, checked, radio, bold; a separator is an item with no command.
@@ -53,6 +55,7 @@ TEST_F(TrayMenu, HasFourteenEntriesWhenNoApplicationIsKnown) {
         {},
         {TrayCommand::UseTelex, u"Telex", false, true},
         {TrayCommand::UseVni, u"VNI", true, true},
+        {TrayCommand::None, u"Code table"},
         {},
         {TrayCommand::ToggleShorthand, u"Expand shorthand", true},
         {TrayCommand::EditShorthand, u"Edit shorthand…"},
@@ -81,9 +84,9 @@ TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {
     settings.keep_english = true;
     set_interface_language(u"vi");
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    EXPECT_FALSE(items[6].checked);
-    EXPECT_EQ(items[7].text, u"Sửa danh sách gõ tắt…");
-    EXPECT_TRUE(items[8].checked);
+    EXPECT_FALSE(items[7].checked);
+    EXPECT_EQ(items[8].text, u"Sửa danh sách gõ tắt…");
+    EXPECT_TRUE(items[9].checked);
 }
 
 TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
@@ -92,7 +95,7 @@ TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
               TrayFollowUp::Save);
     EXPECT_TRUE(settings.remember_per_app);
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
-    ASSERT_EQ(items.size(), 15u);
+    ASSERT_EQ(items.size(), 16u);
     EXPECT_EQ(items[2].command, TrayCommand::ToggleRememberPerApp);
     EXPECT_TRUE(items[2].checked);
     apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe");
@@ -106,7 +109,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 15u);
+    ASSERT_EQ(items.size(), 16u);
     EXPECT_FALSE(items[0].checked);
     EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
     EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");
@@ -126,6 +129,45 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
 TEST_F(TrayMenu, JapaneseItemPutsTheApplicationFirst) {
     set_interface_language(u"ja");
     EXPECT_EQ(current_app_item_text(u"Excel.exe"), u"Excel.exe ではベトナム語入力をオフ");
+}
+
+TEST_F(TrayMenu, CodeTablesAreASubmenuWithTheChosenOneMarked) {
+    Settings settings;
+    settings.code_table = charset::Charset::Vni;
+    set_interface_language(u"vi");
+    const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
+    const auto submenu = std::find_if(
+        items.begin(), items.end(), [](const TrayMenuItem& item) { return !item.submenu.empty(); });
+    ASSERT_NE(submenu, items.end());
+    EXPECT_EQ(submenu->text, u"Bảng mã");
+    EXPECT_EQ(submenu->command, TrayCommand::None);
+    const std::vector<std::pair<TrayCommand, std::u16string>> expected = {
+        {TrayCommand::UseUnicode, u"Unicode"},
+        {TrayCommand::UseUnicodeNfd, u"Unicode NFD"},
+        {TrayCommand::UseCp1258, u"Windows-1258"},
+        {TrayCommand::UseTcvn3, u"TCVN3 (ABC)"},
+        {TrayCommand::UseVniTable, u"VNI-Windows"},
+        {TrayCommand::UseViscii, u"VISCII"},
+        {TrayCommand::UseViqr, u"VIQR"},
+    };
+    ASSERT_EQ(submenu->submenu.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TrayMenuItem& item = submenu->submenu[i];
+        EXPECT_EQ(item.command, expected[i].first) << i;
+        EXPECT_EQ(item.text, expected[i].second) << i;
+        EXPECT_TRUE(item.radio) << i;
+        EXPECT_EQ(item.checked, item.command == TrayCommand::UseVniTable) << i;
+    }
+}
+
+TEST_F(TrayMenu, ChoosingACodeTableStoresIt) {
+    for (charset::Charset table : charset::all_charsets) {
+        Settings settings;
+        settings.code_table =
+            table == charset::Charset::Unicode ? charset::Charset::Viqr : charset::Charset::Unicode;
+        EXPECT_EQ(apply_tray_command(code_table_command(table), settings, u""), TrayFollowUp::Save);
+        EXPECT_EQ(settings.code_table, table) << charset::charset_name(table);
+    }
 }
 
 TEST_F(TrayMenu, CommandsEditTheSettingsOrAskTheCallerToAct) {

@@ -55,6 +55,13 @@ check lines $'việt\nnam' 'vieetj\nnam'
 check non-bmp "việt 😀 nam" 'vieetj 😀 nam'
 check vietnamese-input "đi" 'đi'
 check empty "" ''
+# Code tables: the font tables as their bytes' Windows-1252 characters (.VnTime, VNI-Times).
+check table-tcvn3 "TiÕng ViÖt ®­êng" 'Tieengs Vieetj dduwowngf' --code-table tcvn3
+check table-vni "Tieáng Vieät ñöôøng" 'Tieengs Vieetj dduwowngf' --code-table vni
+check table-viqr "Tie^'ng Vie^.t ddu+o+\`ng" 'Tieengs Vieetj dduwowngf' --code-table viqr
+check table-vni-backspace "Vieät co" 'Vieetj cas\bo' --code-table=vni
+check table-unicode "Tiếng Việt" 'Tieengs Vieetj' --code-table unicode
+check_status bad-code-table 2 "invalid value 'abc' for --code-table" 'a' --code-table abc
 
 # Shorthand files live in a folder of their own, removed at the end.
 files=$(mktemp -d)

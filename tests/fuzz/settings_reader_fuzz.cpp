@@ -1,4 +1,4 @@
-// The stored values as any program could leave them: each of the fifteen of any registry type
+// The stored values as any program could leave them: each of the sixteen of any registry type
 // and size. Reading never fails, the record keeps its invariants, and writing it back and reading
 // again gives the same record.
 #include <map>
@@ -93,7 +93,7 @@ constexpr std::u16string_view names[] = {
     hv::setting_names::off_in_fullscreen, hv::setting_names::excluded_apps,
     hv::setting_names::shorthand,         hv::setting_names::keep_english,
     hv::setting_names::clear_selection,   hv::setting_names::remember_per_app,
-    hv::setting_names::app_states};
+    hv::setting_names::app_states,        hv::setting_names::code_table};
 
 }  // namespace
 

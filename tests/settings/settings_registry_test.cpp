@@ -32,7 +32,7 @@ TEST_F(SettingsRegistry, AnEmptyKeyGivesTheDefaults) {
     EXPECT_EQ(load_stored_settings(), Settings());
 }
 
-TEST_F(SettingsRegistry, SaveWritesAllFifteenValuesWithTheirTypes) {
+TEST_F(SettingsRegistry, SaveWritesAllSixteenValuesWithTheirTypes) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -48,9 +48,10 @@ TEST_F(SettingsRegistry, SaveWritesAllFifteenValuesWithTheirTypes) {
     s.clear_selection = false;
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
+    s.code_table = charset::Charset::Vni;
     store_settings(s);
 
-    EXPECT_EQ(value_count(), 15u);
+    EXPECT_EQ(value_count(), 16u);
     EXPECT_EQ(get(L"Enabled"), dword_value(0));
     EXPECT_EQ(get(L"Method"), dword_value(1));
     EXPECT_EQ(get(L"ModernTone"), dword_value(1));
@@ -66,6 +67,7 @@ TEST_F(SettingsRegistry, SaveWritesAllFifteenValuesWithTheirTypes) {
     EXPECT_EQ(get(L"ClearSelection"), dword_value(0));
     EXPECT_EQ(get(L"RememberPerApp"), dword_value(1));
     EXPECT_EQ(get(L"AppStates"), text_value(u"zalo.exe=1;code.exe=0"));
+    EXPECT_EQ(get(L"CodeTable"), text_value(u"vni"));
 
     Settings expected = s;
     expected.excluded_apps = {u"word.exe", u"code.exe"};
@@ -74,7 +76,7 @@ TEST_F(SettingsRegistry, SaveWritesAllFifteenValuesWithTheirTypes) {
 
 TEST_F(SettingsRegistry, SaveOfTheDefaultsStoresEmptyTextsAsALoneNul) {
     store_settings(Settings());
-    EXPECT_EQ(value_count(), 15u);
+    EXPECT_EQ(value_count(), 16u);
     EXPECT_EQ(get(L"ExcludedApps"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"UiLanguage"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"AppStates"), (RawValue{REG_SZ, Bytes{0, 0}}));

@@ -103,6 +103,26 @@ TEST_F(SettingsRead, ShorthandIsOnAndEnglishWordsOffUntilStored) {
     EXPECT_FALSE(read().keep_english);
 }
 
+TEST_F(SettingsRead, CodeTableIsOneOfTheNamesOrElseUnicode) {
+    using charset::Charset;
+    EXPECT_EQ(read().code_table, Charset::Unicode);
+    const std::pair<std::u16string, Charset> cases[] = {
+        {u"unicode", Charset::Unicode}, {u"unicode-nfd", Charset::UnicodeNfd},
+        {u"cp1258", Charset::Cp1258},   {u"tcvn3", Charset::Tcvn3},
+        {u"vni", Charset::Vni},         {u"viscii", Charset::Viscii},
+        {u"viqr", Charset::Viqr},       {std::u16string(u"vni\0viqr", 8), Charset::Vni},
+        {u"VNI", Charset::Unicode},     {u" vni", Charset::Unicode},
+        {u"tcvn", Charset::Unicode},    {u"v\u00F1i", Charset::Unicode},
+        {u"", Charset::Unicode},
+    };
+    for (const auto& [stored, table] : cases) {
+        store(u"CodeTable", stored);
+        EXPECT_EQ(read().code_table, table) << charset::charset_name(table);
+    }
+    store(u"CodeTable", 4u);
+    EXPECT_EQ(read().code_table, Charset::Unicode) << "a number is of the wrong type";
+}
+
 TEST_F(SettingsRead, MethodIsVniOnlyForExactlyOne) {
     const std::pair<std::uint32_t, InputMethod> cases[] = {{0, InputMethod::Telex},
                                                            {1, InputMethod::VNI},
@@ -194,7 +214,7 @@ TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllFifteenValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -211,14 +231,26 @@ TEST(SettingsWrite, WritesAllFifteenValuesInTheirOrder) {
     s.clear_selection = false;
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
+    s.code_table = charset::Charset::Tcvn3;
     RecordingSink sink;
     write_settings(s, sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 0u},        {u"Method", 1u},          {u"ModernTone", 1u},
-        {u"AutoRestore", 0u},    {u"SwitchKey", 3u},       {u"CustomKeyMods", 3u},
-        {u"CustomKeyVk", 86u},   {u"OffInFullscreen", 0u}, {u"ExcludedApps", u"code.exe;word.exe"},
-        {u"UiLanguage", u"ja"},  {u"Shorthand", 0u},       {u"KeepEnglish", 1u},
-        {u"ClearSelection", 0u}, {u"RememberPerApp", 1u},  {u"AppStates", u"zalo.exe=1;code.exe=0"},
+        {u"Enabled", 0u},
+        {u"Method", 1u},
+        {u"ModernTone", 1u},
+        {u"AutoRestore", 0u},
+        {u"SwitchKey", 3u},
+        {u"CustomKeyMods", 3u},
+        {u"CustomKeyVk", 86u},
+        {u"OffInFullscreen", 0u},
+        {u"ExcludedApps", u"code.exe;word.exe"},
+        {u"UiLanguage", u"ja"},
+        {u"Shorthand", 0u},
+        {u"KeepEnglish", 1u},
+        {u"ClearSelection", 0u},
+        {u"RememberPerApp", 1u},
+        {u"AppStates", u"zalo.exe=1;code.exe=0"},
+        {u"CodeTable", u"tcvn3"},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -227,11 +259,12 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
     RecordingSink sink;
     write_settings(Settings(), sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 1u},        {u"Method", 0u},          {u"ModernTone", 0u},
-        {u"AutoRestore", 1u},    {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
-        {u"CustomKeyVk", 0u},    {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
-        {u"UiLanguage", u""},    {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
-        {u"ClearSelection", 1u}, {u"RememberPerApp", 0u},  {u"AppStates", u""},
+        {u"Enabled", 1u},           {u"Method", 0u},          {u"ModernTone", 0u},
+        {u"AutoRestore", 1u},       {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
+        {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
+        {u"UiLanguage", u""},       {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
+        {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},  {u"AppStates", u""},
+        {u"CodeTable", u"unicode"},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -241,7 +274,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 15u);
+    ASSERT_EQ(sink.writes.size(), 16u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 

@@ -1,4 +1,6 @@
-// The cost of the hook's decision for one key while typing Vietnamese text with Telex.
+// The cost of the hook's decision for one key while typing Vietnamese text with Telex, in each
+// code table: the argument is the table's place in charset::all_charsets (0 Unicode, 1
+// unicode-nfd, 2 cp1258, 3 tcvn3, 4 vni, 5 viscii, 6 viqr).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,11 +60,21 @@ void take_jobs(InjectionQueue& queue) {
     }
 }
 
+Settings in_table(const benchmark::State& state) {
+    Settings settings;
+    settings.code_table = charset::all_charsets[static_cast<std::size_t>(state.range(0))];
+    return settings;
+}
+
+void each_table(benchmark::internal::Benchmark* b) {
+    b->ArgName("table")->DenseRange(0, static_cast<int>(charset::all_charsets.size()) - 1);
+}
+
 // Mean time of one key event (a key-down or a key-up) over the paragraph, jobs taken included.
 void BM_DecisionPerKeyEvent(benchmark::State& state) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
-    KeyDecision decision(system, shared, Settings{}, system);
+    KeyDecision decision(system, shared, in_table(state), system);
     const std::vector<Event> events = key_events(paragraph);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -73,13 +85,13 @@ void BM_DecisionPerKeyEvent(benchmark::State& state) {
         i = i + 1 == events.size() ? 0 : i + 1;
     }
 }
-BENCHMARK(BM_DecisionPerKeyEvent)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DecisionPerKeyEvent)->Apply(each_table)->Repetitions(10)->ReportAggregatesOnly(true);
 
 // Each key-down timed on its own: the median and the 99th percentile over the paragraph.
 void BM_DecisionKeyDownDistribution(benchmark::State& state) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
-    KeyDecision decision(system, shared, Settings{}, system);
+    KeyDecision decision(system, shared, in_table(state), system);
     const std::vector<Event> events = key_events(paragraph);
     std::vector<double> nanoseconds;
     for (auto _ : state) {
@@ -99,7 +111,7 @@ void BM_DecisionKeyDownDistribution(benchmark::State& state) {
     state.counters["median_ns"] = nanoseconds[nanoseconds.size() / 2];
     state.counters["p99_ns"] = nanoseconds[nanoseconds.size() * 99 / 100];
 }
-BENCHMARK(BM_DecisionKeyDownDistribution);
+BENCHMARK(BM_DecisionKeyDownDistribution)->Apply(each_table);
 
 }  // namespace
 }  // namespace hv::typer

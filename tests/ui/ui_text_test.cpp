@@ -67,6 +67,7 @@ constexpr std::string_view expected_rows = R"(
 52|The clipboard holds no text.|Clipboard không có văn bản.|クリップボードに文字列がありません。
 53|The clipboard is in use by another program; try again.|Clipboard đang được chương trình khác dùng; hãy thử lại.|クリップボードが別のプログラムで使用中です。もう一度お試しください。
 54|The clipboard's text could not be converted: %s. Nothing was changed.|Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.|クリップボードの文字列を変換できませんでした: %s。何も変更していません。
+55|Code table|Bảng mã|文字コード
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

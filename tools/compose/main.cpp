@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 #include <io.h>
 #endif
 
+#include "charset/charset.h"
+#include "charset/typed_form.h"
 #include "screen_session.h"
 #include "utf8.h"
 
@@ -31,6 +34,10 @@ constexpr const char* usage =
     "                          \"abbreviation<TAB>expansion\" or \"abbreviation:expansion\" a "
     "line)\n"
     "  --english on|off        keep common English words as typed (default off)\n"
+    "  --code-table NAME       type in a code table: unicode (default), unicode-nfd, cp1258,\n"
+    "                          tcvn3, vni, viscii or viqr; for tcvn3, vni and viscii each\n"
+    "                          byte is written as its Windows-1252 character, as an\n"
+    "                          application using the table's font shows it\n"
     "  --help                  show this text\n"
     "\n"
     "Exit status: 0 on success, 2 on a bad option, input that is not UTF-8 or a shorthand\n"
@@ -42,6 +49,7 @@ struct Options {
     bool auto_restore = true;
     bool keep_english = false;
     std::string shorthand_file;
+    hv::charset::Charset code_table = hv::charset::Charset::Unicode;
 };
 
 int bad_usage(const std::string& message) {
@@ -62,7 +70,7 @@ int parse(int argc, char** argv, Options& options) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         } else if (name == "--method" || name == "--tone" || name == "--restore" ||
-                   name == "--shorthand" || name == "--english") {
+                   name == "--shorthand" || name == "--english" || name == "--code-table") {
             if (i + 1 >= argc) {
                 return bad_usage("option " + std::string(name) + " needs a value");
             }
@@ -93,6 +101,12 @@ int parse(int argc, char** argv, Options& options) {
                 return bad_value();
             }
             options.keep_english = value == "on";
+        } else if (name == "--code-table") {
+            const std::optional<hv::charset::Charset> table = hv::charset::charset_named(value);
+            if (!table) {
+                return bad_value();
+            }
+            options.code_table = *table;
         } else if (name == "--shorthand") {
             if (value.empty()) {
                 return bad_value();
@@ -203,7 +217,10 @@ int main(int argc, char** argv) {
         return not_utf8(decoder.error_offset());
     }
     session.finish();
-    const std::string out = hv::compose::to_utf8(session.screen());
+    // A Backspace erases a whole letter in any table, so the table's form of the Unicode screen
+    // is what the table's typing leaves.
+    const std::string out =
+        hv::compose::to_utf8(hv::charset::typed_form(options.code_table, session.screen()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "halverin-compose: cannot write the output\n");
         return 1;
