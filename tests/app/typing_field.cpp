@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "field_window.h"
+
 namespace {
 
 constexpr wchar_t window_class[] = L"HalverinTypingField";
@@ -30,50 +32,6 @@ LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
     return CallWindowProcW(edit_proc, edit, message, wparam, lparam);
 }
 
-LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-    switch (message) {
-        case WM_SETFOCUS:
-            SetFocus(FindWindowExW(window, nullptr, L"Edit", nullptr));
-            return 0;
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
-        default:
-            return DefWindowProcW(window, message, wparam, lparam);
-    }
-}
-
-int show_window(int limit) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = window_proc;
-    wc.hInstance = instance;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    wc.lpszClassName = window_class;
-    RegisterClassW(&wc);
-    const HWND window =
-        CreateWindowExW(0, window_class, L"Typing field", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300,
-                        500, 600, 120, nullptr, nullptr, instance, nullptr);
-    const HWND edit =
-        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
-                        560, 30, window, nullptr, instance, nullptr);
-    if (window == nullptr || edit == nullptr) {
-        return 1;
-    }
-    if (limit > 0) {
-        SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
-    }
-    edit_proc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(field_proc)));
-    SetFocus(edit);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -90,5 +48,5 @@ int wmain(int argc, wchar_t** argv) {
             return 2;
         }
     }
-    return show_window(limit);
+    return run_field_window(window_class, L"Typing field", field_proc, edit_proc, limit);
 }

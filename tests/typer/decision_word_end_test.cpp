@@ -28,6 +28,16 @@ class WordEndTest : public DecisionTest {
         app.text.clear();
         app.caret = 0;
     }
+
+    // Types the keys into an empty text box with the default settings, and sends what they
+    // queued with a worker that keeps up (fast) or falls behind.
+    void type_in_a_new_field(std::u16string_view keys, bool fast) {
+        clear_field();
+        start(Settings{});
+        fast_worker = fast;
+        type(keys);
+        run_worker();
+    }
 };
 
 TEST_F(WordEndTest, ExpandsAndTakesBack) {
@@ -45,11 +55,7 @@ TEST_F(WordEndTest, ExpandsAndTakesBack) {
     };
     for (const Case& c : cases) {
         for (bool fast : {true, false}) {
-            clear_field();
-            start(Settings{});
-            fast_worker = fast;
-            type(c.keys);
-            run_worker();
+            type_in_a_new_field(c.keys, fast);
             EXPECT_EQ(screen, c.shown)
                 << (fast ? "fast " : "slow ") << std::string(c.keys.begin(), c.keys.end());
         }
@@ -88,11 +94,7 @@ TEST_F(WordEndTest, TakesBackOnlyRightAfterItsOwnWordEnd) {
     };
     for (const Case& c : cases) {
         for (bool fast : {true, false}) {
-            clear_field();
-            start(Settings{});
-            fast_worker = fast;
-            type(c.keys);
-            run_worker();
+            type_in_a_new_field(c.keys, fast);
             if (c.next_field) {
                 app.text = *c.next_field;
                 app.caret = app.text.size();
