@@ -371,6 +371,22 @@ bool Decoder::finish(std::u16string& out) {
     return true;
 }
 
+std::u16string from_utf8(std::string_view text) {
+    std::u16string out;
+    Decoder decoder(Charset::Unicode, OnBad::Replace);
+    decoder.feed(text, out);
+    decoder.finish(out);
+    return out;
+}
+
+std::string to_utf8(std::u16string_view text) {
+    std::string out;
+    Encoder encoder(Charset::Unicode, OnBad::Replace);
+    encoder.feed(text, out);
+    encoder.finish(out);
+    return out;
+}
+
 // ---- Encoder ----
 
 Encoder::Encoder(Charset to, OnBad on_bad) : to_(to), on_bad_(on_bad) {}

@@ -22,6 +22,11 @@ enum class OnBad : std::uint8_t { Stop, Replace };
 inline constexpr char16_t replacement_character = u'\uFFFD';
 inline constexpr char replacement_byte = '?';
 
+// Whole texts between UTF-16 and UTF-8, what cannot be converted replaced: for text a document
+// or the clipboard already holds.
+std::u16string from_utf8(std::string_view text);
+std::string to_utf8(std::u16string_view text);
+
 class Decoder {
   public:
     // `shown_as_cp1252`: the input is UTF-8 text whose every character stands for one byte of

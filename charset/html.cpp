@@ -24,22 +24,6 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-std::u16string from_utf8(std::string_view text) {
-    std::u16string out;
-    Decoder decoder(Charset::Unicode, OnBad::Replace);
-    decoder.feed(text, out);
-    decoder.finish(out);
-    return out;
-}
-
-std::string to_utf8(std::u16string_view text) {
-    std::string out;
-    Encoder encoder(Charset::Unicode, OnBad::Replace);
-    encoder.feed(text, out);
-    encoder.finish(out);
-    return out;
-}
-
 enum class Kind : std::uint8_t { Raw, Text };
 
 struct Token {

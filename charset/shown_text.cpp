@@ -5,14 +5,13 @@
 
 #include "charset/codec.h"
 #include "charset/detect.h"
+#include "engine/letters.h"
 
 namespace hv::charset {
 
 namespace {
 
-char16_t ascii_lower(char16_t ch) {
-    return ch >= u'A' && ch <= u'Z' ? char16_t(ch + 32) : ch;
-}
+using engine::ascii_lower;
 
 bool starts_with_folded(std::u16string_view text, std::u16string_view prefix) {
     if (text.size() < prefix.size()) {
@@ -65,15 +64,6 @@ std::u16string unicode_family(std::u16string_view rest) {
     return u"Times New Roman";
 }
 
-// The text as UTF-8, what the decoders read.
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    Encoder encoder(Charset::Unicode, OnBad::Replace);
-    encoder.feed(text, out);
-    encoder.finish(out);
-    return out;
-}
-
 }  // namespace
 
 std::optional<LegacyFont> legacy_font(std::u16string_view family) {
@@ -100,7 +90,7 @@ std::optional<LegacyFont> legacy_font(std::u16string_view family) {
 }
 
 std::optional<ShownTable> detect_shown(std::u16string_view text) {
-    const std::optional<Detection> found = detect(utf8(text), true);
+    const std::optional<Detection> found = detect(to_utf8(text), true);
     if (!found || (found->charset == Charset::Unicode && !found->shown_as_cp1252)) {
         return std::nullopt;
     }
@@ -118,7 +108,7 @@ ShownTable named_table(Charset charset) {
 ShownConversion convert_shown(std::u16string_view text, ShownTable table) {
     ShownConversion result;
     Decoder decoder(table.charset, OnBad::Stop, table.shown_as_cp1252);
-    const std::string bytes = utf8(text);
+    const std::string bytes = to_utf8(text);
     if (!decoder.feed(bytes, result.text) || !decoder.finish(result.text)) {
         result.ok = false;
         result.error = decoder.error() + " (at byte " + std::to_string(decoder.error_offset()) +
