@@ -1,5 +1,6 @@
 #include "charset/html.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -174,7 +175,8 @@ Tag read_tag(std::string_view raw) {
             }
             at = value_end + 1;
         } else {
-            value_end = raw.find_first_of(" \t\r\n>", at);
+            // A tag cut short (the clipboard's HTML is the other program's) ends the value.
+            value_end = std::min(raw.find_first_of(" \t\r\n>", at), raw.size());
             at = value_end;
         }
         const std::string_view value = raw.substr(value_start, value_end - value_start);

@@ -261,6 +261,15 @@ std::size_t header_offset(const std::string& data, const std::string& name) {
     return std::stoul(data.substr(at + name.size() + 1, 10));
 }
 
+// Another program's HTML may end inside a tag: what is there is kept, and nothing throws.
+TEST(HtmlTest, ATagCutShortInsideAnUnquotedValueIsKept) {
+    for (const std::string html :
+         {"<p style=color:red", "<p class=x face=y", "<font face=.VnTime"}) {
+        const DocumentConversion converted = convert_html(html, std::nullopt);
+        EXPECT_NE(converted.document.find(html.substr(0, 3)), std::string::npos) << html;
+    }
+}
+
 TEST(HtmlTest, ClipboardHeaderOffsetsFollowTheNewLengths) {
     const std::string fragment = "<span style='font-family:VNI-Times'>" +
                                  to_utf8(shown(Charset::Vni, u"Tiếng Việt của người")) + "</span>";
