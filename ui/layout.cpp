@@ -141,10 +141,6 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height) {
     return fit < 1 ? s * fit : s;
 }
 
-float emblem_degrees(unsigned long long elapsed_ms) {
-    return static_cast<float>(elapsed_ms % 40000) * 360.0f / 40000.0f;
-}
-
 std::vector<GlowStep> glow_steps(float radius, float centre_opacity) {
     // Disc k (1 to n) covers the rings 1 to k; ring k, from radius (k - 1) / n to k / n, should
     // show the falloff at its middle. Each disc adds what the discs outside it leave missing.

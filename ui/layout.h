@@ -141,9 +141,6 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height);
 // Rounds half away from zero, as the window's pixel sizes need.
 int round_pixels(float v);
 
-// The emblem's dotted ring turns once every 40 seconds.
-float emblem_degrees(unsigned long long elapsed_ms);
-
 // One disc of a glow built from discs of one solid colour laid one inside the other.
 struct GlowStep {
     float radius;

@@ -229,14 +229,6 @@ TEST(Scale, RoundsHalfAwayFromZero) {
     EXPECT_EQ(round_pixels(-0.5f), -1);
 }
 
-TEST(Emblem, TurnsOnceEveryFortySeconds) {
-    EXPECT_FLOAT_EQ(emblem_degrees(0), 0);
-    EXPECT_FLOAT_EQ(emblem_degrees(10000), 90);
-    EXPECT_FLOAT_EQ(emblem_degrees(40000), 0);
-    // Days of running keep the angle exact.
-    EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
-}
-
 // The opacity that the stacked discs give at a distance from the centre.
 float stacked_opacity(const std::vector<GlowStep>& steps, float distance) {
     float clear = 1;
