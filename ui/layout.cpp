@@ -16,7 +16,49 @@ constexpr float chip_limit = 446;
 constexpr float chip_top = 698;
 constexpr float chip_bottom = 724;
 
+constexpr std::array<std::string_view, control_count> control_names = {
+    "TypingToggle",
+    "MethodTelex",
+    "MethodVni",
+    "ToneClassic",
+    "ToneModern",
+    "AutoRestoreToggle",
+    "SwitchCtrlShift",
+    "SwitchAltZ",
+    "SwitchAltShiftZ",
+    "SwitchCustom",
+    "RecordButton",
+    "LanguageEnglish",
+    "LanguageVietnamese",
+    "LanguageJapanese",
+    "StartAtSignInToggle",
+    "FullscreenToggle",
+    "TestBox",
+    "ProfileLink",
+    "CloseButton",
+    "MinimizeButton",
+    "MaximizeGlyph",
+    "CloseGlyph",
+    "ExcludedApp0",
+    "ExcludedApp1",
+    "ExcludedApp2",
+    "ExcludedApp3",
+    "ExcludedApp4",
+    "ExcludedApp5",
+    "ClearSelectionToggle",
+};
+
 }  // namespace
+
+std::string control_name(int id) {
+    if (id == no_control) {
+        return "none";
+    }
+    if (id < 0 || id >= control_count) {
+        return "control " + std::to_string(id);
+    }
+    return std::string(control_names[static_cast<std::size_t>(id)]);
+}
 
 ControlRects fixed_control_rects() {
     ControlRects r{};

@@ -49,6 +49,10 @@ inline constexpr int control_count = 29;
 inline constexpr int max_chips = 6;
 inline constexpr int no_control = -1;
 
+// The control's name as ControlId spells it ("TypingToggle", "ExcludedApp3"), for logs and
+// failure messages; "none" for no_control.
+std::string control_name(int id);
+
 struct Rect {
     float left = 0;
     float top = 0;
