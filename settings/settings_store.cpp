@@ -1,5 +1,8 @@
 #include "settings/settings_store.h"
 
+#include <map>
+#include <variant>
+
 #include "settings/app_states.h"
 #include "settings/excluded_apps.h"
 
@@ -43,6 +46,34 @@ std::u16string code_table_name(charset::Charset table) {
     const std::string_view name = charset::charset_name(table);
     return std::u16string(name.begin(), name.end());
 }
+
+// Values kept by name and read back by type, as the registry keeps them.
+class ValuesInMemory final : public SettingsSource, public SettingsSink {
+  public:
+    std::optional<std::uint32_t> read_number(std::u16string_view name) const override {
+        const auto it = values_.find(name);
+        if (it == values_.end() || !std::holds_alternative<std::uint32_t>(it->second)) {
+            return std::nullopt;
+        }
+        return std::get<std::uint32_t>(it->second);
+    }
+    std::optional<std::u16string> read_text(std::u16string_view name) const override {
+        const auto it = values_.find(name);
+        if (it == values_.end() || !std::holds_alternative<std::u16string>(it->second)) {
+            return std::nullopt;
+        }
+        return std::get<std::u16string>(it->second);
+    }
+    void write_number(std::u16string_view name, std::uint32_t value) override {
+        values_.insert_or_assign(std::u16string(name), value);
+    }
+    void write_text(std::u16string_view name, std::u16string_view text) override {
+        values_.insert_or_assign(std::u16string(name), std::u16string(text));
+    }
+
+  private:
+    std::map<std::u16string, std::variant<std::uint32_t, std::u16string>, std::less<>> values_;
+};
 
 }  // namespace
 
@@ -93,6 +124,12 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
     sink.write_text(names::app_states, format_app_states(settings.app_states));
     sink.write_text(names::code_table, code_table_name(settings.code_table));
+}
+
+Settings as_stored(const Settings& settings) {
+    ValuesInMemory values;
+    write_settings(settings, values);
+    return read_settings(values);
 }
 
 }  // namespace hv

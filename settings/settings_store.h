@@ -58,4 +58,7 @@ Settings read_settings(const SettingsSource& source);
 // All sixteen values, in a fixed order, whether or not they changed.
 void write_settings(const Settings& settings, SettingsSink& sink);
 
+// The record as read_settings gives it back after write_settings: what storing keeps of it.
+Settings as_stored(const Settings& settings);
+
 }  // namespace hv

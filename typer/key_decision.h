@@ -93,6 +93,9 @@ class KeyDecision {
     PipelineShared& shared_;
     PipelineNotices& notices_;
 
+    // A copy of the record stored in the registry, which is the truth: the main thread's settings
+    // sync hands every change over (pending_settings), and this thread's own switches reach it
+    // through the notices.
     Settings settings_;
     engine::Composer composer_;
     // The last event seen of each tracked key. The truth only for a modifier whose replay still

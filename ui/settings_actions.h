@@ -16,7 +16,8 @@ class SettingsServices {
 
     // The live settings record, for reading and editing in place; save_settings after an edit.
     virtual Settings& live_settings() = 0;
-    // Stores the live record; the registry watch then brings everything up to date.
+    // Stores the live record, hands it to the pipeline and brings the tray icon and this window
+    // up to date.
     virtual void save_settings() = 0;
 
     virtual bool is_capturing_key() = 0;

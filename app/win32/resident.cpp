@@ -5,19 +5,21 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
+#include <memory>
 #include <optional>
 
 #include "app/app_message.h"
-#include "app/win32/app_services.h"
 #include "app/captured_key.h"
+#include "app/settings_sync.h"
 #include "app/switched_apps.h"
+#include "app/win32/settings_sync_system.h"
 #include "app/win32/shorthand_file.h"
 #include "app/win32/tray_icon.h"
+#include "app/win32/unikey.h"
 #include "win32/wide_text.h"
 #include "win32/owned_handles.h"
 #include "settings/settings.h"
 #include "settings/win32/settings_registry.h"
-#include "settings/settings_store.h"
 #include "setup/install_layout.h"
 #include "setup/product.h"
 #include "typer/win32/typer.h"
@@ -31,7 +33,6 @@ namespace {
 constexpr wchar_t instance_mutex_name[] = L"Local\\HalverinApp";
 // The shared names are string literals, so their views end in a NUL.
 const wchar_t* const main_window_class = as_wide(setup::main_window_class.data());
-const wchar_t* const settings_key = as_wide(settings_key_path.data());
 // Everything that can wake a thread: QS_ALLINPUT with raw input, touch and pointer input.
 constexpr DWORD wake_mask = 0x1CFF;
 
@@ -42,13 +43,40 @@ struct Shell {
     HICON small_icon = nullptr;
     HWND main_window = nullptr;
     UINT taskbar_created = 0;
-    Settings live;
-    OwnedKey watch_key;
-    OwnedHandle watch_event;
     bool capturing_key = false;
 };
 
 Shell shell;
+
+ui::ProgramServices& program_services();
+
+// The settings sync and the tray icon, from the main window's creation to the end of the
+// message loop. The icon reaches the settings through this, and the sync shows every record
+// it takes through the icon and the settings window.
+class Resident final : public TrayIconOwner {
+  public:
+    explicit Resident(HWND window)
+        : sync_system([this](const Settings& settings) { show(settings); }),
+          sync(sync_system),
+          tray(window, *this) {}
+
+    Settings& live_settings() override { return sync.live(); }
+    void save_settings() override { sync.save(); }
+    void show_settings_window() override { ui::show_settings_window(program_services()); }
+
+    Win32SettingsSyncSystem sync_system;
+    SettingsSync sync;
+    TrayIcon tray;
+
+  private:
+    void show(const Settings& settings) {
+        set_interface_language(effective_ui_language(settings));
+        tray.update();
+        ui::refresh_settings_window();
+    }
+};
+
+std::unique_ptr<Resident> resident;
 
 constexpr UINT message(AppMessage m) {
     return static_cast<UINT>(m);
@@ -88,47 +116,11 @@ void hand_over_to_running_instance() {
     PostMessageW(other, message(AppMessage::ShowSettings), 0, 0);
 }
 
-void use_interface_language_of_settings() {
-    set_interface_language(effective_ui_language(shell.live));
-}
-
-void arm_registry_watch() {
-    if (shell.watch_key) {
-        RegNotifyChangeKeyValue(shell.watch_key.get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET,
-                                shell.watch_event.get(), TRUE);
-    }
-}
-
-// The settings key changed (by this program or any other): everything follows the stored record.
-void reload_settings() {
-    arm_registry_watch();  // before reading, so that no later change is missed
-    shell.live = load_stored_settings();
-    typer::apply_settings(shell.live);
-    use_interface_language_of_settings();
-    update_tray_icon(NIM_MODIFY);
-    ui::refresh_settings_window();
-}
-
-void on_tray_event(LPARAM lparam) {
-    switch (LOWORD(lparam)) {
-        case WM_CONTEXTMENU:
-            show_tray_menu();
-            break;
-        case NIN_SELECT:
-        case NIN_KEYSELECT:
-            shell.live.enabled = !shell.live.enabled;
-            save_settings();
-            break;
-        default:
-            break;
-    }
-}
-
 void on_key_captured(WPARAM mods, LPARAM vk) {
     shell.capturing_key = false;
-    switch (take_captured_key(shell.live, mods, static_cast<std::uint64_t>(vk))) {
+    switch (take_captured_key(resident->sync.live(), mods, static_cast<std::uint64_t>(vk))) {
         case CaptureOutcome::Stored:
-            save_settings();
+            resident->sync.save();
             break;
         case CaptureOutcome::Refused:
             MessageBoxW(ui::settings_window_handle(), as_wide(ui_text(TextId::RecordedKeyRefused)),
@@ -138,47 +130,17 @@ void on_key_captured(WPARAM mods, LPARAM vk) {
             break;
     }
     ui::refresh_settings_window();
-    refresh_tray_icon();
-}
-
-// Stores the live record and hands it to the pipeline.
-void store_and_apply_settings() {
-    store_settings(shell.live);
-    // The next key already follows the change: the reload that the stored record triggers may
-    // come late on a busy machine.
-    typer::apply_settings(shell.live);
-}
-
-// Another application came to the front: typing takes the state remembered for it, if any, as
-// the hook thread does by itself at the first key typed there; this brings the icon along before
-// that. A state coming back is no new switch, and is not remembered again.
-void restore_typing_state_of_app() {
-    if (const std::optional<bool> state =
-            typing_state_for_app(shell.live, typer::current_app_name())) {
-        shell.live.enabled = *state;
-        store_and_apply_settings();
-    }
-}
-
-// The hook thread turned typing on or off: by the switch key, pressed in the application named
-// by the entry the message carries (a message posted from elsewhere names none: the application
-// the user worked in last), or by taking the state remembered for an application.
-void follow_typing_of_pipeline(bool enabled, std::optional<std::u16string> switched_in) {
-    // The stored record may be newer than the live one: start from it.
-    shell.live = load_stored_settings();
-    shell.live.enabled = enabled;
-    if (switched_in) {
-        note_typing_switch(shell.live,
-                           switched_in->empty() ? typer::current_app_name() : *switched_in);
-    }
-    store_and_apply_settings();
+    resident->tray.update();
 }
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+    if (!resident) {
+        return DefWindowProcW(window, msg, wparam, lparam);  // being created, or the loop ended
+    }
     if (shell.taskbar_created != 0 && msg == shell.taskbar_created) {
         // Explorer restarted and the notification area is new: draw for its DPI and add again.
-        make_tray_icons();
-        update_tray_icon(NIM_ADD);
+        resident->tray.make_icons();
+        resident->tray.add();
         return 0;
     }
     switch (msg) {
@@ -189,29 +151,31 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
             }
             return 0;
         case WM_DESTROY:
-            delete_tray_icon();
+            resident->tray.remove();
             ui::close_settings_window();
             PostQuitMessage(0);
             return 0;
         case message(AppMessage::SwitchToggled):
-            follow_typing_of_pipeline(
+            // The entry names the application the switch was made in; a message posted from
+            // elsewhere names none: the application the user worked in last.
+            resident->sync.follow_pipeline(
                 wparam != 0, pipeline_notices.switched_apps.take(static_cast<std::uint64_t>(lparam))
                                  .value_or(std::u16string()));
             return 0;
         case message(AppMessage::StateRestored):
-            follow_typing_of_pipeline(wparam != 0, std::nullopt);
+            resident->sync.follow_pipeline(wparam != 0, std::nullopt);
             return 0;
         case message(AppMessage::ShowSettings):
             ui::show_settings_window(program_services());
             return 0;
         case message(AppMessage::TrayCallback):
-            on_tray_event(lparam);
+            resident->tray.on_callback(lparam);
             return 0;
         case message(AppMessage::KeyCaptured):
             on_key_captured(wparam, lparam);
             return 0;
         case message(AppMessage::AppChanged):
-            restore_typing_state_of_app();
+            resident->sync.restore_state_of_app();
             return 0;
         default:
             return DefWindowProcW(window, msg, wparam, lparam);
@@ -244,16 +208,6 @@ void accept_messages_from_unelevated_processes() {
     }
 }
 
-void open_registry_watch() {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, settings_key, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                        KEY_READ, nullptr, &key, nullptr) == ERROR_SUCCESS) {
-        shell.watch_key.reset(key);
-    }
-    shell.watch_event.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-    arm_registry_watch();
-}
-
 // Sleeps until a message, input, a change of the settings key or of the shorthand folder
 // arrives, or the wait for a still shorthand file is over; returns the exit code carried by
 // WM_QUIT.
@@ -261,7 +215,7 @@ int run_message_loop() {
     for (;;) {
         HANDLE watched[2];
         DWORD count = 0;
-        const HANDLE settings_event = shell.watch_event.get();
+        const HANDLE settings_event = resident->sync_system.watch_event();
         const HANDLE shorthand_event = shorthand_change_handle();
         for (const HANDLE event : {settings_event, shorthand_event}) {
             if (event != nullptr) {
@@ -272,7 +226,7 @@ int run_message_loop() {
                                                       shorthand_wait_ms(), wake_mask);
         if (woken >= WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + count) {
             if (watched[woken - WAIT_OBJECT_0] == settings_event) {
-                reload_settings();
+                resident->sync.follow_stored_record();
             } else {
                 on_shorthand_folder_changed();
             }
@@ -292,20 +246,6 @@ int run_message_loop() {
     }
 }
 
-}  // namespace
-
-Settings& live_settings() {
-    return shell.live;
-}
-
-void save_settings() {
-    // Every switch of typing on or off, wherever it was made, passes here before it is stored.
-    if (shell.live.remember_per_app && shell.live.enabled != load_stored_settings().enabled) {
-        note_typing_switch(shell.live, typer::current_app_name());
-    }
-    store_and_apply_settings();
-}
-
 void begin_key_capture() {
     shell.capturing_key = true;
     typer::begin_key_capture();
@@ -321,34 +261,27 @@ void cancel_key_capture() {
     ui::refresh_settings_window();
 }
 
-bool is_capturing_key() {
-    return shell.capturing_key;
-}
-
-HWND main_window() {
-    return shell.main_window;
-}
-
-HICON app_icon(bool small_size) {
-    return small_size ? shell.small_icon : shell.large_icon;
-}
-
+// What the settings window gets from the program.
 ui::ProgramServices& program_services() {
     class Services final : public ui::ProgramServices {
       public:
-        Settings& live_settings() override { return app::live_settings(); }
-        void save_settings() override { app::save_settings(); }
-        bool is_capturing_key() override { return app::is_capturing_key(); }
+        Settings& live_settings() override { return resident->sync.live(); }
+        void save_settings() override { resident->sync.save(); }
+        bool is_capturing_key() override { return shell.capturing_key; }
         void begin_key_capture() override { app::begin_key_capture(); }
         void cancel_key_capture() override { app::cancel_key_capture(); }
-        void refresh_tray_icon() override { app::refresh_tray_icon(); }
-        HICON app_icon(bool small_size) override { return app::app_icon(small_size); }
+        void refresh_tray_icon() override { resident->tray.update(); }
+        HICON app_icon(bool small_size) override {
+            return small_size ? shell.small_icon : shell.large_icon;
+        }
         bool is_unikey_running() override { return app::is_unikey_running(); }
         std::u16string shorthand_notice_text() override { return app::shorthand_notice_text(); }
     };
     static Services services;
     return services;
 }
+
+}  // namespace
 
 int run(bool show_settings) {
     const OwnedHandle instance(CreateMutexW(nullptr, TRUE, instance_mutex_name));
@@ -360,9 +293,6 @@ int run(bool show_settings) {
     // The same identifier as the Start-menu shortcut, so that Windows groups the two.
     SetCurrentProcessExplicitAppUserModelID(as_wide(setup::app_user_model_id.data()));
 
-    shell.live = load_stored_settings();
-    use_interface_language_of_settings();
-
     shell.large_icon = LoadIconW(shell.module, MAKEINTRESOURCEW(1));
     shell.small_icon = static_cast<HICON>(
         LoadImageW(shell.module, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
@@ -372,15 +302,17 @@ int run(bool show_settings) {
     }
     shell.taskbar_created = RegisterWindowMessageW(L"TaskbarCreated");
     accept_messages_from_unelevated_processes();
-    make_tray_icons();
-    update_tray_icon(NIM_ADD);
+    resident = std::make_unique<Resident>(shell.main_window);
+    resident->sync.start();
+    set_interface_language(effective_ui_language(resident->sync.live()));
+    resident->tray.make_icons();
+    resident->tray.add();
 
-    if (!typer::start(pipeline_notices, shell.live)) {
+    if (!typer::start(pipeline_notices, resident->sync.live())) {
         MessageBoxW(nullptr, as_wide(ui_text(TextId::KeyboardHookFailed)), L"Halverin",
                     MB_ICONERROR);
     }
-    start_shorthand();
-    open_registry_watch();
+    start_shorthand([](std::u16string_view text) { resident->tray.show_notice(text); });
     if (show_settings) {
         ui::show_settings_window(program_services());
     }
@@ -389,7 +321,7 @@ int run(bool show_settings) {
 
     typer::stop();
     stop_shorthand();
-    shell.watch_key.reset();
+    resident.reset();
     if (instance) {
         ReleaseMutex(instance.get());
     }

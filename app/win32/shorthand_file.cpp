@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/shorthand_settle.h"
-#include "app/win32/app_services.h"
-#include "app/win32/tray_icon.h"
 #include "win32/wide_text.h"
 #include "win32/owned_handles.h"
 #include "typer/win32/typer.h"
@@ -36,6 +35,7 @@ struct ShorthandFile {
     ShorthandStatus status;
     DiskFile disk;
     ShorthandSettle settle;
+    std::function<void(std::u16string_view)> tell_user;
 };
 
 ShorthandFile state;
@@ -107,13 +107,16 @@ void take(const std::string& bytes) {
     if (state.status.refusal != engine::ShorthandRefusal::None && !(state.status == before)) {
         // A balloon, not a message box: a modal box would hold this thread, and with it the
         // watch of the registry and of this folder, until the user dismissed it.
-        show_tray_notice(shorthand_notice(state.status));
+        if (state.tell_user) {
+            state.tell_user(shorthand_notice(state.status));
+        }
     }
 }
 
 }  // namespace
 
-void start_shorthand() {
+void start_shorthand(std::function<void(std::u16string_view)> tell_user) {
+    state.tell_user = std::move(tell_user);
     state.folder = roaming_folder();
     if (state.folder.empty()) {
         return;

@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "app/shorthand_status.h"
 
 // The user's shorthand file, %APPDATA%\Halverin\shorthand.txt: read on the main thread, handed to
@@ -9,8 +13,9 @@
 // it (app/shorthand_settle.h).
 namespace hv::app {
 
-// Reads the file and starts watching its folder (created when missing).
-void start_shorthand();
+// Reads the file and starts watching its folder (created when missing). `tell_user` shows what
+// the user must be told about a refused file, without waiting for the user.
+void start_shorthand(std::function<void(std::u16string_view)> tell_user);
 // What the main loop waits on for a change in the folder; null when it cannot be watched.
 HANDLE shorthand_change_handle();
 // The folder changed: watches on, and waits for the file to be still before reading it again.
@@ -24,6 +29,9 @@ void run_shorthand_due();
 void stop_shorthand();
 
 const ShorthandStatus& shorthand_status();
+
+// What the user must be told about the shorthand file read last; empty when nothing.
+std::u16string shorthand_notice_text();
 
 // Opens the file in the user's text editor, creating it with two example lines when missing.
 void edit_shorthand();

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "app/app_message.h"
-#include "app/win32/app_services.h"
 #include "app/win32/clipboard.h"
 #include "app/win32/shorthand_file.h"
 #include "app/tray_menu.h"
 #include "app/tray_tooltip.h"
 #include "settings/win32/key_names.h"
 #include "win32/wide_text.h"
-#include "win32/owned_handles.h"
 #include "typer/win32/typer.h"
-#include "ui/win32/settings_window.h"
 
 namespace hv::app {
 
@@ -23,32 +20,27 @@ namespace {
 
 constexpr UINT tray_icon_id = 1;
 
-OwnedIcon vietnamese_icon;
-OwnedIcon english_icon;
-
-// The tooltip, the icon of the state and the callback message of the main window's icon.
-NOTIFYICONDATAW registration() {
+// Names the icon of `window` to the shell.
+NOTIFYICONDATAW icon_of(HWND window) {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof(data);
-    data.hWnd = main_window();
+    data.hWnd = window;
     data.uID = tray_icon_id;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
-    data.uCallbackMessage = static_cast<UINT>(AppMessage::TrayCallback);
-    data.hIcon = live_settings().enabled ? vietnamese_icon.get() : english_icon.get();
-    lstrcpynW(data.szTip, as_wide(tray_tooltip(live_settings())), ARRAYSIZE(data.szTip));
     return data;
 }
 
 }  // namespace
 
-void make_tray_icons() {
-    const int size = GetSystemMetricsForDpi(SM_CXSMICON, GetDpiForSystem());
-    vietnamese_icon.reset(draw_tray_icon(true, size));
-    english_icon.reset(draw_tray_icon(false, size));
-}
+TrayIcon::TrayIcon(HWND window, TrayIconOwner& owner) : window_(window), owner_(owner) {}
 
-void update_tray_icon(DWORD action) {
-    NOTIFYICONDATAW data = registration();
+// Adds or modifies the icon with the tooltip, the picture of the state and the callback message.
+void TrayIcon::notify(DWORD action) {
+    NOTIFYICONDATAW data = icon_of(window_);
+    const Settings& settings = owner_.live_settings();
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
+    data.uCallbackMessage = static_cast<UINT>(AppMessage::TrayCallback);
+    data.hIcon = settings.enabled ? vietnamese_icon_.get() : english_icon_.get();
+    lstrcpynW(data.szTip, as_wide(tray_tooltip(settings)), ARRAYSIZE(data.szTip));
     Shell_NotifyIconW(action, &data);
     if (action == NIM_ADD) {
         data.uVersion = NOTIFYICON_VERSION_4;
@@ -56,28 +48,49 @@ void update_tray_icon(DWORD action) {
     }
 }
 
-void refresh_tray_icon() {
-    update_tray_icon(NIM_MODIFY);
+void TrayIcon::make_icons() {
+    const int size = GetSystemMetricsForDpi(SM_CXSMICON, GetDpiForSystem());
+    vietnamese_icon_.reset(draw_tray_icon(true, size));
+    english_icon_.reset(draw_tray_icon(false, size));
 }
 
-void delete_tray_icon() {
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof(data);
-    data.hWnd = main_window();
-    data.uID = tray_icon_id;
+void TrayIcon::add() {
+    notify(NIM_ADD);
+}
+
+void TrayIcon::update() {
+    notify(NIM_MODIFY);
+}
+
+void TrayIcon::remove() {
+    NOTIFYICONDATAW data = icon_of(window_);
     Shell_NotifyIconW(NIM_DELETE, &data);
 }
 
-void show_tray_notice(std::u16string_view text) {
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof(data);
-    data.hWnd = main_window();
-    data.uID = tray_icon_id;
+void TrayIcon::show_notice(std::u16string_view text) {
+    NOTIFYICONDATAW data = icon_of(window_);
     data.uFlags = NIF_INFO;
     lstrcpynW(data.szInfo, wide(text).c_str(), ARRAYSIZE(data.szInfo));
     lstrcpynW(data.szInfoTitle, L"Halverin", ARRAYSIZE(data.szInfoTitle));
     data.dwInfoFlags = NIIF_WARNING;
     Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void TrayIcon::on_callback(LPARAM lparam) {
+    switch (LOWORD(lparam)) {
+        case WM_CONTEXTMENU:
+            show_menu();
+            break;
+        case NIN_SELECT:
+        case NIN_KEYSELECT: {
+            Settings& settings = owner_.live_settings();
+            settings.enabled = !settings.enabled;
+            owner_.save_settings();
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 namespace {
@@ -134,8 +147,8 @@ void fill_menu(HMENU menu, const std::vector<TrayMenuItem>& items) {
 
 }  // namespace
 
-void show_tray_menu() {
-    Settings& settings = live_settings();
+void TrayIcon::show_menu() {
+    Settings& settings = owner_.live_settings();
     const std::u16string app_name = typer::current_app_name();
     const OwnedMenu menu(CreatePopupMenu());
     if (!menu) {
@@ -145,25 +158,25 @@ void show_tray_menu() {
 
     POINT cursor{};
     GetCursorPos(&cursor);
-    SetForegroundWindow(main_window());
+    SetForegroundWindow(window_);
     const auto chosen = static_cast<TrayCommand>(
         TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, cursor.x,
-                       cursor.y, 0, main_window(), nullptr));
+                       cursor.y, 0, window_, nullptr));
     switch (apply_tray_command(chosen, settings, app_name)) {
         case TrayFollowUp::Save:
-            save_settings();
+            owner_.save_settings();
             break;
         case TrayFollowUp::ShowSettings:
-            ui::show_settings_window(program_services());
+            owner_.show_settings_window();
             break;
         case TrayFollowUp::Exit:
-            DestroyWindow(main_window());
+            DestroyWindow(window_);
             break;
         case TrayFollowUp::EditShorthand:
             edit_shorthand();
             break;
         case TrayFollowUp::ConvertClipboard:
-            show_tray_notice(convert_clipboard(main_window(), std::nullopt).message);
+            show_notice(convert_clipboard(window_, std::nullopt).message);
             break;
         case TrayFollowUp::Nothing:
             break;

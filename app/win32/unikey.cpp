@@ -2,7 +2,7 @@
 
 #include <tlhelp32.h>
 
-#include "app/win32/app_services.h"
+#include "app/win32/unikey.h"
 #include "win32/owned_handles.h"
 
 namespace hv::app {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "resources/app_icon_picture.h"
-#include "app/win32/app_services.h"
+#include "app/win32/unikey.h"
 #include "app/win32/tray_icon.h"
 #include "resources/tray_picture.h"
 #include "win32/owned_handles.h"

@@ -1,7 +1,6 @@
 #include "ui/win32/monitor_scale.h"
 
 #include "ui/layout.h"
-#include "ui/win32/settings_window.h"
 #include "ui/win32/system_libraries.h"
 
 namespace hv::ui {

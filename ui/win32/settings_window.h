@@ -24,7 +24,4 @@ bool filter_key_message(const MSG& message);
 
 LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-// Device pixels per layout unit for a window on this monitor at this DPI.
-float scale_for_monitor(HMONITOR monitor, UINT dpi);
-
 }  // namespace hv::ui

@@ -1,0 +1,54 @@
+#include "app/win32/settings_sync_system.h"
+
+#include <utility>
+
+#include "settings/settings_store.h"
+#include "settings/win32/settings_registry.h"
+#include "typer/win32/typer.h"
+#include "win32/wide_text.h"
+
+namespace hv::app {
+
+Win32SettingsSyncSystem::Win32SettingsSyncSystem(std::function<void(const Settings&)> show)
+    : show_(std::move(show)) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, as_wide(settings_key_path.data()), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key,
+                        nullptr) == ERROR_SUCCESS) {
+        watch_key_.reset(key);
+    }
+    watch_event_.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+}
+
+Settings Win32SettingsSyncSystem::read_stored() {
+    return load_stored_settings();
+}
+
+void Win32SettingsSyncSystem::store(const Settings& settings) {
+    store_settings(settings);
+}
+
+void Win32SettingsSyncSystem::arm_watch() {
+    if (watch_key_ && watch_event_) {
+        RegNotifyChangeKeyValue(watch_key_.get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET,
+                                watch_event_.get(), TRUE);
+    }
+}
+
+bool Win32SettingsSyncSystem::take_watch_signal() {
+    return watch_event_ && WaitForSingleObject(watch_event_.get(), 0) == WAIT_OBJECT_0;
+}
+
+void Win32SettingsSyncSystem::hand_to_pipeline(const Settings& settings) {
+    typer::apply_settings(settings);
+}
+
+std::u16string Win32SettingsSyncSystem::current_app_name() {
+    return typer::current_app_name();
+}
+
+void Win32SettingsSyncSystem::show(const Settings& settings) {
+    show_(settings);
+}
+
+}  // namespace hv::app
