@@ -209,7 +209,7 @@ Verdict KeyDecision::backspace(bool shift) {
 
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
-    std::u16string final_text = word_end_.final_text(composer_);
+    std::u16string final_text = word_end_.end_word(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
