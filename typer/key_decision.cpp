@@ -130,7 +130,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         write_log(now, "SWITCH", key, mask);
         toggle_enabled();
         swallow_up_.set(key);
-        guard();
+        send_guard_key_in_turn();
         return Verdict::Swallow;
     }
 
@@ -174,13 +174,13 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         // waiting to be sent, or an East Asian layout might turn it into something else.
         if (shared_.queue.pending_jobs() > 0 || system_.foreground_uses_east_asian_layout()) {
             queue_text(std::u16string(1, character));
-            mark_swallow_up(key, shift);
+            swallow_up_and_guard_shift(key, shift);
             return Verdict::Swallow;
         }
         return Verdict::Pass;
     }
     queue_edit(old_text, new_text);
-    mark_swallow_up(key, shift);
+    swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
 }
 
@@ -195,12 +195,12 @@ Verdict KeyDecision::backspace(bool shift) {
             return pass_or_queue(vk::back, shift);
         }
         queue_edit(old_text, new_text);
-        mark_swallow_up(vk::back, shift);
+        swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
         queue_edit(edit->before, edit->after);
-        mark_swallow_up(vk::back, shift);
+        swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     last_word_.backspace(composer_);
@@ -220,7 +220,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     }
     queue_edit(old_text, final_text);
     queue_key(key);  // the key that ended the word follows the corrected word
-    mark_swallow_up(key, shift);
+    swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
 }
 
@@ -315,7 +315,7 @@ void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
     notices_.key_captured(mask, (key == vk::escape && mask == 0) ? 0 : key);
     swallow_up_.set(key);
     if (mask != 0) {
-        guard();
+        send_guard_key_in_turn();
     }
 }
 
@@ -391,7 +391,7 @@ Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
     if (shared_.queue.pending_jobs() > 0) {
         // Replayed in order after the jobs still being sent.
         queue_key(key);
-        mark_swallow_up(key, shift);
+        swallow_up_and_guard_shift(key, shift);
         return Verdict::Swallow;
     }
     return Verdict::Pass;
@@ -408,14 +408,14 @@ Verdict KeyDecision::pass_or_queue_modifier(std::uint8_t key, KeyAction action) 
     return Verdict::Pass;
 }
 
-void KeyDecision::mark_swallow_up(std::uint8_t key, bool shift) {
+void KeyDecision::swallow_up_and_guard_shift(std::uint8_t key, bool shift) {
     swallow_up_.set(key);
     if (shift) {
-        guard();
+        send_guard_key_in_turn();
     }
 }
 
-void KeyDecision::guard() {
+void KeyDecision::send_guard_key_in_turn() {
     // The modifiers the guard separates may still be queued: it goes where the swallowed key
     // was among them.
     if (shared_.queue.pending_jobs() > 0) {

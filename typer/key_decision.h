@@ -77,8 +77,11 @@ class KeyDecision {
 
     Verdict pass_or_queue(std::uint8_t key, bool shift);
     Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
-    void mark_swallow_up(std::uint8_t key, bool shift);
-    void guard();
+    // The key is swallowed: so is its key-up. With Shift held the guard key follows, for the
+    // system saw Shift with no key since, and a lone Shift tap may switch the keyboard layout.
+    void swallow_up_and_guard_shift(std::uint8_t key, bool shift);
+    // Sent at once, or queued among the replayed modifiers while jobs are pending.
+    void send_guard_key_in_turn();
     // Whether the letter is one character on screen, so that one Backspace erases it.
     bool shown_alone(char16_t letter) const;
     // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
