@@ -24,9 +24,9 @@ struct InjectionJob {
     KeyAction action = KeyAction::Tap;
     // The modifiers held, as the hook saw them, when the job was queued.
     ModifierSides held = 0;
-    // The field may hold a selection after the caret (an inline completion) that the first
+    // The field may hold a completion selected after the caret (autocomplete) that the first
     // Backspace would erase instead of a letter: the worker clears it before the Backspaces.
-    bool clear_selection = false;
+    bool clear_autocomplete = false;
 
     bool operator==(const InjectionJob&) const = default;
 };

@@ -4,7 +4,7 @@
 
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 namespace hv::typer {
 
@@ -30,13 +30,13 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     for (const KeyStroke& stroke : fixup.before) {
         sender_.send_key(stroke);
     }
-    if (job.clear_selection && job.backspaces > 0) {
+    if (job.clear_autocomplete && job.backspaces > 0) {
         // The field answers only once it has handled what was sent before: a completion
         // that text brought is selected by then.
         if (unsettled_input_) {
             sender_.pause(pause_after_backspace_ms);
         }
-        if (clear_field_selection(sender_)) {
+        if (clear_autocomplete(sender_)) {
             sender_.pause(pause_after_backspace_ms);
         }
     }

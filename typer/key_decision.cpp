@@ -6,7 +6,7 @@
 #include "charset/typed_form.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 namespace hv::typer {
 
@@ -433,13 +433,13 @@ bool KeyDecision::shown_alone(char16_t letter) const {
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
     const charset::Charset table = settings_.code_table;
     if (table == charset::Charset::Unicode) {
-        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.autocomplete, held_sides_);
         return;
     }
     // What is on screen is the table's form, where a letter may take two or three characters:
     // the edit is counted in it.
     queue_edit_jobs(shared_.queue, charset::typed_form(table, old_text),
-                    charset::typed_form(table, new_text), settings_.clear_selection, held_sides_);
+                    charset::typed_form(table, new_text), settings_.autocomplete, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {

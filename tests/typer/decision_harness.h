@@ -56,11 +56,11 @@ class DecisionTest : public ::testing::Test {
         start(first_settings());
     }
 
-    // The defaults, but every edit one job: the placeholder that precedes edits which erase has
+    // The defaults, but every edit one job: clearing an autocomplete before edits which erase has
     // tests of its own.
     static Settings first_settings() {
         Settings settings;
-        settings.clear_selection = false;
+        settings.autocomplete = false;
         return settings;
     }
 

@@ -27,7 +27,7 @@ TEST(Layout, FixedRectanglesIncludingTheThreeEqualSwitchButtons) {
     EXPECT_EQ(r[TypingToggle], (Rect{52, 148, 486, 192}));
     EXPECT_EQ(r[ToneModern], (Rect{274, 340, 486, 404}));
     EXPECT_EQ(r[TestBox], (Rect{552, 575, 910, 619}));
-    EXPECT_EQ(r[ClearSelectionToggle], (Rect{552, 466, 910, 510}));
+    EXPECT_EQ(r[AutocompleteToggle], (Rect{552, 466, 910, 510}));
     EXPECT_EQ(r[CloseGlyph], (Rect{914, 0, 960, 52}));
     EXPECT_NEAR(r[SwitchCtrlShift].right, 191.33333f, 1e-4);
     EXPECT_NEAR(r[SwitchAltZ].left, 199.33333f, 1e-4);
@@ -191,10 +191,10 @@ TEST(NextFocus, FollowsTheTabOrderAndSkipsAbsentChips) {
         {&two, RecordButton, false, ExcludedApp0},
         {&two, ExcludedApp0 + 1, false, LanguageEnglish},
         {&two, LanguageEnglish, true, ExcludedApp0 + 1},
-        {&none, FullscreenToggle, false, ClearSelectionToggle},
-        {&none, ClearSelectionToggle, false, TestBox},
+        {&none, FullscreenToggle, false, AutocompleteToggle},
+        {&none, AutocompleteToggle, false, TestBox},
         {&none, TestBox, false, ProfileLink},
-        {&none, TestBox, true, ClearSelectionToggle},
+        {&none, TestBox, true, AutocompleteToggle},
         // A control outside the order (a caption button) counts as no position.
         {&none, MinimizeButton, false, TypingToggle},
     };
