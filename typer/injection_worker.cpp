@@ -15,8 +15,8 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
         unsettled_input_ = false;
     }
     if (job.action != KeyAction::Tap) {
-        sender_.send_key({static_cast<std::uint8_t>(job.key), job.action});
-        const ModifierSides bit = side_bit(static_cast<std::uint8_t>(job.key));
+        sender_.send_key({job.key, job.action});
+        const ModifierSides bit = side_bit(job.key);
         if (job.action == KeyAction::Press) {
             system_holds_ |= bit;
             replayed_down_ |= bit;
@@ -50,7 +50,7 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
         unsettled_input_ = true;
     }
     if (job.key != 0) {
-        sender_.send_key({static_cast<std::uint8_t>(job.key), KeyAction::Tap});
+        sender_.send_key({job.key, KeyAction::Tap});
         unsettled_input_ = true;
     }
     for (const KeyStroke& stroke : fixup.after) {
@@ -70,7 +70,7 @@ void InjectionWorker::finish(const std::vector<InjectionJob>& dropped) {
     // replayed.
     std::bitset<256> press_dropped;
     for (const InjectionJob& job : dropped) {
-        const auto key = static_cast<std::uint8_t>(job.key);
+        const auto key = job.key;
         if (job.action == KeyAction::Press) {
             press_dropped.set(key);
         } else if (job.action == KeyAction::Release) {

@@ -402,7 +402,7 @@ Verdict KeyDecision::pass_or_queue_modifier(std::uint8_t key, KeyAction action) 
         // In its place among the keys, so that the jobs before it are sent without it and the
         // keys after it with it: Ctrl pressed just after a word never meets the word's
         // correction, and Ctrl+S saves the corrected word.
-        shared_.queue.push(InjectionJob{0, {}, key, action, 0});
+        shared_.queue.push(InjectionJob::modifier(key, action));
         return Verdict::Swallow;
     }
     return Verdict::Pass;
@@ -443,11 +443,11 @@ void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16strin
 }
 
 void KeyDecision::queue_text(std::u16string text) {
-    shared_.queue.push(InjectionJob{0, std::move(text), 0, KeyAction::Tap, held_sides_});
+    shared_.queue.push(InjectionJob::text(std::move(text), held_sides_));
 }
 
 void KeyDecision::queue_key(std::uint8_t key) {
-    shared_.queue.push(InjectionJob{0, {}, key, KeyAction::Tap, held_sides_});
+    shared_.queue.push(InjectionJob::tap(key, held_sides_));
 }
 
 void KeyDecision::forget_last_word() {

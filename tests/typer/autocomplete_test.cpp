@@ -270,7 +270,7 @@ TEST(Autocomplete, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
     EXPECT_EQ(typed("ddaa", kind, true, true), u"đâ");
 }
 
-TEST(Autocomplete, OnlyEditsThatEraseAreGuarded) {
+TEST(Autocomplete, OnlyEditsThatEraseClearTheCompletion) {
     struct Jobs {
         std::u16string old_text;
         std::u16string new_text;
@@ -278,13 +278,16 @@ TEST(Autocomplete, OnlyEditsThatEraseAreGuarded) {
         std::vector<InjectionJob> queued;
     };
     constexpr ModifierSides shift = side_bit(vk::left_shift);
-    constexpr KeyAction tap = KeyAction::Tap;
+    const auto clearing_autocomplete = [](InjectionJob job) {
+        job.clear_autocomplete = true;
+        return job;
+    };
     const Jobs cases[] = {
-        {u"nha", u"nhà", 0, {{1, u"à", 0, tap, 0, true}}},
-        {u"dd", u"đ", 0, {{2, u"đ", 0, tap, 0, true}}},
+        {u"nha", u"nhà", 0, {clearing_autocomplete(InjectionJob::edit(1, u"à"))}},
+        {u"dd", u"đ", 0, {clearing_autocomplete(InjectionJob::edit(2, u"đ"))}},
         // The job meets the modifiers the edit was typed with.
-        {u"DD", u"Đ", shift, {{2, u"Đ", 0, tap, shift, true}}},
-        {u"tes", u"test", 0, {{0, u"t", 0}}},  // only adds: typed as it is
+        {u"DD", u"Đ", shift, {clearing_autocomplete(InjectionJob::edit(2, u"Đ", shift))}},
+        {u"tes", u"test", 0, {InjectionJob::text(u"t")}},  // only adds: typed as it is
         {u"abc", u"abc", 0, {}},
     };
     for (const Jobs& c : cases) {

@@ -24,8 +24,7 @@ inline void PrintTo(Verdict verdict, std::ostream* os) {
 inline void PrintTo(const InjectionJob& job, std::ostream* os) {
     *os << "{backspaces " << job.backspaces << ", text "
         << ::testing::PrintToString(job.insert_text) << ", key "
-        << testing::stroke_name({static_cast<std::uint8_t>(job.key), job.action}) << ", held "
-        << int(job.held) << "}";
+        << testing::stroke_name({job.key, job.action}) << ", held " << int(job.held) << "}";
 }
 
 }  // namespace hv::typer
