@@ -122,7 +122,7 @@ TEST_F(DecisionTest, ReplayedKeysMeetTheShiftTheyWereTypedWith) {
     EXPECT_EQ(down(lshift), Verdict::Swallow);
     EXPECT_EQ(press('1'), std::pair(Verdict::Swallow, Verdict::Swallow));
     EXPECT_EQ(up(lshift), Verdict::Swallow);
-    press(190);
+    press(vk::period);
     down(lshift);
     press('N');
     press(vk::enter);
@@ -139,11 +139,11 @@ TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItWithItsShift) {
     type(u"thuowr");
     sent_jobs.clear();
     down(lshift);
-    EXPECT_EQ(press(191), std::pair(Verdict::Swallow, Verdict::Swallow));
+    EXPECT_EQ(press(vk::slash), std::pair(Verdict::Swallow, Verdict::Swallow));
     up(lshift);
     const ModifierSides shift = side_bit(lshift);
     const std::vector<InjectionJob> expected = {InjectionJob::edit(2, u"uở", shift),
-                                                InjectionJob::tap(191, shift),
+                                                InjectionJob::tap(vk::slash, shift),
                                                 InjectionJob::tap(vk::guard, shift)};
     EXPECT_EQ(sent_jobs, expected);
     EXPECT_EQ(screen, u"thuở?");
@@ -190,7 +190,7 @@ TEST_P(ForgettingKeyTest, MakesTheNextBackspacePlain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrowEscapeDelete, ForgettingKeyTest,
-                         ::testing::Values(37, 39, vk::escape, 46),
+                         ::testing::Values(vk::left, vk::right, vk::escape, vk::delete_key),
                          [](const auto& info) { return key_name(info.param); });
 
 TEST_F(DecisionTest, ShortcutPassesUntouchedAndEndsTheWord) {

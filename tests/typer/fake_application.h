@@ -95,16 +95,16 @@ class FakeApplication {
                     text.erase(caret, erased);
                 }
                 return;
-            case 36:  // Home
+            case vk::home:
                 caret = ctrl ? 0 : line_start();
                 return;
-            case 35:  // End
+            case vk::end:
                 caret = ctrl ? text.size() : line_end();
                 return;
-            case 37:  // Left
+            case vk::left:
                 caret -= caret > 0 ? 1 : 0;
                 return;
-            case 39:  // Right
+            case vk::right:
                 caret += caret < text.size() ? 1 : 0;
                 return;
             case vk::enter:

@@ -128,7 +128,7 @@ TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
 TEST(SendJob, EmptyPartsSendNothing) {
     RecordingSender sender;
     InjectionWorker worker(sender);
-    worker.send(InjectionJob::tap(13), true);
+    worker.send(InjectionJob::tap(vk::enter), true);
     worker.send(InjectionJob::edit(1, u""), false);
     const std::vector<std::u16string> expected = {u"key:Enter", u"BS", u"pause:12"};
     EXPECT_EQ(sender.events(), expected);
@@ -198,7 +198,7 @@ TEST_F(WorkerTest, StopFinishesTheJobInHandAndDropsTheWaitingOnes) {
     shared.queue.push(InjectionJob::edit(2, u"ab"));
     sender.wait_until_held();
     shared.queue.push(InjectionJob::text(u"dropped"));
-    shared.queue.push(InjectionJob::tap(32));
+    shared.queue.push(InjectionJob::tap(vk::space));
     stop_worker();
     const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS", u"pause:12",
                                                   u"text:ab"};
@@ -212,7 +212,7 @@ TEST_F(WorkerTest, WaitUntilIdleLetsTheWorkerSendEveryQueuedJob) {
     shared.queue.push(InjectionJob::edit(1, u"ê"));
     sender.wait_until_held();
     shared.queue.push(InjectionJob::text(u"t"));
-    shared.queue.push(InjectionJob::tap(32));
+    shared.queue.push(InjectionJob::tap(vk::space));
     sender.open();
     EXPECT_TRUE(shared.queue.wait_until_idle(std::chrono::seconds(60)));
     stop_worker();
@@ -279,7 +279,7 @@ const DroppedCase dropped_cases[] = {
      {press_rctrl, InjectionJob::tap('S', side_bit(vk::right_control)), release_rctrl},
      {}},
     {"PressDroppedWhileTheUserStillHoldsIt", 0, {press_rctrl}, {}},
-    {"OnlyText", 0, {InjectionJob::text(u"x"), InjectionJob::tap(32)}, {}},
+    {"OnlyText", 0, {InjectionJob::text(u"x"), InjectionJob::tap(vk::space)}, {}},
 };
 
 class DroppedJobsTest : public WorkerTest, public ::testing::WithParamInterface<DroppedCase> {};
