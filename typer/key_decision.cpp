@@ -77,6 +77,8 @@ void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
 }
 
 Verdict KeyDecision::on_key_up(std::uint8_t key) {
+    // Ctrl+Shift switches at the release, not the press: only then is it known that no other key
+    // came with them (Ctrl+Shift+T, Ctrl+Shift+Esc are the application's shortcuts).
     if ((is_shift_key(key) || is_ctrl_key(key)) && ctrl_shift_armed_) {
         ctrl_shift_armed_ = false;
         toggle_enabled();
@@ -290,8 +292,10 @@ void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shif
     if (settings_.switch_key != SwitchKeyChoice::CtrlShift || shared_.capture_armed.load()) {
         ctrl_shift_armed_ = false;
     } else if ((is_ctrl_key(key) && shift && !alt) || (is_shift_key(key) && ctrl && !alt)) {
+        // With Win held they belong to a shortcut of Windows (Win+Ctrl+Shift+B), not the switch.
         ctrl_shift_armed_ = !win;
     } else {
+        // Any other key pressed while they are held makes a shortcut of them: no switch.
         ctrl_shift_armed_ = false;
     }
 }

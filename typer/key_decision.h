@@ -99,7 +99,8 @@ class KeyDecision {
     Settings settings_;
     engine::Composer composer_;
     // The last event seen of each tracked key. The truth only for a modifier whose replay still
-    // waits in the queue; for the others the system's key state is (recorded_down).
+    // waits in the queue, which the system has not seen yet; for the others the system's key
+    // state is, since a key can be released where the hook never sees it (recorded_down).
     std::array<bool, 256> key_down_{};
     std::bitset<256> swallow_up_;
     bool ctrl_shift_armed_ = false;
