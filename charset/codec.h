@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "charset/charset.h"
+#include "engine/utf8.h"
 
 namespace hv::charset {
 
@@ -67,13 +68,10 @@ class Decoder {
     Charset from_;
     OnBad on_bad_;
     bool shown_as_cp1252_;
-    std::size_t offset_ = 0;  // bytes consumed before the current feed
-    char16_t pending_ = 0;    // a letter that marks may still follow
-    bool escaped_ = false;    // VIQR: a backslash came last
-    // UTF-8 between chunks.
-    char32_t code_point_ = 0;
-    int remaining_ = 0;
-    char32_t minimum_ = 0;
+    std::size_t offset_ = 0;   // bytes consumed before the current feed
+    char16_t pending_ = 0;     // a letter that marks may still follow
+    bool escaped_ = false;     // VIQR: a backslash came last
+    engine::Utf8Reader utf8_;  // UTF-8 between chunks
     std::size_t sequence_start_ = 0;
     bool failed_ = false;
     std::size_t error_offset_ = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "fake_decision_system.h"
 #include "key_names.h"
 #include "typer/injection_sender.h"
@@ -51,7 +52,7 @@ class FakeApplication {
     void correction_text(std::u16string_view typed) {
         check_correction("text");
         std::string shown("'");
-        shown += utf8(typed);
+        shown += engine::to_utf8(typed);
         shown += "'";
         events.push_back(shown);
         if ((held & (sides::ctrl | sides::alt | sides::win)) == 0) {
@@ -137,23 +138,6 @@ class FakeApplication {
     std::size_t line_end() const {
         const std::size_t newline = text.find(u'\n', caret);
         return newline == std::u16string::npos ? text.size() : newline;
-    }
-
-    static std::string utf8(std::u16string_view s) {
-        std::string out;
-        for (char16_t c : s) {
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else if (c < 0x800) {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                out += static_cast<char>(0xE0 | (c >> 12));
-                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return out;
     }
 };
 
