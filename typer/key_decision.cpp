@@ -1,5 +1,7 @@
 #include "typer/key_decision.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <utility>
 
@@ -56,7 +58,7 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
 
 void KeyDecision::on_mouse(MouseEvent event) {
     // Ctrl+Shift+click extends a selection; it is no switch.
-    ctrl_shift_armed_ = false;
+    ctrl_shift_.cancel();
     if (event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();
@@ -64,23 +66,14 @@ void KeyDecision::on_mouse(MouseEvent event) {
 }
 
 void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
-    if (!system_.log_open()) {
-        return;
-    }
-    char line[96];
-    const int length = std::snprintf(
-        line, sizeof line, "%llu HOOKS reinstalled keyboard=%d mouse=%d\n",
-        static_cast<unsigned long long>(system_.tick_count()), keyboard ? 1 : 0, mouse ? 1 : 0);
-    if (length > 0) {
-        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
-    }
+    log_line(system_.tick_count(), "HOOKS reinstalled keyboard=%d mouse=%d", keyboard ? 1 : 0,
+             mouse ? 1 : 0);
 }
 
 Verdict KeyDecision::on_key_up(std::uint8_t key) {
     // Ctrl+Shift switches at the release, not the press: only then is it known that no other key
     // came with them (Ctrl+Shift+T, Ctrl+Shift+Esc are the application's shortcuts).
-    if ((is_shift_key(key) || is_ctrl_key(key)) && ctrl_shift_armed_) {
-        ctrl_shift_armed_ = false;
+    if (ctrl_shift_.key_up(key)) {
         toggle_enabled();
     }
     if (is_input_mode_key(key)) {
@@ -110,7 +103,8 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     const bool win = (held_sides_ & sides::win) != 0;
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
-    update_ctrl_shift_armed(key, ctrl, shift, alt, win);
+    // Any key but Ctrl or Shift, pressed while they are held, cancels a Ctrl+Shift switch.
+    ctrl_shift_.key_down(settings_.switch_key, key, mask, shared_.capture_armed.load());
     if (is_modifier_key(key)) {
         return pass_or_queue_modifier(key, KeyAction::Press);
     }
@@ -128,7 +122,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     if ((mask & (ModCtrl | ModAlt | ModWin)) != 0) {
         write_log(now, "down", key, mask);
     }
-    if (matches_switch_key(key, mask)) {
+    if (is_switch_combination(settings_, key, mask)) {
         write_log(now, "SWITCH", key, mask);
         toggle_enabled();
         swallow_up_.set(key);
@@ -282,36 +276,9 @@ void KeyDecision::forget_held_keys() {
         }
     }
     swallow_up_.reset();
-    ctrl_shift_armed_ = false;
+    ctrl_shift_.cancel();
     // Keys typed where the hook did not see them may have changed the text around the caret.
     full_reset();
-}
-
-void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt,
-                                          bool win) {
-    if (settings_.switch_key != SwitchKeyChoice::CtrlShift || shared_.capture_armed.load()) {
-        ctrl_shift_armed_ = false;
-    } else if ((is_ctrl_key(key) && shift && !alt) || (is_shift_key(key) && ctrl && !alt)) {
-        // With Win held they belong to a shortcut of Windows (Win+Ctrl+Shift+B), not the switch.
-        ctrl_shift_armed_ = !win;
-    } else {
-        // Any other key pressed while they are held makes a shortcut of them: no switch.
-        ctrl_shift_armed_ = false;
-    }
-}
-
-bool KeyDecision::matches_switch_key(std::uint8_t key, std::uint32_t mask) const {
-    switch (settings_.switch_key) {
-        case SwitchKeyChoice::AltZ:
-            return key == vk::z && mask == ModAlt;
-        case SwitchKeyChoice::AltShiftZ:
-            return key == vk::z && mask == (ModAlt | ModShift);
-        case SwitchKeyChoice::Custom:
-            return is_valid_switch_combo(settings_.custom_key_mods, settings_.custom_key_vk) &&
-                   key == settings_.custom_key_vk && mask == settings_.custom_key_mods;
-        default:
-            return false;
-    }
 }
 
 void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
@@ -378,17 +345,29 @@ void KeyDecision::evaluate_foreground(WindowId window) {
 
 void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t key,
                             std::uint32_t mask) {
+    log_line(now, "%s vk=%02lX mods=%u switch=%d enabled=%d", kind, static_cast<unsigned long>(key),
+             mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
+}
+
+void KeyDecision::log_line(std::uint64_t now, const char* format, ...) {
     if (!system_.log_open()) {
         return;
     }
     char line[128];
-    const int length =
-        std::snprintf(line, sizeof line, "%llu %s vk=%02lX mods=%u switch=%d enabled=%d\n",
-                      static_cast<unsigned long long>(now), kind, static_cast<unsigned long>(key),
-                      mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
-    if (length > 0) {
-        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
+    const int prefix =
+        std::snprintf(line, sizeof line, "%llu ", static_cast<unsigned long long>(now));
+    std::va_list arguments;
+    va_start(arguments, format);
+    // One byte is kept for the newline.
+    const int rest = std::vsnprintf(
+        line + prefix, sizeof line - static_cast<std::size_t>(prefix) - 1, format, arguments);
+    va_end(arguments);
+    if (rest < 0) {
+        return;
     }
+    std::size_t length = std::min(static_cast<std::size_t>(prefix + rest), sizeof line - 2);
+    line[length++] = '\n';
+    system_.write_log(std::string_view(line, length));
 }
 
 Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
