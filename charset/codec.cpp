@@ -346,11 +346,7 @@ std::u16string from_utf8(std::string_view text) {
 }
 
 std::string to_utf8(std::u16string_view text) {
-    std::string out;
-    Encoder encoder(Charset::Unicode, OnBad::Replace);
-    encoder.feed(text, out);
-    encoder.finish(out);
-    return out;
+    return engine::to_utf8(text);
 }
 
 // ---- Encoder ----

@@ -24,7 +24,8 @@ inline constexpr char16_t replacement_character = u'\uFFFD';
 inline constexpr char replacement_byte = '?';
 
 // Whole texts between UTF-16 and UTF-8, what cannot be converted replaced: for text a document
-// or the clipboard already holds.
+// or the clipboard already holds. from_utf8 also composes letters whose marks follow them;
+// to_utf8 is engine::to_utf8.
 std::u16string from_utf8(std::string_view text);
 std::string to_utf8(std::u16string_view text);
 
