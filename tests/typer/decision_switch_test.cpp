@@ -256,12 +256,22 @@ TEST_F(DecisionTest, LogWritesModifiedKeysAndSwitchesOnly) {
     EXPECT_EQ(std::stoull(system.log_lines[2]), switch_tick);
 }
 
+// The hooks' own line shares the format of the key lines: the tick, then what happened.
+TEST_F(DecisionTest, LogTellsWhichHooksWereReinstalled) {
+    system.log_is_open = true;
+    system.now = 7000;
+    decision->log_hooks_reinstalled(true, false);
+    const std::vector<std::string> expected = {"7000 HOOKS reinstalled keyboard=1 mouse=0\n"};
+    EXPECT_EQ(system.log_lines, expected);
+}
+
 TEST_F(DecisionTest, ClosedLogIsNeverWritten) {
     Settings settings;
     settings.switch_key = SwitchKeyChoice::AltZ;
     start(settings);
     chord({lctrl}, 'C');
     chord({lalt}, 'Z');
+    decision->log_hooks_reinstalled(true, true);
     EXPECT_TRUE(system.log_lines.empty());
 }
 
