@@ -49,25 +49,7 @@ bool is_viqr_special(char16_t ch) {
     return detail::viqr_meaning(ch) || ch == u'd' || ch == u'D' || ch == detail::viqr_escape;
 }
 
-void append_utf8(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        const char bytes[] = {static_cast<char>(0xC0 | cp >> 6),
-                              static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(bytes, 2);
-    } else if (cp < 0x10000) {
-        const char bytes[] = {static_cast<char>(0xE0 | cp >> 12),
-                              static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
-                              static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(bytes, 3);
-    } else {
-        const char bytes[] = {
-            static_cast<char>(0xF0 | cp >> 18), static_cast<char>(0x80 | (cp >> 12 & 0x3F)),
-            static_cast<char>(0x80 | (cp >> 6 & 0x3F)), static_cast<char>(0x80 | (cp & 0x3F))};
-        out.append(bytes, 4);
-    }
-}
+using engine::append_utf8;
 
 bool is_high_surrogate(char16_t ch) {
     return ch >= 0xD800 && ch < 0xDC00;
@@ -296,57 +278,41 @@ bool Decoder::feed_utf8(std::string_view bytes, std::u16string& out) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
         const std::size_t at = offset_ + i;
-        if (remaining_ == 0) {
-            if (byte < 0x80) {
-                if (!shown_as_cp1252_ && !engine::is_vowel_char(engine::ascii_lower(byte))) {
+        if (!utf8_.inside_sequence()) {
+            sequence_start_ = at;
+        }
+        switch (utf8_.take(byte)) {
+            case engine::Utf8Reader::Step::More:
+                break;
+            case engine::Utf8Reader::Step::Character:
+                if (byte < 0x80 && !shown_as_cp1252_ &&
+                    !engine::is_vowel_char(engine::ascii_lower(byte))) {
                     flush(out);
                     out.push_back(byte);
-                } else if (!code_point(byte, at, out)) {
+                } else if (!code_point(utf8_.character(), sequence_start_, out)) {
                     return false;
                 }
-                continue;
-            }
-            sequence_start_ = at;
-            if (byte >= 0xC2 && byte <= 0xDF) {
-                code_point_ = byte & 0x1F;
-                remaining_ = 1;
-                minimum_ = 0x80;
-            } else if (byte >= 0xE0 && byte <= 0xEF) {
-                code_point_ = byte & 0x0F;
-                remaining_ = 2;
-                minimum_ = 0x800;
-            } else if (byte >= 0xF0 && byte <= 0xF4) {
-                code_point_ = byte & 0x07;
-                remaining_ = 3;
-                minimum_ = 0x10000;
-            } else if (!bad(at, hex("byte 0x%02X is not UTF-8", byte), out)) {
-                return false;
-            }
-            continue;
-        }
-        if ((byte & 0xC0) != 0x80) {
-            remaining_ = 0;
-            if (!bad(at, hex("byte 0x%02X is not UTF-8 (a sequence is cut short)", byte), out)) {
-                return false;
-            }
-            --i;  // the byte starts afresh
-            continue;
-        }
-        code_point_ = code_point_ << 6 | (byte & 0x3F);
-        if (--remaining_ > 0) {
-            continue;
-        }
-        if (code_point_ < minimum_ || code_point_ > 0x10FFFF ||
-            (code_point_ >= 0xD800 && code_point_ < 0xE000)) {
-            if (!bad(sequence_start_,
-                     hex("bytes from here encode U+%04X, which UTF-8 does not allow", code_point_),
-                     out)) {
-                return false;
-            }
-            continue;
-        }
-        if (!code_point(code_point_, sequence_start_, out)) {
-            return false;
+                break;
+            case engine::Utf8Reader::Step::BadByte:
+                if (!bad(at, hex("byte 0x%02X is not UTF-8", byte), out)) {
+                    return false;
+                }
+                break;
+            case engine::Utf8Reader::Step::CutShort:
+                if (!bad(at, hex("byte 0x%02X is not UTF-8 (a sequence is cut short)", byte),
+                         out)) {
+                    return false;
+                }
+                --i;  // the byte starts afresh
+                break;
+            case engine::Utf8Reader::Step::NotAllowed:
+                if (!bad(sequence_start_,
+                         hex("bytes from here encode U+%04X, which UTF-8 does not allow",
+                             utf8_.character()),
+                         out)) {
+                    return false;
+                }
+                break;
         }
     }
     return true;
@@ -356,8 +322,8 @@ bool Decoder::finish(std::u16string& out) {
     if (failed_) {
         return false;
     }
-    if (remaining_ > 0) {
-        remaining_ = 0;
+    if (utf8_.inside_sequence()) {
+        utf8_.reset();
         if (!bad(sequence_start_, "the text ends inside a UTF-8 sequence", out)) {
             return false;
         }
@@ -380,11 +346,7 @@ std::u16string from_utf8(std::string_view text) {
 }
 
 std::string to_utf8(std::u16string_view text) {
-    std::string out;
-    Encoder encoder(Charset::Unicode, OnBad::Replace);
-    encoder.feed(text, out);
-    encoder.finish(out);
-    return out;
+    return engine::to_utf8(text);
 }
 
 // ---- Encoder ----

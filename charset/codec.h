@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "charset/charset.h"
+#include "engine/utf8.h"
 
 namespace hv::charset {
 
@@ -23,7 +24,8 @@ inline constexpr char16_t replacement_character = u'\uFFFD';
 inline constexpr char replacement_byte = '?';
 
 // Whole texts between UTF-16 and UTF-8, what cannot be converted replaced: for text a document
-// or the clipboard already holds.
+// or the clipboard already holds. from_utf8 also composes letters whose marks follow them;
+// to_utf8 is engine::to_utf8.
 std::u16string from_utf8(std::string_view text);
 std::string to_utf8(std::u16string_view text);
 
@@ -67,13 +69,10 @@ class Decoder {
     Charset from_;
     OnBad on_bad_;
     bool shown_as_cp1252_;
-    std::size_t offset_ = 0;  // bytes consumed before the current feed
-    char16_t pending_ = 0;    // a letter that marks may still follow
-    bool escaped_ = false;    // VIQR: a backslash came last
-    // UTF-8 between chunks.
-    char32_t code_point_ = 0;
-    int remaining_ = 0;
-    char32_t minimum_ = 0;
+    std::size_t offset_ = 0;   // bytes consumed before the current feed
+    char16_t pending_ = 0;     // a letter that marks may still follow
+    bool escaped_ = false;     // VIQR: a backslash came last
+    engine::Utf8Reader utf8_;  // UTF-8 between chunks
     std::size_t sequence_start_ = 0;
     bool failed_ = false;
     std::size_t error_offset_ = 0;

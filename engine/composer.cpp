@@ -31,7 +31,7 @@ const std::u16string& Composer::text() const {
     if (text_options_ != options()) {
         const WordBuffer& word = buffer();
         if (shows_typed(word)) {
-            text_ = word.typed;
+            text_ = word.typed();
         } else {
             word.render(modern_tone, text_);
         }
@@ -45,7 +45,7 @@ std::u16string Composer::final_text() const {
         return keys_;
     }
     const WordBuffer& word = buffer();
-    if (word.valid && word.unhorned_at_end()) {
+    if (word.valid() && word.unhorned_at_end()) {
         WordBuffer finished = word;
         finished.finish_word();
         return finished.render(modern_tone);
@@ -127,7 +127,7 @@ void Composer::load(std::u16string shown) {
     // A rendered word has one code unit per letter, so most words that come back otherwise are
     // told apart by their length before they are rendered.
     if (shows_typed(word)
-            ? word.typed == shown
+            ? word.typed() == shown
             : word.letters.size() == shown.size() && word.render(modern_tone) == shown) {
         keys_ = std::move(keys);
         raw_ = false;

@@ -1,15 +1,13 @@
 #pragma once
 
-// How a word is composed, and where each step lives. Every key of the word is folded into a
-// WordBuffer in turn (word_buffer.cpp: from_keys, fold_key, the mark candidates and their
-// undo; telex_keys.cpp and vni_keys.cpp: what each method's keys do). The fold is a cascade
-// for each key: a tone key sets or undoes the tone; else a mark key tries its mark on the
-// candidate letter groups (horn_candidates, letter_candidates) and undoes it when repeated;
-// else the key is a plain letter. After the fold the word is checked as a syllable
-// (syllable.cpp: is_valid), and the Composer shows either the keys as typed (a word that
-// cannot be Vietnamese, when auto_restore is on) or the rendered letters with the tone placed
-// by tone_placement.cpp (tone_position, render, finish_word). key_replay.cpp keeps the fold
-// after each key so that a key costs one fold.
+// How a word is composed. Every key of the word is folded into a WordBuffer in turn
+// (word_buffer.h says in which file each part of it lives). The fold is a cascade for each
+// key: a tone key sets or undoes the tone; else a mark key tries its mark on the candidate
+// letter groups (horn_candidates, letter_candidates) and undoes it when repeated; else the key
+// is a plain letter. After the fold the word is checked as a syllable (is_valid), and the
+// Composer shows either the keys as typed (a word that cannot be Vietnamese, when auto_restore
+// is on) or the rendered letters with the tone placed (tone_position, render, finish_word).
+// KeyReplay keeps the fold after each key so that a key costs one fold.
 
 #include <optional>
 #include <string>
@@ -55,7 +53,7 @@ class Composer {
     const WordBuffer& buffer() const;
     void load(std::u16string shown);
     // What a word shows while it is typed: composed, or as typed when it cannot be Vietnamese.
-    bool shows_typed(const WordBuffer& word) const { return !word.valid && auto_restore; }
+    bool shows_typed(const WordBuffer& word) const { return !word.valid() && auto_restore; }
     void forget_text() { text_options_.reset(); }
 
     std::u16string keys_;

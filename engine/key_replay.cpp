@@ -49,10 +49,10 @@ void KeyReplay::record_step() {
         step.letters[i] = buffer_.letters[i];
     }
     step.letter_count = buffer_.letters.size();
-    step.typed_size = buffer_.typed.size();
-    step.spent_size = buffer_.spent_keys.size();
+    step.typed_size = buffer_.typed_.size();
+    step.spent_size = buffer_.spent_keys_.size();
     step.tone = buffer_.tone;
-    step.valid = buffer_.valid;
+    step.valid = buffer_.valid_;
 }
 
 void KeyReplay::rewind(std::size_t count) {
@@ -61,22 +61,22 @@ void KeyReplay::rewind(std::size_t count) {
         const Step& last = steps_.back();
         const std::size_t appended = count - steps_.size();
         buffer_.letters.resize(last.letter_count + appended);
-        buffer_.typed.resize(last.typed_size + appended);
+        buffer_.typed_.resize(last.typed_size + appended);
     } else if (count == 0) {
         steps_.clear();
         buffer_.letters.clear();
-        buffer_.typed.clear();
-        buffer_.spent_keys.clear();
+        buffer_.typed_.clear();
+        buffer_.spent_keys_.clear();
         buffer_.tone = Tone::None;
-        buffer_.valid = true;
+        buffer_.valid_ = true;
     } else {
         steps_.resize(count);
         const Step& step = steps_.back();
         buffer_.letters.assign(step.letters.begin(), step.letters.begin() + step.letter_count);
-        buffer_.typed.resize(step.typed_size);
-        buffer_.spent_keys.resize(step.spent_size);
+        buffer_.typed_.resize(step.typed_size);
+        buffer_.spent_keys_.resize(step.spent_size);
         buffer_.tone = step.tone;
-        buffer_.valid = step.valid;
+        buffer_.valid_ = step.valid;
     }
     keys_.resize(count);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/letter_case.h"
 #include "engine/letters.h"
+#include "engine/utf8.h"
 
 namespace hv::engine {
 
@@ -17,56 +18,6 @@ std::u16string lower_keys(std::u16string_view keys) {
 
 bool is_abbreviation_key(char16_t ch) {
     return is_ascii_letter(ch) || (ch >= u'0' && ch <= u'9');
-}
-
-// UTF-8 to UTF-16; nothing when the bytes are not UTF-8.
-std::optional<std::u16string> decode_utf8(std::string_view bytes) {
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        int more = 0;
-        char32_t cp = 0;
-        char32_t minimum = 0;
-        if (lead < 0x80) {
-            cp = lead;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            cp = lead & 0x1F;
-            more = 1;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            cp = lead & 0x0F;
-            more = 2;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            cp = lead & 0x07;
-            more = 3;
-            minimum = 0x10000;
-        } else {
-            return std::nullopt;
-        }
-        if (bytes.size() - i <= static_cast<std::size_t>(more)) {
-            return std::nullopt;
-        }
-        for (int k = 1; k <= more; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        if (cp >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-        i += 1 + more;
-    }
-    return out;
 }
 
 // Characters as the user counts them: a surrogate pair is one.

@@ -12,9 +12,9 @@ WordBuffer WordBuffer::from_keys(std::u16string_view keys, InputMethod method) {
 
 void WordBuffer::fold_key(char16_t key, InputMethod method) {
     if (!add_key(key, method)) {
-        typed.push_back(key);
+        typed_.push_back(key);
     }
-    valid = is_valid();
+    valid_ = is_valid();
 }
 
 void WordBuffer::fold_past_syllable(std::u16string_view keys) {
@@ -24,8 +24,8 @@ void WordBuffer::fold_past_syllable(std::u16string_view keys) {
         // push_letter's letter, written in place.
         letters[i++] = {ascii_lower(key), is_ascii_upper(key), Mark::None, false};
     }
-    typed.append(keys);
-    valid = false;
+    typed_.append(keys);
+    valid_ = false;
 }
 
 void WordBuffer::push_letter(char16_t key) {
@@ -119,7 +119,7 @@ MarkResult WordBuffer::apply_mark(const CandidateGroup& group, Mark mark, char16
         if (!had_from_w) {
             push_letter(key);
         }
-        spent_keys.push_back(ascii_lower(key));
+        spent_keys_.push_back(ascii_lower(key));
         return MarkResult::Undone;
     }
     Mark old_marks[2] = {};
@@ -151,7 +151,7 @@ bool WordBuffer::set_or_undo_tone(Tone new_tone, char16_t key, char16_t lowered)
     if (tone == new_tone) {
         tone = Tone::None;
         push_letter(key);
-        spent_keys.push_back(lowered);
+        spent_keys_.push_back(lowered);
         return true;
     }
     tone = new_tone;
@@ -177,7 +177,7 @@ bool WordBuffer::stroke_initial_or_type(bool initial_d, char16_t key) {
 
 bool WordBuffer::add_key(char16_t key, InputMethod method) {
     const char16_t lowered = ascii_lower(key);
-    if (spent_keys.find(lowered) != std::u16string::npos || !valid) {
+    if (spent_keys_.find(lowered) != std::u16string::npos || !valid_) {
         push_letter(key);
         return false;
     }

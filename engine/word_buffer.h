@@ -40,7 +40,16 @@ class CandidateGroup {
     std::size_t size_;
 };
 
-// The working form of the word being typed, built from its keys.
+// The working form of the word being typed, built from its keys. Its parts live in five files:
+// - word_buffer.cpp: the fold (from_keys, fold_key, fold_past_syllable, add_key), letters and
+//   vowels (push_letter, vowel_span), the mark candidates and their undo (horn_candidates,
+//   letter_candidates, apply_mark, try_marks), and the keys every method shares (the tone keys,
+//   the tone-removing key, the stroke key);
+// - telex_keys.cpp and vni_keys.cpp: what each method's keys do (add_telex_key, add_vni_key);
+// - syllable.cpp: whether the letters can be a Vietnamese syllable (is_valid);
+// - tone_placement.cpp: where the tone goes and the text shown (tone_position, render,
+//   unhorned_at_end, finish_word).
+// KeyReplay (key_replay.cpp) keeps the buffer after each key, and so restores the fold's state.
 class WordBuffer {
   public:
     // No syllable has more letters: an initial of three, three vowels and a final of two. A
@@ -49,9 +58,15 @@ class WordBuffer {
 
     std::vector<Letter> letters;
     Tone tone = Tone::None;
-    std::u16string spent_keys;  // keys that undid a transformation: plain text from then on
-    std::u16string typed;       // the keys as typed, less the keys that undid something
-    bool valid = true;          // is_valid() after the last key folded in
+
+    // Kept by the fold alone (fold_key with the key steps it calls, fold_past_syllable) and
+    // restored by KeyReplay.
+    // Keys that undid a transformation: plain text from then on.
+    const std::u16string& spent_keys() const { return spent_keys_; }
+    // The keys as typed, less the keys that undid something.
+    const std::u16string& typed() const { return typed_; }
+    // is_valid() after the last key folded in.
+    bool valid() const { return valid_; }
 
     static WordBuffer from_keys(std::u16string_view keys, InputMethod method);
 
@@ -81,7 +96,13 @@ class WordBuffer {
     void finish_word();
 
   private:
-    // Applies one key; true when it undid a transformation. Reads `valid` for the letters so
+    friend class KeyReplay;
+
+    std::u16string spent_keys_;
+    std::u16string typed_;
+    bool valid_ = true;
+
+    // Applies one key; true when it undid a transformation. Reads valid_ for the letters so
     // far, which only fold_key keeps current, so it is not called on its own.
     bool add_key(char16_t key, InputMethod method);
     bool add_telex_key(char16_t key);

@@ -29,7 +29,7 @@ std::size_t character_count(std::u16string_view text) {
 
 }  // namespace
 
-std::u16string WordEnd::final_text(const Composer& composer) {
+std::u16string WordEnd::end_word(const Composer& composer) {
     std::u16string composed = composer.final_text();
     if (composer.empty()) {
         return composed;  // nothing ended: the last word and its expansion stay

@@ -32,8 +32,10 @@ class WordEnd {
     // `slot` holds the shorthand table in use; it must outlive this object.
     explicit WordEnd(const ShorthandSlot* slot = nullptr) : slot_(slot) {}
 
-    // Replaces Composer::final_text at a word end.
-    std::u16string final_text(const Composer& composer);
+    // Ends the composer's word: returns what it shows (Composer::final_text, or its expansion or
+    // the English word as typed), and starts afresh what a Backspace may take back, forgetting the
+    // last expansion unless the composer is empty. The composer itself is not reset.
+    std::u16string end_word(const Composer& composer);
 
     // A Backspace with the composer empty: when the word that ended last is an expansion and
     // exactly one separator follows it, the edit that replaces both with the abbreviation as

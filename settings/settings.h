@@ -37,9 +37,9 @@ struct Settings {
     std::vector<std::u16string> excluded_apps;  // executable file names, e.g. u"notepad.exe"
     bool shorthand = true;      // the user's abbreviations are expanded at word ends
     bool keep_english = false;  // common English words are shown as typed at word ends
-    // Every edit that erases first types a placeholder and erases it too, so that a completion
-    // a field selected after the caret (address bars) goes instead of the user's text.
-    bool clear_selection = true;
+    // Autocomplete: every edit that erases first clears the completion a field selected after
+    // the caret (address bars), so that it goes instead of the user's text.
+    bool autocomplete = true;
     // Typing on or off follows the application in front, as the user last switched it there.
     bool remember_per_app = false;
     std::vector<AppState> app_states;  // oldest first, at most max_app_states

@@ -99,7 +99,7 @@ Settings read_settings(const SettingsSource& source) {
     settings.excluded_apps = parse_excluded_apps(up_to_nul(source.read_text(names::excluded_apps)));
     settings.shorthand = on_unless_zero(source.read_number(names::shorthand));
     settings.keep_english = on_if_nonzero(source.read_number(names::keep_english));
-    settings.clear_selection = on_unless_zero(source.read_number(names::clear_selection));
+    settings.autocomplete = on_unless_zero(source.read_number(names::autocomplete));
     settings.remember_per_app = on_if_nonzero(source.read_number(names::remember_per_app));
     settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
     settings.code_table = code_table_named(up_to_nul(source.read_text(names::code_table)));
@@ -120,7 +120,7 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_text(names::ui_language, settings.ui_language);
     sink.write_number(names::shorthand, settings.shorthand ? 1 : 0);
     sink.write_number(names::keep_english, settings.keep_english ? 1 : 0);
-    sink.write_number(names::clear_selection, settings.clear_selection ? 1 : 0);
+    sink.write_number(names::autocomplete, settings.autocomplete ? 1 : 0);
     sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
     sink.write_text(names::app_states, format_app_states(settings.app_states));
     sink.write_text(names::code_table, code_table_name(settings.code_table));

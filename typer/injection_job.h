@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "typer/key_stroke.h"
 #include "typer/modifier_sides.h"
@@ -14,19 +15,47 @@ namespace hv::typer {
 // events and lets them through untouched.
 inline constexpr std::uintptr_t injection_marker = 0x48565452;  // "HVTR"
 
-// One screen edit: erase, type, then send a key.
+// One screen edit: erase, type, then send a key. Made by what it is (edit, text, tap, modifier)
+// rather than field by field.
 struct InjectionJob {
     std::int32_t backspaces = 0;  // Backspace presses sent first
     std::u16string insert_text;   // typed as Unicode input after the Backspaces
-    std::uint16_t key = 0;        // virtual key sent last, 0 for none
+    std::uint8_t key = 0;         // virtual key sent last, 0 for none
     // A modifier the user pressed or released while jobs were pending is replayed alone, in its
     // place among the other keys, so that everything sent meets the modifiers it was typed with.
     KeyAction action = KeyAction::Tap;
     // The modifiers held, as the hook saw them, when the job was queued.
     ModifierSides held = 0;
-    // The field may hold a selection after the caret (an inline completion) that the first
+    // The field may hold a completion selected after the caret (autocomplete) that the first
     // Backspace would erase instead of a letter: the worker clears it before the Backspaces.
-    bool clear_selection = false;
+    bool clear_autocomplete = false;
+
+    // Erases `backspaces` characters, then types `text`, with the modifiers `held`.
+    static InjectionJob edit(std::int32_t backspaces, std::u16string text, ModifierSides held = 0) {
+        InjectionJob job;
+        job.backspaces = backspaces;
+        job.insert_text = std::move(text);
+        job.held = held;
+        return job;
+    }
+    // Types `text`, erasing nothing.
+    static InjectionJob text(std::u16string text, ModifierSides held = 0) {
+        return edit(0, std::move(text), held);
+    }
+    // Presses and releases `key`.
+    static InjectionJob tap(std::uint8_t key, ModifierSides held = 0) {
+        InjectionJob job;
+        job.key = key;
+        job.held = held;
+        return job;
+    }
+    // The user's own press or release of a modifier, replayed in its place among the jobs.
+    static InjectionJob modifier(std::uint8_t key, KeyAction action) {
+        InjectionJob job;
+        job.key = key;
+        job.action = action;
+        return job;
+    }
 
     bool operator==(const InjectionJob&) const = default;
 };

@@ -9,7 +9,7 @@ namespace {
 
 // The key side a job replays on its own, 0 for any other job.
 ModifierSides replayed_side(const InjectionJob& job) {
-    return job.action == KeyAction::Tap ? 0 : side_bit(static_cast<std::uint8_t>(job.key));
+    return job.action == KeyAction::Tap ? 0 : side_bit(job.key);
 }
 
 int side_index(ModifierSides side) {

@@ -4,7 +4,7 @@
 
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 namespace hv::typer {
 
@@ -15,8 +15,8 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
         unsettled_input_ = false;
     }
     if (job.action != KeyAction::Tap) {
-        sender_.send_key({static_cast<std::uint8_t>(job.key), job.action});
-        const ModifierSides bit = side_bit(static_cast<std::uint8_t>(job.key));
+        sender_.send_key({job.key, job.action});
+        const ModifierSides bit = side_bit(job.key);
         if (job.action == KeyAction::Press) {
             system_holds_ |= bit;
             replayed_down_ |= bit;
@@ -30,13 +30,13 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     for (const KeyStroke& stroke : fixup.before) {
         sender_.send_key(stroke);
     }
-    if (job.clear_selection && job.backspaces > 0) {
+    if (job.clear_autocomplete && job.backspaces > 0) {
         // The field answers only once it has handled what was sent before: a completion
         // that text brought is selected by then.
         if (unsettled_input_) {
             sender_.pause(pause_after_backspace_ms);
         }
-        if (clear_field_selection(sender_)) {
+        if (clear_autocomplete(sender_)) {
             sender_.pause(pause_after_backspace_ms);
         }
     }
@@ -50,7 +50,7 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
         unsettled_input_ = true;
     }
     if (job.key != 0) {
-        sender_.send_key({static_cast<std::uint8_t>(job.key), KeyAction::Tap});
+        sender_.send_key({job.key, KeyAction::Tap});
         unsettled_input_ = true;
     }
     for (const KeyStroke& stroke : fixup.after) {
@@ -70,7 +70,7 @@ void InjectionWorker::finish(const std::vector<InjectionJob>& dropped) {
     // replayed.
     std::bitset<256> press_dropped;
     for (const InjectionJob& job : dropped) {
-        const auto key = static_cast<std::uint8_t>(job.key);
+        const auto key = job.key;
         if (job.action == KeyAction::Press) {
             press_dropped.set(key);
         } else if (job.action == KeyAction::Release) {

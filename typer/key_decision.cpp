@@ -1,12 +1,14 @@
 #include "typer/key_decision.h"
 
+#include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <utility>
 
 #include "charset/typed_form.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 namespace hv::typer {
 
@@ -56,7 +58,7 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
 
 void KeyDecision::on_mouse(MouseEvent event) {
     // Ctrl+Shift+click extends a selection; it is no switch.
-    ctrl_shift_armed_ = false;
+    ctrl_shift_.cancel();
     if (event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();
@@ -64,21 +66,14 @@ void KeyDecision::on_mouse(MouseEvent event) {
 }
 
 void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
-    if (!system_.log_open()) {
-        return;
-    }
-    char line[96];
-    const int length = std::snprintf(
-        line, sizeof line, "%llu HOOKS reinstalled keyboard=%d mouse=%d\n",
-        static_cast<unsigned long long>(system_.tick_count()), keyboard ? 1 : 0, mouse ? 1 : 0);
-    if (length > 0) {
-        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
-    }
+    log_line(system_.tick_count(), "HOOKS reinstalled keyboard=%d mouse=%d", keyboard ? 1 : 0,
+             mouse ? 1 : 0);
 }
 
 Verdict KeyDecision::on_key_up(std::uint8_t key) {
-    if ((is_shift_key(key) || is_ctrl_key(key)) && ctrl_shift_armed_) {
-        ctrl_shift_armed_ = false;
+    // Ctrl+Shift switches at the release, not the press: only then is it known that no other key
+    // came with them (Ctrl+Shift+T, Ctrl+Shift+Esc are the application's shortcuts).
+    if (ctrl_shift_.key_up(key)) {
         toggle_enabled();
     }
     if (is_input_mode_key(key)) {
@@ -108,7 +103,8 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     const bool win = (held_sides_ & sides::win) != 0;
     const std::uint32_t mask =
         (ctrl ? ModCtrl : 0u) | (alt ? ModAlt : 0u) | (shift ? ModShift : 0u) | (win ? ModWin : 0u);
-    update_ctrl_shift_armed(key, ctrl, shift, alt, win);
+    // Any key but Ctrl or Shift, pressed while they are held, cancels a Ctrl+Shift switch.
+    ctrl_shift_.key_down(settings_.switch_key, key, mask, shared_.capture_armed.load());
     if (is_modifier_key(key)) {
         return pass_or_queue_modifier(key, KeyAction::Press);
     }
@@ -126,11 +122,11 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     if ((mask & (ModCtrl | ModAlt | ModWin)) != 0) {
         write_log(now, "down", key, mask);
     }
-    if (matches_switch_key(key, mask)) {
+    if (is_switch_combination(settings_, key, mask)) {
         write_log(now, "SWITCH", key, mask);
         toggle_enabled();
         swallow_up_.set(key);
-        guard();
+        send_guard_key_in_turn();
         return Verdict::Swallow;
     }
 
@@ -174,13 +170,13 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         // waiting to be sent, or an East Asian layout might turn it into something else.
         if (shared_.queue.pending_jobs() > 0 || system_.foreground_uses_east_asian_layout()) {
             queue_text(std::u16string(1, character));
-            mark_swallow_up(key, shift);
+            swallow_up_and_guard_shift(key, shift);
             return Verdict::Swallow;
         }
         return Verdict::Pass;
     }
     queue_edit(old_text, new_text);
-    mark_swallow_up(key, shift);
+    swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
 }
 
@@ -195,12 +191,12 @@ Verdict KeyDecision::backspace(bool shift) {
             return pass_or_queue(vk::back, shift);
         }
         queue_edit(old_text, new_text);
-        mark_swallow_up(vk::back, shift);
+        swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
         queue_edit(edit->before, edit->after);
-        mark_swallow_up(vk::back, shift);
+        swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     last_word_.backspace(composer_);
@@ -209,7 +205,7 @@ Verdict KeyDecision::backspace(bool shift) {
 
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
-    std::u16string final_text = word_end_.final_text(composer_);
+    std::u16string final_text = word_end_.end_word(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
@@ -220,7 +216,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     }
     queue_edit(old_text, final_text);
     queue_key(key);  // the key that ended the word follows the corrected word
-    mark_swallow_up(key, shift);
+    swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
 }
 
@@ -280,34 +276,9 @@ void KeyDecision::forget_held_keys() {
         }
     }
     swallow_up_.reset();
-    ctrl_shift_armed_ = false;
+    ctrl_shift_.cancel();
     // Keys typed where the hook did not see them may have changed the text around the caret.
     full_reset();
-}
-
-void KeyDecision::update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt,
-                                          bool win) {
-    if (settings_.switch_key != SwitchKeyChoice::CtrlShift || shared_.capture_armed.load()) {
-        ctrl_shift_armed_ = false;
-    } else if ((is_ctrl_key(key) && shift && !alt) || (is_shift_key(key) && ctrl && !alt)) {
-        ctrl_shift_armed_ = !win;
-    } else {
-        ctrl_shift_armed_ = false;
-    }
-}
-
-bool KeyDecision::matches_switch_key(std::uint8_t key, std::uint32_t mask) const {
-    switch (settings_.switch_key) {
-        case SwitchKeyChoice::AltZ:
-            return key == vk::z && mask == ModAlt;
-        case SwitchKeyChoice::AltShiftZ:
-            return key == vk::z && mask == (ModAlt | ModShift);
-        case SwitchKeyChoice::Custom:
-            return is_valid_switch_combo(settings_.custom_key_mods, settings_.custom_key_vk) &&
-                   key == settings_.custom_key_vk && mask == settings_.custom_key_mods;
-        default:
-            return false;
-    }
 }
 
 void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
@@ -315,7 +286,7 @@ void KeyDecision::capture(std::uint8_t key, std::uint32_t mask) {
     notices_.key_captured(mask, (key == vk::escape && mask == 0) ? 0 : key);
     swallow_up_.set(key);
     if (mask != 0) {
-        guard();
+        send_guard_key_in_turn();
     }
 }
 
@@ -374,24 +345,36 @@ void KeyDecision::evaluate_foreground(WindowId window) {
 
 void KeyDecision::write_log(std::uint64_t now, const char* kind, std::uint8_t key,
                             std::uint32_t mask) {
+    log_line(now, "%s vk=%02lX mods=%u switch=%d enabled=%d", kind, static_cast<unsigned long>(key),
+             mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
+}
+
+void KeyDecision::log_line(std::uint64_t now, const char* format, ...) {
     if (!system_.log_open()) {
         return;
     }
     char line[128];
-    const int length =
-        std::snprintf(line, sizeof line, "%llu %s vk=%02lX mods=%u switch=%d enabled=%d\n",
-                      static_cast<unsigned long long>(now), kind, static_cast<unsigned long>(key),
-                      mask, static_cast<int>(settings_.switch_key), settings_.enabled ? 1 : 0);
-    if (length > 0) {
-        system_.write_log(std::string_view(line, static_cast<std::size_t>(length)));
+    const int prefix =
+        std::snprintf(line, sizeof line, "%llu ", static_cast<unsigned long long>(now));
+    std::va_list arguments;
+    va_start(arguments, format);
+    // One byte is kept for the newline.
+    const int rest = std::vsnprintf(
+        line + prefix, sizeof line - static_cast<std::size_t>(prefix) - 1, format, arguments);
+    va_end(arguments);
+    if (rest < 0) {
+        return;
     }
+    std::size_t length = std::min(static_cast<std::size_t>(prefix + rest), sizeof line - 2);
+    line[length++] = '\n';
+    system_.write_log(std::string_view(line, length));
 }
 
 Verdict KeyDecision::pass_or_queue(std::uint8_t key, bool shift) {
     if (shared_.queue.pending_jobs() > 0) {
         // Replayed in order after the jobs still being sent.
         queue_key(key);
-        mark_swallow_up(key, shift);
+        swallow_up_and_guard_shift(key, shift);
         return Verdict::Swallow;
     }
     return Verdict::Pass;
@@ -402,20 +385,20 @@ Verdict KeyDecision::pass_or_queue_modifier(std::uint8_t key, KeyAction action) 
         // In its place among the keys, so that the jobs before it are sent without it and the
         // keys after it with it: Ctrl pressed just after a word never meets the word's
         // correction, and Ctrl+S saves the corrected word.
-        shared_.queue.push(InjectionJob{0, {}, key, action, 0});
+        shared_.queue.push(InjectionJob::modifier(key, action));
         return Verdict::Swallow;
     }
     return Verdict::Pass;
 }
 
-void KeyDecision::mark_swallow_up(std::uint8_t key, bool shift) {
+void KeyDecision::swallow_up_and_guard_shift(std::uint8_t key, bool shift) {
     swallow_up_.set(key);
     if (shift) {
-        guard();
+        send_guard_key_in_turn();
     }
 }
 
-void KeyDecision::guard() {
+void KeyDecision::send_guard_key_in_turn() {
     // The modifiers the guard separates may still be queued: it goes where the swallowed key
     // was among them.
     if (shared_.queue.pending_jobs() > 0) {
@@ -433,21 +416,21 @@ bool KeyDecision::shown_alone(char16_t letter) const {
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
     const charset::Charset table = settings_.code_table;
     if (table == charset::Charset::Unicode) {
-        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.clear_selection, held_sides_);
+        queue_edit_jobs(shared_.queue, old_text, new_text, settings_.autocomplete, held_sides_);
         return;
     }
     // What is on screen is the table's form, where a letter may take two or three characters:
     // the edit is counted in it.
     queue_edit_jobs(shared_.queue, charset::typed_form(table, old_text),
-                    charset::typed_form(table, new_text), settings_.clear_selection, held_sides_);
+                    charset::typed_form(table, new_text), settings_.autocomplete, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {
-    shared_.queue.push(InjectionJob{0, std::move(text), 0, KeyAction::Tap, held_sides_});
+    shared_.queue.push(InjectionJob::text(std::move(text), held_sides_));
 }
 
 void KeyDecision::queue_key(std::uint8_t key) {
-    shared_.queue.push(InjectionJob{0, {}, key, KeyAction::Tap, held_sides_});
+    shared_.queue.push(InjectionJob::tap(key, held_sides_));
 }
 
 void KeyDecision::forget_last_word() {

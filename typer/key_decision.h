@@ -15,6 +15,7 @@
 #include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 #include "typer/pipeline_shared.h"
+#include "typer/switch_key.h"
 
 namespace hv::typer {
 
@@ -67,18 +68,22 @@ class KeyDecision {
     // Keys may have been released where the hook could not see it: what it recorded as held,
     // and the key-ups it meant to swallow, start afresh.
     void forget_held_keys();
-    void update_ctrl_shift_armed(std::uint8_t key, bool ctrl, bool shift, bool alt, bool win);
-    bool matches_switch_key(std::uint8_t key, std::uint32_t mask) const;
     void capture(std::uint8_t key, std::uint32_t mask);
     void toggle_enabled();
     void follow_foreground();
     void evaluate_foreground(WindowId window);
     void write_log(std::uint64_t now, const char* kind, std::uint8_t key, std::uint32_t mask);
+    // One line of the diagnostic log, when it is open: the tick, a space, then the rest as
+    // printf formats it.
+    void log_line(std::uint64_t now, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
     Verdict pass_or_queue(std::uint8_t key, bool shift);
     Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
-    void mark_swallow_up(std::uint8_t key, bool shift);
-    void guard();
+    // The key is swallowed: so is its key-up. With Shift held the guard key follows, for the
+    // system saw Shift with no key since, and a lone Shift tap may switch the keyboard layout.
+    void swallow_up_and_guard_shift(std::uint8_t key, bool shift);
+    // Sent at once, or queued among the replayed modifiers while jobs are pending.
+    void send_guard_key_in_turn();
     // Whether the letter is one character on screen, so that one Backspace erases it.
     bool shown_alone(char16_t letter) const;
     // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
@@ -99,10 +104,11 @@ class KeyDecision {
     Settings settings_;
     engine::Composer composer_;
     // The last event seen of each tracked key. The truth only for a modifier whose replay still
-    // waits in the queue; for the others the system's key state is (recorded_down).
+    // waits in the queue, which the system has not seen yet; for the others the system's key
+    // state is, since a key can be released where the hook never sees it (recorded_down).
     std::array<bool, 256> key_down_{};
     std::bitset<256> swallow_up_;
-    bool ctrl_shift_armed_ = false;
+    CtrlShiftSwitch ctrl_shift_;
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
     bool app_allowed_ = true;
     bool app_excluded_ = false;

@@ -45,7 +45,7 @@ constexpr std::array<std::string_view, control_count> control_names = {
     "ExcludedApp3",
     "ExcludedApp4",
     "ExcludedApp5",
-    "ClearSelectionToggle",
+    "AutocompleteToggle",
 };
 
 }  // namespace
@@ -78,7 +78,7 @@ ControlRects fixed_control_rects() {
     // The three toggles of the right column, 60 apart.
     r[StartAtSignInToggle] = {552, 346, 910, 390};
     r[FullscreenToggle] = {552, 406, 910, 450};
-    r[ClearSelectionToggle] = {552, 466, 910, 510};
+    r[AutocompleteToggle] = {552, 466, 910, 510};
     r[TestBox] = {552, 575, 910, 619};
     r[MinimizeButton] = {822, 0, 868, 52};
     r[MaximizeGlyph] = {868, 0, 914, 52};

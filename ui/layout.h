@@ -42,7 +42,7 @@ enum ControlId : int {
     CloseGlyph = 21,
     ExcludedApp0 = 22,
     ExcludedApp5 = 27,
-    ClearSelectionToggle = 28,
+    AutocompleteToggle = 28,
 };
 
 inline constexpr int control_count = 29;
@@ -123,15 +123,13 @@ int hit_test(const ControlRects& rects, float x, float y);
 bool in_drag_area(float x, float y);
 
 inline constexpr std::array<int, 26> tab_order = {
-    TypingToggle,       MethodTelex,          MethodVni,
-    ToneClassic,        ToneModern,           AutoRestoreToggle,
-    SwitchCtrlShift,    SwitchAltZ,           SwitchAltShiftZ,
-    SwitchCustom,       RecordButton,         ExcludedApp0,
-    ExcludedApp0 + 1,   ExcludedApp0 + 2,     ExcludedApp0 + 3,
-    ExcludedApp0 + 4,   ExcludedApp5,         LanguageEnglish,
-    LanguageVietnamese, LanguageJapanese,     StartAtSignInToggle,
-    FullscreenToggle,   ClearSelectionToggle, TestBox,
-    ProfileLink,        CloseButton,
+    TypingToggle,        MethodTelex,       MethodVni,          ToneClassic,
+    ToneModern,          AutoRestoreToggle, SwitchCtrlShift,    SwitchAltZ,
+    SwitchAltShiftZ,     SwitchCustom,      RecordButton,       ExcludedApp0,
+    ExcludedApp0 + 1,    ExcludedApp0 + 2,  ExcludedApp0 + 3,   ExcludedApp0 + 4,
+    ExcludedApp5,        LanguageEnglish,   LanguageVietnamese, LanguageJapanese,
+    StartAtSignInToggle, FullscreenToggle,  AutocompleteToggle, TestBox,
+    ProfileLink,         CloseButton,
 };
 
 // The control that Tab (or Shift+Tab) moves to from `current` (-1 for none), skipping absent

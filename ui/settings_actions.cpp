@@ -78,8 +78,8 @@ bool perform_control_action(int id, SettingsServices& program, WindowServices& w
             s.off_in_fullscreen = !s.off_in_fullscreen;
             program.save_settings();
             break;
-        case ClearSelectionToggle:
-            s.clear_selection = !s.clear_selection;
+        case AutocompleteToggle:
+            s.autocomplete = !s.autocomplete;
             program.save_settings();
             break;
         case ProfileLink:

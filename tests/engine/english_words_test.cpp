@@ -17,7 +17,7 @@
 #include "engine/word_lists.h"
 #include "engine_test_support.h"
 #include "screen_session.h"
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace hv::engine {
 namespace {
@@ -83,7 +83,7 @@ std::vector<std::u16string> read_lines(const char* path) {
     std::ifstream file(path, std::ios::binary);
     EXPECT_TRUE(file) << path;
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    compose::Utf8Decoder decoder;
+    engine::Utf8Decoder decoder;
     std::u16string text;
     EXPECT_TRUE(decoder.feed(bytes, text) && decoder.finish()) << path;
     std::vector<std::u16string> lines;

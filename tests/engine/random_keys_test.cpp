@@ -34,9 +34,9 @@ void expect_same_buffer(const WordBuffer& kept, const WordBuffer& rebuilt) {
             << "letter " << i;
     }
     ASSERT_EQ(kept.tone, rebuilt.tone);
-    ASSERT_EQ(kept.spent_keys, rebuilt.spent_keys);
-    ASSERT_EQ(kept.typed, rebuilt.typed);
-    ASSERT_EQ(kept.valid, rebuilt.valid);
+    ASSERT_EQ(kept.spent_keys(), rebuilt.spent_keys());
+    ASSERT_EQ(kept.typed(), rebuilt.typed());
+    ASSERT_EQ(kept.valid(), rebuilt.valid());
 }
 
 TEST(RandomKeys, ReplayAfterAnyEarlierKeysMatchesARebuild) {

@@ -27,7 +27,7 @@ TEST_P(VniWords, BuildLettersToneAndShownText) {
     const WordBuffer buffer = WordBuffer::from_keys(c.keys, InputMethod::VNI);
     EXPECT_EQ(spelled_letters(buffer), c.letters);
     EXPECT_EQ(buffer.tone, c.tone);
-    EXPECT_EQ(buffer.valid, c.valid);
+    EXPECT_EQ(buffer.valid(), c.valid);
     Composer composer;
     composer.method = InputMethod::VNI;
     composer.auto_restore = true;
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, VniWords,
 
 TEST(VniKeys, SpentDigitStaysPlainForTheRestOfTheWord) {
     const WordBuffer buffer = WordBuffer::from_keys(u"a11", InputMethod::VNI);
-    EXPECT_EQ(buffer.spent_keys, u"1");
-    EXPECT_EQ(buffer.typed, u"a1");
+    EXPECT_EQ(buffer.spent_keys(), u"1");
+    EXPECT_EQ(buffer.typed(), u"a1");
 }
 
 }  // namespace

@@ -67,14 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
         TelexCase{u"Dd", u"Đ", Tone::None, u"Đ"}, TelexCase{u"Wa", u"Ư a", Tone::None, u"Ưa"}));
 
 TEST(WordBuffer, TypedLeavesOutTheKeysThatUndid) {
-    EXPECT_EQ(WordBuffer::from_keys(u"ass", InputMethod::Telex).typed, u"as");
-    EXPECT_EQ(WordBuffer::from_keys(u"ass", InputMethod::Telex).spent_keys, u"s");
-    EXPECT_EQ(WordBuffer::from_keys(u"ddd", InputMethod::Telex).typed, u"dd");
-    EXPECT_EQ(WordBuffer::from_keys(u"ddd", InputMethod::Telex).spent_keys, u"d");
-    EXPECT_EQ(WordBuffer::from_keys(u"ww", InputMethod::Telex).spent_keys, u"w");
-    EXPECT_EQ(WordBuffer::from_keys(u"tesst", InputMethod::Telex).typed, u"test");
-    EXPECT_FALSE(WordBuffer::from_keys(u"tesst", InputMethod::Telex).valid);
-    EXPECT_TRUE(WordBuffer::from_keys(u"", InputMethod::Telex).valid);
+    EXPECT_EQ(WordBuffer::from_keys(u"ass", InputMethod::Telex).typed(), u"as");
+    EXPECT_EQ(WordBuffer::from_keys(u"ass", InputMethod::Telex).spent_keys(), u"s");
+    EXPECT_EQ(WordBuffer::from_keys(u"ddd", InputMethod::Telex).typed(), u"dd");
+    EXPECT_EQ(WordBuffer::from_keys(u"ddd", InputMethod::Telex).spent_keys(), u"d");
+    EXPECT_EQ(WordBuffer::from_keys(u"ww", InputMethod::Telex).spent_keys(), u"w");
+    EXPECT_EQ(WordBuffer::from_keys(u"tesst", InputMethod::Telex).typed(), u"test");
+    EXPECT_FALSE(WordBuffer::from_keys(u"tesst", InputMethod::Telex).valid());
+    EXPECT_TRUE(WordBuffer::from_keys(u"", InputMethod::Telex).valid());
 }
 
 TEST(WordBuffer, QuAndGiBelongToTheInitialOnlyBeforeAnotherVowel) {
@@ -101,7 +101,7 @@ TEST(WordBuffer, RefusedMarkLeavesTheLettersAlone) {
     EXPECT_EQ(buffer.apply_mark({1}, Mark::Breve, u'w'), MarkResult::Applied);
     EXPECT_EQ(buffer.apply_mark({1}, Mark::Breve, u'w'), MarkResult::Undone);
     EXPECT_EQ(spelled_letters(buffer), u"o a w");
-    EXPECT_EQ(buffer.spent_keys, u"w");
+    EXPECT_EQ(buffer.spent_keys(), u"w");
 }
 
 TEST(WordBuffer, LoneWBecomesAPlainWWhenNoUFits) {

@@ -33,7 +33,7 @@ void BM_ComposerFinalText(benchmark::State& state) {
 }
 BENCHMARK(BM_ComposerFinalText)->DenseRange(0, std::size(words) - 1);
 
-void BM_WordEndFinalText(benchmark::State& state) {
+void BM_WordEndEndWord(benchmark::State& state) {
     ShorthandSlot slot;
     slot.store(parse_shorthand("vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\n").table);
     WordEnd word_end(&slot);
@@ -41,10 +41,10 @@ void BM_WordEndFinalText(benchmark::State& state) {
     word_end.keep_english = true;
     const Composer composer = composer_with(words[state.range(0)]);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(word_end.final_text(composer));
+        benchmark::DoNotOptimize(word_end.end_word(composer));
     }
 }
-BENCHMARK(BM_WordEndFinalText)->DenseRange(0, std::size(words) - 1);
+BENCHMARK(BM_WordEndEndWord)->DenseRange(0, std::size(words) - 1);
 
 void BM_EnglishLookup(benchmark::State& state) {
     const std::u16string_view word = words[state.range(0)];

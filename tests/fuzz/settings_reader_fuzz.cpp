@@ -92,7 +92,7 @@ constexpr std::u16string_view names[] = {
     hv::setting_names::custom_key_mods,   hv::setting_names::custom_key_vk,
     hv::setting_names::off_in_fullscreen, hv::setting_names::excluded_apps,
     hv::setting_names::shorthand,         hv::setting_names::keep_english,
-    hv::setting_names::clear_selection,   hv::setting_names::remember_per_app,
+    hv::setting_names::autocomplete,      hv::setting_names::remember_per_app,
     hv::setting_names::app_states,        hv::setting_names::code_table};
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(SettingsRegistry, SaveWritesAllSixteenValuesWithTheirTypes) {
     s.excluded_apps = {u"Word.EXE", u"code.exe"};
     s.shorthand = false;
     s.keep_english = true;
-    s.clear_selection = false;
+    s.autocomplete = false;
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Vni;

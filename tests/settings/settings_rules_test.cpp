@@ -21,7 +21,7 @@ TEST(SettingsDefaults, AreTheFirstRunChoices) {
     EXPECT_EQ(s.custom_key_vk, 0u);
     EXPECT_TRUE(s.off_in_fullscreen);
     EXPECT_TRUE(s.excluded_apps.empty());
-    EXPECT_TRUE(s.clear_selection);
+    EXPECT_TRUE(s.autocomplete);
     EXPECT_FALSE(s.remember_per_app);
     EXPECT_TRUE(s.app_states.empty());
 }

@@ -90,7 +90,7 @@ TEST_F(SettingsRead, FlagsFollowTheirOwnRule) {
         EXPECT_EQ(s.enabled, on) << value;
         EXPECT_EQ(s.auto_restore, on) << value;
         EXPECT_EQ(s.off_in_fullscreen, on) << value;
-        EXPECT_EQ(s.clear_selection, on) << value;
+        EXPECT_EQ(s.autocomplete, on) << value;
         EXPECT_EQ(s.modern_tone, on) << value;
         EXPECT_EQ(s.shorthand, on) << value;
         EXPECT_EQ(s.keep_english, on) << value;
@@ -228,7 +228,7 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
     s.excluded_apps = {u" Code.EXE", u"", u"code.exe", u"Word.exe"};
     s.shorthand = false;
     s.keep_english = true;
-    s.clear_selection = false;
+    s.autocomplete = false;
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Tcvn3;
@@ -289,7 +289,7 @@ TEST(SettingsWrite, WhatIsWrittenReadsBackAsTheSameRecord) {
     s.excluded_apps = {u"a.exe", u"b c.exe"};
     s.shorthand = false;
     s.keep_english = true;
-    s.clear_selection = false;
+    s.autocomplete = false;
     s.remember_per_app = true;
     s.app_states = {{u"a.exe", false}, {u"b c.exe", true}};
     RecordingSink sink;

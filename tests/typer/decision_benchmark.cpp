@@ -42,9 +42,9 @@ std::vector<Event> key_events(const std::string& text) {
         } else if (c == '\b') {
             press(vk::back);
         } else if (c == '.') {
-            press(190);
+            press(vk::period);
         } else if (c == ',') {
-            press(188);
+            press(vk::comma);
         } else {
             press(static_cast<std::uint8_t>(c));
         }

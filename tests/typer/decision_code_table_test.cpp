@@ -103,7 +103,7 @@ TEST_F(CodeTableKeys, BackspaceErasesTheWholeLetter) {
             EXPECT_TRUE(sent_jobs.empty()) << name;
         } else {
             EXPECT_EQ(verdicts, std::pair(Verdict::Swallow, Verdict::Swallow)) << name;
-            const std::vector<InjectionJob> expected = {{c.characters, u"", 0}};
+            const std::vector<InjectionJob> expected = {InjectionJob::edit(c.characters, u"")};
             EXPECT_EQ(sent_jobs, expected) << name;
         }
         EXPECT_EQ(screen, before.substr(0, before.size() - static_cast<std::size_t>(c.characters)))
@@ -119,7 +119,7 @@ TEST_F(CodeTableKeys, EditsAreCountedInTheTablesForm) {
     sent_jobs.clear();
     EXPECT_EQ(press('S'), std::pair(Verdict::Swallow, Verdict::Swallow));
     std::vector<InjectionJob> expected = {
-        {0, charset::shown_letter(Charset::Vni, u'á').substr(1), 0}};
+        InjectionJob::text(charset::shown_letter(Charset::Vni, u'á').substr(1))};
     EXPECT_EQ(sent_jobs, expected);
 
     use(Charset::UnicodeNfd);
@@ -128,7 +128,7 @@ TEST_F(CodeTableKeys, EditsAreCountedInTheTablesForm) {
     type(u"vieet");
     sent_jobs.clear();
     press('J');  // viêt: v i e U+0302 t; việt: v i e U+0323 U+0302 t
-    expected = {{2, u"\u0323\u0302t", 0}};
+    expected = {InjectionJob::edit(2, u"\u0323\u0302t")};
     EXPECT_EQ(sent_jobs, expected);
     EXPECT_EQ(screen, u"vie\u0323\u0302t");
 }

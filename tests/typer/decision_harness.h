@@ -24,8 +24,7 @@ inline void PrintTo(Verdict verdict, std::ostream* os) {
 inline void PrintTo(const InjectionJob& job, std::ostream* os) {
     *os << "{backspaces " << job.backspaces << ", text "
         << ::testing::PrintToString(job.insert_text) << ", key "
-        << testing::stroke_name({static_cast<std::uint8_t>(job.key), job.action}) << ", held "
-        << int(job.held) << "}";
+        << testing::stroke_name({job.key, job.action}) << ", held " << int(job.held) << "}";
 }
 
 }  // namespace hv::typer
@@ -56,11 +55,11 @@ class DecisionTest : public ::testing::Test {
         start(first_settings());
     }
 
-    // The defaults, but every edit one job: the placeholder that precedes edits which erase has
+    // The defaults, but every edit one job: clearing an autocomplete before edits which erase has
     // tests of its own.
     static Settings first_settings() {
         Settings settings;
-        settings.clear_selection = false;
+        settings.autocomplete = false;
         return settings;
     }
 

@@ -123,10 +123,22 @@ const ComboCase combo_cases[] = {
     {"AltShiftZ", SwitchKeyChoice::AltShiftZ, 0, 0, {lalt, lshift}, 'Z', true},
     {"AltZIsNotAltShiftZ", SwitchKeyChoice::AltShiftZ, 0, 0, {lalt}, 'Z', false},
     {"RightAltCounts", SwitchKeyChoice::AltZ, 0, 0, {vk::right_menu}, 'Z', true},
-    {"CustomCtrlAltV", SwitchKeyChoice::Custom, 3, 'V', {lctrl, lalt}, 'V', true},
-    {"CustomNeedsTheExactMask", SwitchKeyChoice::Custom, 3, 'V', {lctrl, lalt, lshift}, 'V', false},
-    {"CustomWin", SwitchKeyChoice::Custom, 8 | 4, 112, {lwin, lshift}, 112, true},
-    {"CustomInvalidPairNeverSwitches", SwitchKeyChoice::Custom, 4, 'A', {lshift}, 'A', false},
+    {"CustomCtrlAltV", SwitchKeyChoice::Custom, ModCtrl | ModAlt, 'V', {lctrl, lalt}, 'V', true},
+    {"CustomNeedsTheExactMask",
+     SwitchKeyChoice::Custom,
+     ModCtrl | ModAlt,
+     'V',
+     {lctrl, lalt, lshift},
+     'V',
+     false},
+    {"CustomWin", SwitchKeyChoice::Custom, ModWin | ModShift, vk::f1, {lwin, lshift}, vk::f1, true},
+    {"CustomInvalidPairNeverSwitches",
+     SwitchKeyChoice::Custom,
+     ModShift,
+     'A',
+     {lshift},
+     'A',
+     false},
 };
 
 class ComboTest : public DecisionTest, public ::testing::WithParamInterface<ComboCase> {};
@@ -244,12 +256,22 @@ TEST_F(DecisionTest, LogWritesModifiedKeysAndSwitchesOnly) {
     EXPECT_EQ(std::stoull(system.log_lines[2]), switch_tick);
 }
 
+// The hooks' own line shares the format of the key lines: the tick, then what happened.
+TEST_F(DecisionTest, LogTellsWhichHooksWereReinstalled) {
+    system.log_is_open = true;
+    system.now = 7000;
+    decision->log_hooks_reinstalled(true, false);
+    const std::vector<std::string> expected = {"7000 HOOKS reinstalled keyboard=1 mouse=0\n"};
+    EXPECT_EQ(system.log_lines, expected);
+}
+
 TEST_F(DecisionTest, ClosedLogIsNeverWritten) {
     Settings settings;
     settings.switch_key = SwitchKeyChoice::AltZ;
     start(settings);
     chord({lctrl}, 'C');
     chord({lalt}, 'Z');
+    decision->log_hooks_reinstalled(true, true);
     EXPECT_TRUE(system.log_lines.empty());
 }
 

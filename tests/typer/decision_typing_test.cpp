@@ -79,7 +79,8 @@ TEST_F(DecisionTest, ChangingKeysAreSwallowedWithTheirKeyUpsAndQueuedAsEdits) {
     EXPECT_EQ(press('T'), std::pair(Verdict::Pass, Verdict::Pass));
     EXPECT_EQ(press('J'), std::pair(Verdict::Swallow, Verdict::Swallow));
     EXPECT_EQ(press(vk::space), std::pair(Verdict::Pass, Verdict::Pass));
-    const std::vector<InjectionJob> expected = {{1, u"ê", 0}, {2, u"ệt", 0}};
+    const std::vector<InjectionJob> expected = {InjectionJob::edit(1, u"ê"),
+                                                InjectionJob::edit(2, u"ệt")};
     EXPECT_EQ(sent_jobs, expected);
     EXPECT_EQ(system.guard_keys, 0);
 }
@@ -88,7 +89,8 @@ TEST_F(DecisionTest, WordEndThatChangesTheWordReplaysTheEndingKeyAfterIt) {
     type(u"thuowr");
     sent_jobs.clear();
     EXPECT_EQ(press(vk::space), std::pair(Verdict::Swallow, Verdict::Swallow));
-    const std::vector<InjectionJob> expected = {{2, u"uở", 0}, {0, u"", vk::space}};
+    const std::vector<InjectionJob> expected = {InjectionJob::edit(2, u"uở"),
+                                                InjectionJob::tap(vk::space)};
     EXPECT_EQ(sent_jobs, expected);
 }
 
@@ -102,7 +104,8 @@ TEST_F(DecisionTest, KeysArrivingWhileJobsArePendingAreQueuedBehindThem) {
     EXPECT_EQ(press(vk::space), std::pair(Verdict::Swallow, Verdict::Swallow));
     EXPECT_EQ(press(vk::back), std::pair(Verdict::Swallow, Verdict::Swallow));
     const std::vector<InjectionJob> expected = {
-        {1, u"ê", 0}, {0, u"t", 0}, {0, u"", vk::space}, {0, u"", vk::back}};
+        InjectionJob::edit(1, u"ê"), InjectionJob::text(u"t"), InjectionJob::tap(vk::space),
+        InjectionJob::tap(vk::back)};
     EXPECT_EQ(run_worker(), expected);
     EXPECT_EQ(screen, u"viêt");
 }
@@ -119,7 +122,7 @@ TEST_F(DecisionTest, ReplayedKeysMeetTheShiftTheyWereTypedWith) {
     EXPECT_EQ(down(lshift), Verdict::Swallow);
     EXPECT_EQ(press('1'), std::pair(Verdict::Swallow, Verdict::Swallow));
     EXPECT_EQ(up(lshift), Verdict::Swallow);
-    press(190);
+    press(vk::period);
     down(lshift);
     press('N');
     press(vk::enter);
@@ -136,12 +139,12 @@ TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItWithItsShift) {
     type(u"thuowr");
     sent_jobs.clear();
     down(lshift);
-    EXPECT_EQ(press(191), std::pair(Verdict::Swallow, Verdict::Swallow));
+    EXPECT_EQ(press(vk::slash), std::pair(Verdict::Swallow, Verdict::Swallow));
     up(lshift);
     const ModifierSides shift = side_bit(lshift);
-    const std::vector<InjectionJob> expected = {{2, u"uở", 0, KeyAction::Tap, shift},
-                                                {0, u"", 191, KeyAction::Tap, shift},
-                                                {0, u"", vk::guard, KeyAction::Tap, shift}};
+    const std::vector<InjectionJob> expected = {InjectionJob::edit(2, u"uở", shift),
+                                                InjectionJob::tap(vk::slash, shift),
+                                                InjectionJob::tap(vk::guard, shift)};
     EXPECT_EQ(sent_jobs, expected);
     EXPECT_EQ(screen, u"thuở?");
 }
@@ -149,7 +152,7 @@ TEST_F(DecisionTest, PunctuationEndingAChangedWordFollowsItWithItsShift) {
 TEST_F(DecisionTest, EastAsianLayoutTypesEvenPlainLettersAsText) {
     system.east_asian_layout = true;
     EXPECT_EQ(press('A'), std::pair(Verdict::Swallow, Verdict::Swallow));
-    const std::vector<InjectionJob> expected = {{0, u"a", 0}};
+    const std::vector<InjectionJob> expected = {InjectionJob::text(u"a")};
     EXPECT_EQ(sent_jobs, expected);
 }
 
@@ -187,7 +190,7 @@ TEST_P(ForgettingKeyTest, MakesTheNextBackspacePlain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrowEscapeDelete, ForgettingKeyTest,
-                         ::testing::Values(37, 39, vk::escape, 46),
+                         ::testing::Values(vk::left, vk::right, vk::escape, vk::delete_key),
                          [](const auto& info) { return key_name(info.param); });
 
 TEST_F(DecisionTest, ShortcutPassesUntouchedAndEndsTheWord) {
@@ -208,10 +211,9 @@ TEST_F(DecisionTest, ShortcutWhileJobsArePendingIsReplayedAfterThemWithItsCtrl) 
     EXPECT_EQ(down(lctrl), Verdict::Swallow);
     EXPECT_EQ(press('Z'), std::pair(Verdict::Swallow, Verdict::Swallow));
     EXPECT_EQ(up(lctrl), Verdict::Swallow);
-    const std::vector<InjectionJob> expected = {{1, u"á", 0},
-                                                {0, u"", lctrl, KeyAction::Press},
-                                                {0, u"", 'Z', KeyAction::Tap, side_bit(lctrl)},
-                                                {0, u"", lctrl, KeyAction::Release}};
+    const std::vector<InjectionJob> expected = {
+        InjectionJob::edit(1, u"á"), InjectionJob::modifier(lctrl, KeyAction::Press),
+        InjectionJob::tap('Z', side_bit(lctrl)), InjectionJob::modifier(lctrl, KeyAction::Release)};
     EXPECT_EQ(run_worker(), expected);
 }
 
@@ -276,11 +278,11 @@ TEST_F(DecisionTest, JobsCarryTheModifierSidesHeldWhenQueued) {
     down(vk::shift);                               // a generic code names no side
     press('T');
     const std::vector<InjectionJob> expected = {
-        {1, u"á", 0, KeyAction::Tap, side_bit(vk::right_shift)},
-        {0, u"", vk::guard, KeyAction::Tap, side_bit(vk::right_shift)},
-        {0, u"", vk::shift, KeyAction::Press},
-        {0, u"T", 0, KeyAction::Tap, side_bit(vk::right_shift)},
-        {0, u"", vk::guard, KeyAction::Tap, side_bit(vk::right_shift)}};
+        InjectionJob::edit(1, u"á", side_bit(vk::right_shift)),
+        InjectionJob::tap(vk::guard, side_bit(vk::right_shift)),
+        InjectionJob::modifier(vk::shift, KeyAction::Press),
+        InjectionJob::text(u"T", side_bit(vk::right_shift)),
+        InjectionJob::tap(vk::guard, side_bit(vk::right_shift))};
     EXPECT_EQ(run_worker(), expected);
 }
 

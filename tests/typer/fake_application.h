@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "fake_decision_system.h"
 #include "key_names.h"
 #include "typer/injection_sender.h"
@@ -51,7 +52,7 @@ class FakeApplication {
     void correction_text(std::u16string_view typed) {
         check_correction("text");
         std::string shown("'");
-        shown += utf8(typed);
+        shown += engine::to_utf8(typed);
         shown += "'";
         events.push_back(shown);
         if ((held & (sides::ctrl | sides::alt | sides::win)) == 0) {
@@ -95,16 +96,16 @@ class FakeApplication {
                     text.erase(caret, erased);
                 }
                 return;
-            case 36:  // Home
+            case vk::home:
                 caret = ctrl ? 0 : line_start();
                 return;
-            case 35:  // End
+            case vk::end:
                 caret = ctrl ? text.size() : line_end();
                 return;
-            case 37:  // Left
+            case vk::left:
                 caret -= caret > 0 ? 1 : 0;
                 return;
-            case 39:  // Right
+            case vk::right:
                 caret += caret < text.size() ? 1 : 0;
                 return;
             case vk::enter:
@@ -137,23 +138,6 @@ class FakeApplication {
     std::size_t line_end() const {
         const std::size_t newline = text.find(u'\n', caret);
         return newline == std::u16string::npos ? text.size() : newline;
-    }
-
-    static std::string utf8(std::u16string_view s) {
-        std::string out;
-        for (char16_t c : s) {
-            if (c < 0x80) {
-                out += static_cast<char>(c);
-            } else if (c < 0x800) {
-                out += static_cast<char>(0xC0 | (c >> 6));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            } else {
-                out += static_cast<char>(0xE0 | (c >> 12));
-                out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                out += static_cast<char>(0x80 | (c & 0x3F));
-            }
-        }
-        return out;
     }
 };
 

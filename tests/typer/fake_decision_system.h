@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "typer/decision_system.h"
+#include "typer/key_codes.h"
 #include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 #include "fake_window_tree.h"
@@ -38,23 +39,23 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
             return shift ? u")!@#$%^&*("[vk - '0'] : static_cast<char16_t>(vk);
         }
         switch (vk) {
-            case 8:
+            case vk::back:
                 return u'\b';
-            case 9:
+            case vk::tab:
                 return u'\t';
-            case 13:
+            case vk::enter:
                 return u'\r';
-            case 27:
+            case vk::escape:
                 return 0x1B;
-            case 32:
+            case vk::space:
                 return u' ';
-            case 186:
+            case vk::semicolon:
                 return shift ? u':' : u';';
-            case 188:
+            case vk::comma:
                 return shift ? u'<' : u',';
-            case 190:
+            case vk::period:
                 return shift ? u'>' : u'.';
-            case 191:
+            case vk::slash:
                 return shift ? u'?' : u'/';
             default:
                 return 0;

@@ -31,7 +31,7 @@ TEST_P(EditJobTest, ErasesBackToTheCommonPrefixAndTypesTheRest) {
     const EditCase& c = GetParam();
     const std::optional<InjectionJob> job = edit_job(c.old_text, c.new_text);
     ASSERT_TRUE(job);
-    EXPECT_EQ(*job, (InjectionJob{c.backspaces, c.insert_text, 0}));
+    EXPECT_EQ(*job, InjectionJob::edit(c.backspaces, c.insert_text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +119,7 @@ class RecordingSender : public InjectionSender {
 
 TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
     RecordingSender sender;
-    InjectionWorker(sender).send({2, u"ệt", 32}, true);
+    InjectionWorker(sender).send({.backspaces = 2, .insert_text = u"ệt", .key = vk::space}, true);
     const std::vector<std::u16string> expected = {u"BS",       u"pause:12", u"BS",
                                                   u"pause:12", u"text:ệt",  u"key:Space"};
     EXPECT_EQ(sender.events(), expected);
@@ -128,8 +128,8 @@ TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
 TEST(SendJob, EmptyPartsSendNothing) {
     RecordingSender sender;
     InjectionWorker worker(sender);
-    worker.send({0, u"", 13}, true);
-    worker.send({1, u"", 0}, false);
+    worker.send(InjectionJob::tap(vk::enter), true);
+    worker.send(InjectionJob::edit(1, u""), false);
     const std::vector<std::u16string> expected = {u"key:Enter", u"BS", u"pause:12"};
     EXPECT_EQ(sender.events(), expected);
 }
@@ -137,9 +137,9 @@ TEST(SendJob, EmptyPartsSendNothing) {
 TEST(SendJob, ReplayedModifierIsSentAloneAsPressOrRelease) {
     RecordingSender sender;
     InjectionWorker worker(sender);
-    worker.send({0, u"", vk::right_control, KeyAction::Press}, true);
-    worker.send({0, u"", 'S', KeyAction::Tap, side_bit(vk::right_control)}, false);
-    worker.send({0, u"", vk::right_control, KeyAction::Release}, false);
+    worker.send(InjectionJob::modifier(vk::right_control, KeyAction::Press), true);
+    worker.send(InjectionJob::tap('S', side_bit(vk::right_control)), false);
+    worker.send(InjectionJob::modifier(vk::right_control, KeyAction::Release), false);
     const std::vector<std::u16string> expected = {u"key:+RCtrl", u"key:S", u"key:-RCtrl"};
     EXPECT_EQ(sender.events(), expected);
 }
@@ -186,7 +186,7 @@ TEST_F(WorkerTest, KeyTypedDuringALongJobComesOutAfterTheJobsText) {
 
 TEST_F(WorkerTest, JobCountsAsPendingUntilItsLastEventIsSent) {
     start_worker();
-    shared.queue.push({1, u"ê", 0});
+    shared.queue.push(InjectionJob::edit(1, u"ê"));
     wait_until_sent();
     const std::vector<std::int32_t> expected = {1, 1, 1};  // BS, pause, text
     EXPECT_EQ(sender.pending_seen(), expected);
@@ -195,10 +195,10 @@ TEST_F(WorkerTest, JobCountsAsPendingUntilItsLastEventIsSent) {
 TEST_F(WorkerTest, StopFinishesTheJobInHandAndDropsTheWaitingOnes) {
     start_worker();
     sender.close();
-    shared.queue.push({2, u"ab", 0});
+    shared.queue.push(InjectionJob::edit(2, u"ab"));
     sender.wait_until_held();
-    shared.queue.push({0, u"dropped", 0});
-    shared.queue.push({0, u"", 32});
+    shared.queue.push(InjectionJob::text(u"dropped"));
+    shared.queue.push(InjectionJob::tap(vk::space));
     stop_worker();
     const std::vector<std::u16string> expected = {u"BS", u"pause:12", u"BS", u"pause:12",
                                                   u"text:ab"};
@@ -209,10 +209,10 @@ TEST_F(WorkerTest, StopFinishesTheJobInHandAndDropsTheWaitingOnes) {
 TEST_F(WorkerTest, WaitUntilIdleLetsTheWorkerSendEveryQueuedJob) {
     start_worker();
     sender.close();
-    shared.queue.push({1, u"ê", 0});
+    shared.queue.push(InjectionJob::edit(1, u"ê"));
     sender.wait_until_held();
-    shared.queue.push({0, u"t", 0});
-    shared.queue.push({0, u"", 32});
+    shared.queue.push(InjectionJob::text(u"t"));
+    shared.queue.push(InjectionJob::tap(vk::space));
     sender.open();
     EXPECT_TRUE(shared.queue.wait_until_idle(std::chrono::seconds(60)));
     stop_worker();
@@ -224,7 +224,7 @@ TEST_F(WorkerTest, WaitUntilIdleLetsTheWorkerSendEveryQueuedJob) {
 TEST_F(WorkerTest, WaitUntilIdleGivesUpAtItsLimit) {
     start_worker();
     sender.close();
-    shared.queue.push({1, u"", 0});
+    shared.queue.push(InjectionJob::edit(1, u""));
     sender.wait_until_held();
     EXPECT_FALSE(shared.queue.wait_until_idle(std::chrono::milliseconds(20)));
     EXPECT_EQ(shared.queue.pending_jobs(), 1);
@@ -236,11 +236,11 @@ TEST_F(WorkerTest, StopReleasesAModifierLeftDownByAReplay) {
     sender.close();
     // Both queued before the worker starts: a worker that finished the press before the
     // correction arrived would ask the system again and forget what it had replayed.
-    shared.queue.push({0, u"", vk::left_menu, KeyAction::Press});
-    shared.queue.push({1, u"", 0, KeyAction::Tap, side_bit(vk::left_menu)});
+    shared.queue.push(InjectionJob::modifier(vk::left_menu, KeyAction::Press));
+    shared.queue.push(InjectionJob::edit(1, u"", side_bit(vk::left_menu)));
     start_worker();
     sender.wait_until_held();
-    shared.queue.push({0, u"", vk::left_menu, KeyAction::Release});  // dropped
+    shared.queue.push(InjectionJob::modifier(vk::left_menu, KeyAction::Release));  // dropped
     stop_worker();
     const std::vector<std::u16string> expected = {u"key:+LAlt", u"BS", u"pause:12", u"key:Guard",
                                                   u"key:-LAlt"};
@@ -260,15 +260,15 @@ void PrintTo(const DroppedCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-const InjectionJob press_lshift{0, u"", vk::left_shift, KeyAction::Press};
-const InjectionJob release_lshift{0, u"", vk::left_shift, KeyAction::Release};
-const InjectionJob press_rctrl{0, u"", vk::right_control, KeyAction::Press};
-const InjectionJob release_rctrl{0, u"", vk::right_control, KeyAction::Release};
+const InjectionJob press_lshift = InjectionJob::modifier(vk::left_shift, KeyAction::Press);
+const InjectionJob release_lshift = InjectionJob::modifier(vk::left_shift, KeyAction::Release);
+const InjectionJob press_rctrl = InjectionJob::modifier(vk::right_control, KeyAction::Press);
+const InjectionJob release_rctrl = InjectionJob::modifier(vk::right_control, KeyAction::Release);
 
 const DroppedCase dropped_cases[] = {
     {"ReleaseOfAShiftPressedDirectly",
      side_bit(vk::left_shift),
-     {{0, u"N", 0, KeyAction::Tap, side_bit(vk::left_shift)}, release_lshift},
+     {InjectionJob::text(u"N", side_bit(vk::left_shift)), release_lshift},
      {u"key:Guard", u"key:-LShift"}},
     {"ReleasedAndPressedAgain",
      side_bit(vk::left_shift),
@@ -276,10 +276,10 @@ const DroppedCase dropped_cases[] = {
      {u"key:Guard", u"key:-LShift"}},
     {"PressAndReleaseBothDropped",
      0,
-     {press_rctrl, {0, u"", 'S', KeyAction::Tap, side_bit(vk::right_control)}, release_rctrl},
+     {press_rctrl, InjectionJob::tap('S', side_bit(vk::right_control)), release_rctrl},
      {}},
     {"PressDroppedWhileTheUserStillHoldsIt", 0, {press_rctrl}, {}},
-    {"OnlyText", 0, {{0, u"x", 0}, {0, u"", 32}}, {}},
+    {"OnlyText", 0, {InjectionJob::text(u"x"), InjectionJob::tap(vk::space)}, {}},
 };
 
 class DroppedJobsTest : public WorkerTest, public ::testing::WithParamInterface<DroppedCase> {};
@@ -289,7 +289,7 @@ TEST_P(DroppedJobsTest, StopLeavesNoKeyDown) {
     sender.system_holds = c.system_holds;
     start_worker();
     sender.close();
-    shared.queue.push({1, u"ê", 0, KeyAction::Tap, c.system_holds});
+    shared.queue.push(InjectionJob::edit(1, u"ê", c.system_holds));
     sender.wait_until_held();
     for (const InjectionJob& job : c.dropped) {
         shared.queue.push(job);

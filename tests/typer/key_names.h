@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "typer/key_codes.h"
 #include "typer/key_stroke.h"
 
 namespace hv::typer::testing {
@@ -14,14 +15,43 @@ inline std::string key_name(std::uint16_t vk) {
         return std::string(1, static_cast<char>(vk));
     }
     static constexpr std::pair<std::uint16_t, const char*> names[] = {
-        {0, "none"},     {8, "Backspace"},   {9, "Tab"},       {13, "Enter"},   {16, "Shift"},
-        {17, "Ctrl"},    {18, "Alt"},        {20, "CapsLock"}, {27, "Esc"},     {32, "Space"},
-        {33, "PageUp"},  {34, "PageDown"},   {35, "End"},      {36, "Home"},    {37, "Left"},
-        {38, "Up"},      {39, "Right"},      {40, "Down"},     {45, "Insert"},  {46, "Delete"},
-        {91, "LWin"},    {92, "RWin"},       {93, "Apps"},     {111, "Divide"}, {144, "NumLock"},
-        {160, "LShift"}, {161, "RShift"},    {162, "LCtrl"},   {163, "RCtrl"},  {164, "LAlt"},
-        {165, "RAlt"},   {186, "Semicolon"}, {188, "Comma"},   {190, "Period"}, {191, "Slash"},
-        {232, "Guard"},
+        {0, "none"},
+        {vk::back, "Backspace"},
+        {vk::tab, "Tab"},
+        {vk::enter, "Enter"},
+        {vk::shift, "Shift"},
+        {vk::control, "Ctrl"},
+        {vk::menu, "Alt"},
+        {vk::capital, "CapsLock"},
+        {vk::escape, "Esc"},
+        {vk::space, "Space"},
+        {vk::page_up, "PageUp"},
+        {vk::page_down, "PageDown"},
+        {vk::end, "End"},
+        {vk::home, "Home"},
+        {vk::left, "Left"},
+        {vk::up, "Up"},
+        {vk::right, "Right"},
+        {vk::down, "Down"},
+        {vk::insert, "Insert"},
+        {vk::delete_key, "Delete"},
+        {vk::left_win, "LWin"},
+        {vk::right_win, "RWin"},
+        {vk::apps, "Apps"},
+        {vk::divide, "Divide"},
+        {vk::f1, "F1"},
+        {vk::num_lock, "NumLock"},
+        {vk::left_shift, "LShift"},
+        {vk::right_shift, "RShift"},
+        {vk::left_control, "LCtrl"},
+        {vk::right_control, "RCtrl"},
+        {vk::left_menu, "LAlt"},
+        {vk::right_menu, "RAlt"},
+        {vk::semicolon, "Semicolon"},
+        {vk::comma, "Comma"},
+        {vk::period, "Period"},
+        {vk::slash, "Slash"},
+        {vk::guard, "Guard"},
     };
     for (const auto& [code, name] : names) {
         if (code == vk) {

@@ -294,7 +294,7 @@ class DayOfTyping {
                 typist.press(vk::enter);
                 break;
             case 2:
-                typist.press(190);  // "."
+                typist.press(vk::period);
                 typist.press(vk::space);
                 break;
             case 3:

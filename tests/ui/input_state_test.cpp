@@ -54,7 +54,7 @@ TEST(InputState, FocusRingShowsOnlyDuringKeyboardNavigation) {
 TEST(InputState, TabThroughTheTestBox) {
     const ControlRects rects = layout_with_chips(0);
     InputState s;
-    s.focus_id = ClearSelectionToggle;
+    s.focus_id = AutocompleteToggle;
     EXPECT_EQ(s.move_focus(rects, false), TestBox);
     EXPECT_EQ(s.focus_id, no_control);
     s.test_box_focus_changed(true);
@@ -65,7 +65,7 @@ TEST(InputState, TabThroughTheTestBox) {
     // Clicking into the box takes the focus from a control; Shift+Tab leaves it backwards.
     s.test_box_focus_changed(true);
     EXPECT_EQ(s.focus_id, no_control);
-    EXPECT_EQ(s.move_focus(rects, true), ClearSelectionToggle);
+    EXPECT_EQ(s.move_focus(rects, true), AutocompleteToggle);
 }
 
 TEST(InputState, TabGoesOnFromARemovedChip) {

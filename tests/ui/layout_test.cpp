@@ -27,7 +27,7 @@ LayoutTexts english_texts(std::vector<std::u16string> apps = {}) {
 TEST(Layout, EveryControlHasItsOwnName) {
     EXPECT_EQ(control_name(TypingToggle), "TypingToggle");
     EXPECT_EQ(control_name(ExcludedApp0 + 3), "ExcludedApp3");
-    EXPECT_EQ(control_name(ClearSelectionToggle), "ClearSelectionToggle");
+    EXPECT_EQ(control_name(AutocompleteToggle), "AutocompleteToggle");
     EXPECT_EQ(control_name(no_control), "none");
     EXPECT_EQ(control_name(control_count), "control 29");
     std::set<std::string> names;
@@ -237,10 +237,10 @@ TEST(NextFocus, FollowsTheTabOrderAndSkipsAbsentChips) {
         {&two, RecordButton, false, ExcludedApp0},
         {&two, ExcludedApp0 + 1, false, LanguageEnglish},
         {&two, LanguageEnglish, true, ExcludedApp0 + 1},
-        {&none, FullscreenToggle, false, ClearSelectionToggle},
-        {&none, ClearSelectionToggle, false, TestBox},
+        {&none, FullscreenToggle, false, AutocompleteToggle},
+        {&none, AutocompleteToggle, false, TestBox},
         {&none, TestBox, false, ProfileLink},
-        {&none, TestBox, true, ClearSelectionToggle},
+        {&none, TestBox, true, AutocompleteToggle},
         // A control outside the order (a caption button) counts as no position.
         {&none, MinimizeButton, false, TypingToggle},
     };

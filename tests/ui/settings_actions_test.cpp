@@ -65,7 +65,7 @@ TEST_F(Actions, ChoicesAndTogglesChangeTheirFieldAndSave) {
         {ToneClassic, [](const Settings& x) { return !x.modern_tone; }},
         {AutoRestoreToggle, [](const Settings& x) { return !x.auto_restore; }},
         {FullscreenToggle, [](const Settings& x) { return !x.off_in_fullscreen; }},
-        {ClearSelectionToggle, [](const Settings& x) { return !x.clear_selection; }},
+        {AutocompleteToggle, [](const Settings& x) { return !x.autocomplete; }},
         {SwitchAltZ, [](const Settings& x) { return x.switch_key == SwitchKeyChoice::AltZ; }},
         {SwitchAltShiftZ,
          [](const Settings& x) { return x.switch_key == SwitchKeyChoice::AltShiftZ; }},

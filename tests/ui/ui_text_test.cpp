@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/utf8.h"
 #include "ui/ui_text.h"
 
 namespace hv {
@@ -71,32 +72,7 @@ constexpr std::string_view expected_rows = R"(
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {
-    std::u16string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
-        char32_t cp;
-        std::size_t length;
-        if (byte(0) < 0x80) {
-            cp = byte(0), length = 1;
-        } else if (byte(0) < 0xE0) {
-            cp = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu), length = 2;
-        } else if (byte(0) < 0xF0) {
-            cp = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu),
-            length = 3;
-        } else {
-            cp = ((byte(0) & 0x07u) << 18) | ((byte(1) & 0x3Fu) << 12) | ((byte(2) & 0x3Fu) << 6) |
-                 (byte(3) & 0x3Fu),
-            length = 4;
-        }
-        if (cp >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-        i += length;
-    }
-    return out;
+    return engine::decode_utf8(text).value_or(u"(not UTF-8)");
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {

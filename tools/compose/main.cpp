@@ -14,7 +14,7 @@
 #include "charset/charset.h"
 #include "charset/typed_form.h"
 #include "screen_session.h"
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         }
         session.use_shorthand(std::move(table));
     }
-    hv::compose::Utf8Decoder decoder;
+    hv::engine::Utf8Decoder decoder;
     std::u16string keys;
     static char chunk[1 << 16];
     std::size_t got;
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
     // A Backspace erases a whole letter in any table, so the table's form of the Unicode screen
     // is what the table's typing leaves.
     const std::string out =
-        hv::compose::to_utf8(hv::charset::typed_form(options.code_table, session.screen()));
+        hv::engine::to_utf8(hv::charset::typed_form(options.code_table, session.screen()));
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "halverin-compose: cannot write the output\n");
         return 1;

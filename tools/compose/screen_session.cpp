@@ -64,7 +64,7 @@ void ScreenSession::type_backspace() {
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
-    const std::u16string final_text = word_end_.final_text(composer_);
+    const std::u16string final_text = word_end_.end_word(composer_);
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }

@@ -33,13 +33,13 @@ using hv::typer::InjectionJob;
 InjectionJob job_for(int key) {
     switch (key % 4) {
         case 0:
-            return InjectionJob{1, u"ê"};
+            return InjectionJob::edit(1, u"ê");
         case 1:
-            return InjectionJob{2, u"ệt"};
+            return InjectionJob::edit(2, u"ệt");
         case 2:
-            return InjectionJob{5, u"người"};
+            return InjectionJob::edit(5, u"người");
         default:
-            return InjectionJob{0, {}, VK_SPACE};
+            return InjectionJob::tap(VK_SPACE);
     }
 }
 

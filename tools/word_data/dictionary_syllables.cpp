@@ -5,7 +5,7 @@
 
 #include "engine/letter_case.h"
 #include "engine/letters.h"
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace hv::word_data {
 
@@ -17,7 +17,7 @@ std::optional<std::set<std::u16string>> read_dictionary_syllables(const std::str
         return std::nullopt;
     }
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    compose::Utf8Decoder decoder;
+    engine::Utf8Decoder decoder;
     std::u16string text;
     if (!decoder.feed(bytes, text) || !decoder.finish()) {
         return std::nullopt;

@@ -16,7 +16,7 @@
 #include "dictionary_syllables.h"
 #include "engine/composer.h"
 #include "engine/letters.h"
-#include "utf8.h"
+#include "engine/utf8.h"
 
 namespace {
 

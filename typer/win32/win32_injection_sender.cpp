@@ -24,7 +24,7 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
 }
 
 // How long the focused control may take to tell its selection before the worker falls back on
-// the placeholder: about one pause between Backspaces.
+// the invisible autocomplete character: about one pause between Backspaces.
 constexpr UINT selection_answer_limit_ms = 20;
 
 // The press, the release or both of a virtual key as the keyboard sends it.

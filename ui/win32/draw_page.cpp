@@ -182,8 +182,7 @@ void paint_language_card(const Painter& p, const ControlLook& look, const PageSt
     separator(p, 552, 910, 458.5f);
     std::u16string_view main, secondary;
     split_secondary(ui_text(TextId::AutocompleteToggle), main, secondary);
-    draw_toggle_row(p, look, ClearSelectionToggle, main, page.settings.clear_selection, 14,
-                    secondary);
+    draw_toggle_row(p, look, AutocompleteToggle, main, page.settings.autocomplete, 14, secondary);
 }
 
 void paint_test_card(const Painter& p, const ControlLook& look) {

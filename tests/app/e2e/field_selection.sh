@@ -37,7 +37,7 @@ check_field() {  # KEYS EXPECTED WHAT
     expect_eq "$(settled_output 1 0 shown_text)" "$2" "$3"
 }
 
-# Without the answer of the field, a refused placeholder costs a letter: "à", "tếng", "ếng ệệp qá".
+# Without the answer of the field, a refused invisible character costs a letter: "à", "tếng", "ếng ệệp qá".
 open_field "$HV_TYPING_FIELD" 'Typing field' HalverinTypingField --limit 2
 check_field 'caf' 'cà' "a field limited to two characters holding ca, then f"
 open_field "$HV_TYPING_FIELD" 'Typing field' HalverinTypingField --limit 5
@@ -46,7 +46,7 @@ open_field "$HV_TYPING_FIELD" 'Typing field' HalverinTypingField --drop-invisibl
 check_field 'tieengs vieetj ddeepj quas' 'tiếng việt đệp quá' \
     "a field that drops invisible characters"
 
-# A field that completes inline and does not answer EM_GETSEL gets the placeholder; without it
+# A field that completes inline and does not answer EM_GETSEL gets the invisible character; without it
 # it would show "dđây " and "nhaà ".
 open_field "$HV_COMPLETION_FIELD" 'Completion field' HalverinCompletionField --refuse-selection
 check_field 'ddaay ' 'đây ' "a completion in a field that does not tell its selection"
@@ -59,6 +59,6 @@ expect_eq "$(settled_notepad_text 1)" 'tiếng' "Notepad before undo"
 xdotool key --delay 50 ctrl+z
 undone=$(settled_notepad_text 1)
 if [[ $undone == *$'\u200b'* ]]; then
-    fail "undo in Notepad brought back the placeholder: [$(printf '%s' "$undone" | od -An -c | tr -s ' ')]"
+    fail "undo in Notepad brought back the invisible character: [$(printf '%s' "$undone" | od -An -c | tr -s ' ')]"
 fi
-echo "ok: undo in Notepad brings back no placeholder ([$undone])"
+echo "ok: undo in Notepad brings back no invisible character ([$undone])"

@@ -11,7 +11,7 @@
 #include "typer/key_codes.h"
 #include "typer/injection_worker.h"
 #include "typer/key_decision.h"
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 namespace hv::typer {
 namespace {
@@ -124,12 +124,12 @@ class FieldSender : public InjectionSender {
 // that passes is typed by the field. At a person's pace the worker sends the queued jobs after
 // each key and the field handles them before the next; typed fast, every key is decided before
 // the worker starts.
-std::u16string typed(const std::string& keys, FieldKind kind, bool clear_selection,
+std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete,
                      bool fast = false) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
     Settings settings;
-    settings.clear_selection = clear_selection;
+    settings.autocomplete = autocomplete;
     KeyDecision decision(system, shared, settings, system);
     Field field(std::move(kind));
     FieldSender sender(field);
@@ -195,7 +195,7 @@ FieldKind dropping_invisible(FieldKind kind = {}) {
     return kind;
 }
 
-TEST(SelectionGuard, WordsComeOutRightInAFieldThatCompletesInline) {
+TEST(Autocomplete, WordsComeOutRightInAFieldThatCompletesInline) {
     for (const Case& c : words) {
         EXPECT_EQ(typed(c.keys, address_bar(), true), c.shown) << c.keys << " in an address bar";
         EXPECT_EQ(typed(c.keys, browser_address_bar(), true), c.shown)
@@ -203,7 +203,7 @@ TEST(SelectionGuard, WordsComeOutRightInAFieldThatCompletesInline) {
     }
 }
 
-TEST(SelectionGuard, WordsComeOutRightBeforeTextAfterTheCaret) {
+TEST(Autocomplete, WordsComeOutRightBeforeTextAfterTheCaret) {
     for (const Case& c : words) {
         for (bool tells : {true, false}) {
             EXPECT_EQ(typed(c.keys, text_after_caret(tells), true), c.shown + u"|end")
@@ -213,14 +213,14 @@ TEST(SelectionGuard, WordsComeOutRightBeforeTextAfterTheCaret) {
     }
 }
 
-TEST(SelectionGuard, WithoutItTheBackspaceErasesTheCompletionInstead) {
+TEST(Autocomplete, WithoutItTheBackspaceErasesTheCompletionInstead) {
     EXPECT_EQ(typed("ddaay ", address_bar(), false), u"dđây ");
     EXPECT_EQ(typed("nhaf ", address_bar(), false), u"nhaà ");
 }
 
-// Fields that would refuse the placeholder: an edit control tells its selection, so nothing is
-// typed to find it and no Backspace erases a letter in its place.
-TEST(SelectionGuard, NoLetterIsLostInAFieldThatRefusesThePlaceholder) {
+// Fields that would refuse the invisible character: an edit control tells its selection, so nothing
+// is typed to find it and no Backspace erases a letter in its place.
+TEST(Autocomplete, NoLetterIsLostInAFieldThatRefusesTheInvisibleCharacter) {
     struct FieldCase {
         const char* field;
         FieldKind kind;
@@ -241,9 +241,9 @@ TEST(SelectionGuard, NoLetterIsLostInAFieldThatRefusesThePlaceholder) {
     }
 }
 
-// A stop may come between any two jobs; the placeholder and its Backspace are never split by
-// one, so the field keeps no placeholder.
-TEST(SelectionGuard, AStopAfterAnyJobLeavesNoPlaceholder) {
+// A stop may come between any two jobs; the invisible character and its Backspace are never split
+// by one, so the field keeps no invisible character.
+TEST(Autocomplete, AStopAfterAnyJobLeavesNoInvisibleCharacter) {
     for (bool tells : {true, false}) {
         Field field(tells ? address_bar() : browser_address_bar());
         for (char16_t c : std::u16string_view(u"nha")) {
@@ -264,13 +264,13 @@ TEST(SelectionGuard, AStopAfterAnyJobLeavesNoPlaceholder) {
 // Keys typed faster than the worker sends: its own "a" brings a completion the field has not
 // shown yet when the next edit would ask for the selection. The field is given the time to
 // handle it first, so the answer tells of that completion.
-TEST(SelectionGuard, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
+TEST(Autocomplete, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
     FieldKind kind;
     kind.history = {u"đang"};
     EXPECT_EQ(typed("ddaa", kind, true, true), u"đâ");
 }
 
-TEST(SelectionGuard, OnlyEditsThatEraseAreGuarded) {
+TEST(Autocomplete, OnlyEditsThatEraseClearTheCompletion) {
     struct Jobs {
         std::u16string old_text;
         std::u16string new_text;
@@ -278,13 +278,16 @@ TEST(SelectionGuard, OnlyEditsThatEraseAreGuarded) {
         std::vector<InjectionJob> queued;
     };
     constexpr ModifierSides shift = side_bit(vk::left_shift);
-    constexpr KeyAction tap = KeyAction::Tap;
+    const auto clearing_autocomplete = [](InjectionJob job) {
+        job.clear_autocomplete = true;
+        return job;
+    };
     const Jobs cases[] = {
-        {u"nha", u"nhà", 0, {{1, u"à", 0, tap, 0, true}}},
-        {u"dd", u"đ", 0, {{2, u"đ", 0, tap, 0, true}}},
+        {u"nha", u"nhà", 0, {clearing_autocomplete(InjectionJob::edit(1, u"à"))}},
+        {u"dd", u"đ", 0, {clearing_autocomplete(InjectionJob::edit(2, u"đ"))}},
         // The job meets the modifiers the edit was typed with.
-        {u"DD", u"Đ", shift, {{2, u"Đ", 0, tap, shift, true}}},
-        {u"tes", u"test", 0, {{0, u"t", 0}}},  // only adds: typed as it is
+        {u"DD", u"Đ", shift, {clearing_autocomplete(InjectionJob::edit(2, u"Đ", shift))}},
+        {u"tes", u"test", 0, {InjectionJob::text(u"t")}},  // only adds: typed as it is
         {u"abc", u"abc", 0, {}},
     };
     for (const Jobs& c : cases) {

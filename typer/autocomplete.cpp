@@ -1,4 +1,4 @@
-#include "typer/selection_guard.h"
+#include "typer/autocomplete.h"
 
 #include <optional>
 #include <utility>
@@ -6,17 +6,17 @@
 namespace hv::typer {
 
 void queue_edit_jobs(InjectionQueue& queue, std::u16string_view old_text,
-                     std::u16string_view new_text, bool clear_selection, ModifierSides held) {
+                     std::u16string_view new_text, bool autocomplete, ModifierSides held) {
     std::optional<InjectionJob> job = edit_job(old_text, new_text);
     if (!job) {
         return;
     }
     job->held = held;
-    job->clear_selection = clear_selection && job->backspaces > 0;
+    job->clear_autocomplete = autocomplete && job->backspaces > 0;
     queue.push(std::move(*job));
 }
 
-bool clear_field_selection(InjectionSender& sender) {
+bool clear_autocomplete(InjectionSender& sender) {
     switch (sender.focused_selection()) {
         case FieldSelection::Selected:
             sender.send_backspace();
@@ -24,7 +24,7 @@ bool clear_field_selection(InjectionSender& sender) {
         case FieldSelection::Caret:
             return false;
         case FieldSelection::Unknown:
-            sender.send_text_erased(selection_placeholder);
+            sender.send_text_erased(autocomplete_character);
             return true;
     }
     return false;
