@@ -54,12 +54,24 @@ class Composer {
     Options options() const { return {method, modern_tone, auto_restore}; }
     const WordBuffer& buffer() const;
     void load(std::u16string shown);
+    // Makes `shown` (the text less its last letter; taken when it succeeds) the word, from the
+    // user's own keys less those of that letter; false when no such keys show it.
+    bool erase_last_letter(std::u16string& shown);
+    bool shows(const WordBuffer& word, const std::u16string& text) const;
+    bool is_tone_key(char16_t key) const;
+    // Puts a key that is no tone key before the tone keys a Backspace left at the end, where
+    // the letters it erased were typed; at the end when that would change the word.
+    void insert_before_tone_keys(char16_t key);
     // What a word shows while it is typed: composed, or as typed when it cannot be Vietnamese.
     bool shows_typed(const WordBuffer& word) const { return !word.valid && auto_restore; }
     void forget_text() { text_options_.reset(); }
 
     std::u16string keys_;
     bool raw_ = false;
+    // The keys at the end of keys_ that are tone keys typed after letters a Backspace erased.
+    // Letters typed since go before them, so that keys shown as typed follow the letters on
+    // screen: vieetj, Backspace, tj shows vieetj, not vieejt.
+    std::size_t tone_tail_ = 0;
     mutable KeyReplay replay_;
     mutable std::u16string text_;                  // text() while text_options_ is set
     mutable std::optional<Options> text_options_;  // the options text_ was made with

@@ -20,6 +20,10 @@ class KeyReplay {
   public:
     // The buffer WordBuffer::from_keys(keys, method) would build.
     const WordBuffer& fold(std::u16string_view keys, InputMethod method);
+    // The index among the keys folded last of the key that appended the buffer's last letter;
+    // npos when there is no letter. Every key appends at most one letter and none takes one
+    // away, so it is the first key after which the buffer had all its letters.
+    std::size_t last_letter_key() const;
 
   private:
     // The buffer after one key folded while it had no more letters than a syllable.
