@@ -89,4 +89,11 @@ std::optional<TextEdit> WordEnd::take_back(LastWord& last_word, Composer& compos
     return edit;
 }
 
+void WordEnd::forget() {
+    expansion_.clear();
+    abbreviation_.clear();
+    taken_back_.clear();
+    suppressed_.clear();
+}
+
 }  // namespace hv::engine

@@ -43,6 +43,10 @@ class WordEnd {
     // Backspace only deletes the separator. Nothing otherwise, and the Backspace goes on as usual.
     std::optional<TextEdit> take_back(LastWord& last_word, Composer& composer);
 
+    // The text around the caret may have changed where this cannot see it (a shortcut, a
+    // click): what it remembers of the last word end no longer applies to the next one.
+    void forget();
+
   private:
     const ShorthandSlot* slot_;
     std::u16string expansion_;     // the last word end's expansion, empty when it expanded nothing

@@ -457,6 +457,7 @@ void KeyDecision::forget_last_word() {
 void KeyDecision::full_reset() {
     composer_.reset();
     forget_last_word();
+    word_end_.forget();
 }
 
 }  // namespace hv::typer

@@ -80,5 +80,72 @@ TEST_F(DecisionTest, BackspaceLeavesTheKeysOfAnAbbreviation) {
     EXPECT_EQ(screen, u"world wide web ");
 }
 
+// Key scripts with shortcuts: "{Ctrl+Z}", "{Alt+F}", "{Win+V}" press the letter with that
+// modifier held; the rest is typed as a key script.
+class ShortcutTest : public DecisionTest, public ::testing::WithParamInterface<EditingCase> {
+  protected:
+    void SetUp() override {
+        DecisionTest::SetUp();
+        shared.shorthand.store(engine::parse_shorthand("vn\tVi\xE1\xBB\x87t Nam\n").table);
+    }
+
+    void type_with_shortcuts(std::u16string_view script) {
+        static constexpr struct {
+            std::u16string_view name;
+            std::uint8_t key;
+        } modifiers[] = {{u"{Ctrl+", lctrl}, {u"{Alt+", lalt}, {u"{Win+", lwin}};
+        while (!script.empty()) {
+            std::size_t next = script.size();
+            std::uint8_t modifier = 0;
+            std::size_t name_size = 0;
+            for (const auto& m : modifiers) {
+                if (const std::size_t at = script.find(m.name); at < next) {
+                    next = at;
+                    modifier = m.key;
+                    name_size = m.name.size();
+                }
+            }
+            type(script.substr(0, next));
+            if (modifier == 0) {
+                return;
+            }
+            script.remove_prefix(next + name_size);
+            ASSERT_TRUE(script.size() >= 2 && script[1] == u'}') << "bad shortcut in a key script";
+            chord({modifier}, key_of(script[0]));
+            script.remove_prefix(2);
+        }
+    }
+};
+
+// A key pressed with Ctrl, Alt or Win may have changed the text anywhere (an undo, a paste, a
+// jump of the caret): the word ends there, nothing typed later edits what came before, and a
+// Backspace after it re-opens no word and takes back no expansion.
+const EditingCase shortcut_cases[] = {
+    {"UndoEndsTheWord", InputMethod::Telex, u"xin tieengs{Ctrl+Z}f ", u"xin tiếngf "},
+    {"CopyEndsTheWord", InputMethod::Telex, u"vieet{Ctrl+C}j", u"viêtj"},
+    {"AltShortcutEndsTheWord", InputMethod::Telex, u"vieet{Alt+F}j", u"viêtj"},
+    {"WinShortcutEndsTheWord", InputMethod::Telex, u"vieet{Win+V}j", u"viêtj"},
+    {"NoReopeningAcrossAShortcut", InputMethod::Telex, u"vieet {Ctrl+S}{Back}j", u"viêtj"},
+    {"VniNoReopeningAcrossAShortcut", InputMethod::VNI, u"vie6t {Ctrl+S}{Back}5", u"viêt5"},
+    {"NoTakeBackAcrossAShortcut", InputMethod::Telex, u"vn {Ctrl+S}{Back} vn ",
+     u"Việt Nam Việt Nam "},
+    // The abbreviation taken back stays as typed at its own word end only: the same keys typed
+    // after a shortcut are a new word.
+    {"TakenBackAbbreviationTypedAgainAfterAShortcut", InputMethod::Telex, u"vn {Back}{Ctrl+S} vn ",
+     u"vn Việt Nam "},
+};
+
+TEST_P(ShortcutTest, EndsTheWord) {
+    Settings settings = first_settings();
+    settings.method = GetParam().method;
+    start(settings);
+    type_with_shortcuts(GetParam().keys);
+    EXPECT_EQ(screen, GetParam().shown);
+    EXPECT_TRUE(app.faults.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest, ::testing::ValuesIn(shortcut_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hv::typer::testing
