@@ -32,6 +32,12 @@ class WordEnd {
     // `slot` holds the shorthand table in use; it must outlive this object.
     explicit WordEnd(const ShorthandSlot* slot = nullptr) : slot_(slot) {}
 
+    // Whether `key`, which the composer does not take into a word (a digit in Telex), belongs to
+    // the word being typed all the same. Abbreviations are letters and digits in either method:
+    // a digit goes on a word that begins one of them, alone or with the digit, and on a word
+    // that holds a digit already, so that nothing expands in the middle of letters and digits.
+    bool joins_word(const Composer& composer, char16_t key) const;
+
     // Replaces Composer::final_text at a word end.
     std::u16string final_text(const Composer& composer);
 

@@ -161,7 +161,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
 }
 
 Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
-    if (!composer_.is_word_key(character)) {
+    if (!composer_.is_word_key(character) && !word_end_.joins_word(composer_, character)) {
         return word_end(key, shift);
     }
     forget_last_word();

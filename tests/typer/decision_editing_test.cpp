@@ -147,5 +147,36 @@ TEST_P(ShortcutTest, EndsTheWord) {
 INSTANTIATE_TEST_SUITE_P(Keys, ShortcutTest, ::testing::ValuesIn(shortcut_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Abbreviations are letters and digits and expand alike in Telex, where a digit is no key of the
+// word's composition, and in VNI.
+const EditingCase digit_cases[] = {
+    {"Telex", InputMethod::Telex, u"k2 ", u"không hai "},
+    {"Vni", InputMethod::VNI, u"k2 ", u"không hai "},
+    {"TelexCapital", InputMethod::Telex, u"K2.", u"Không hai."},
+    {"TelexDigitFirst", InputMethod::Telex, u"2k ", u"hai nghìn "},
+    {"TelexTakenBack", InputMethod::Telex, u"k2 {Back}", u"k2"},
+    {"TelexWholeWordOnly", InputMethod::Telex, u"k23 k2x ", u"k23 k2x "},
+    {"VniWholeWordOnly", InputMethod::VNI, u"k23 k2x ", u"k23 k2x "},
+    {"TelexDigitIsNoWordEnd", InputMethod::Telex, u"ko2 ", u"ko2 "},
+    {"TelexOtherDigitsEndTheWord", InputMethod::Telex, u"as1 2 as ", u"á1 2 á "},
+};
+
+class ShorthandDigitTest : public DecisionTest,
+                           public ::testing::WithParamInterface<EditingCase> {};
+
+TEST_P(ShorthandDigitTest, ExpandsTheWholeWord) {
+    shared.shorthand.store(
+        engine::parse_shorthand("k2\tkh\xC3\xB4ng hai\nko\tkh\xC3\xB4ng\n2k\thai ngh\xC3\xACn\n")
+            .table);
+    Settings settings = first_settings();
+    settings.method = GetParam().method;
+    start(settings);
+    type(GetParam().keys);
+    EXPECT_EQ(screen, GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ShorthandDigitTest, ::testing::ValuesIn(digit_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hv::typer::testing

@@ -23,7 +23,7 @@ ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_res
 void ScreenSession::type(char16_t key) {
     if (key == backspace_key) {
         type_backspace();
-    } else if (composer_.is_word_key(key)) {
+    } else if (composer_.is_word_key(key) || word_end_.joins_word(composer_, key)) {
         type_word_key(key);
     } else {
         end_word(key);
