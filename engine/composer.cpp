@@ -170,7 +170,15 @@ char16_t mark_key(Mark mark, char16_t base, InputMethod method) {
 
 }  // namespace
 
-void Composer::load_word(const std::u16string& shown) {
+void Composer::load_word(const std::u16string& shown, std::u16string_view keys) {
+    if (!keys.empty() && shows(replay_.fold(keys, method), shown)) {
+        keys_ = keys;
+        raw_ = false;
+        tone_tail_ = 0;
+        text_ = shown;
+        text_options_ = options();
+        return;
+    }
     load(shown);
 }
 

@@ -38,7 +38,9 @@ class Composer {
     const std::u16string& text() const;
     std::u16string final_text() const;
     bool backspace();
-    void load_word(const std::u16string& shown);
+    // Makes the word on screen the word being typed: from `keys` when they show it (the keys it
+    // was typed with), else from keys made up from the screen.
+    void load_word(const std::u16string& shown, std::u16string_view keys = {});
 
     // The keys of the word in their typed case; with raw() they are literal text.
     const std::u16string& keys() const { return keys_; }

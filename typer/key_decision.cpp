@@ -211,7 +211,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
     std::u16string final_text = word_end_.final_text(composer_);
     if (!composer_.empty()) {
-        last_word_.remember(final_text);
+        last_word_.remember(final_text, composer_);
     }
     composer_.reset();
     last_word_.key_typed(is_separator_key(key));

@@ -55,6 +55,8 @@ TEST(ScreenSession, BackspaceAfterOneSeparatorReopensTheWord) {
         {u"thuowr \bs", u"thuởs"},    // re-opened raw: keys are shown as typed
         {u"vieet\t\bj", u"viêtj"},    // Tab may have moved to another field: not re-opened
         {u"vieet\n\bj", u"viêtj"},    // so may a line end (a chat message sent)
+        // Re-opened from the keys it was typed with, not from keys made up from the screen.
+        {u"nguowif \bf", u"nguowif"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);

@@ -42,6 +42,9 @@ const EditingCase backspace_cases[] = {
     {"Capitals", InputMethod::Telex, u"NGUOWIF{Back}F", u"NGUOWF"},
     {"CapitalFirstLetter", InputMethod::Telex, u"Tieengs{Back}{Back}ngs", u"Tieengs"},
     {"RestoredWordShortened", InputMethod::Telex, u"tesst{Back}t ", u"test "},
+    // The word a Backspace re-opens after its Space goes on from the keys it was typed with.
+    {"ReopenedWordShowsItsKeys", InputMethod::Telex, u"nguowif {Back}f", u"nguowif"},
+    {"ReopenedWordShortened", InputMethod::Telex, u"tieengs {Back}{Back}{Back}ngs", u"tieengs"},
     {"VniToneOnTheHornedPairLeft", InputMethod::VNI, u"nguoi7{Back}2", u"ngườ"},
     {"VniToneUndone", InputMethod::VNI, u"nguoi72{Back}2", u"nguo72"},
     {"VniLetterTypedAgainGoesBeforeTheTone", InputMethod::VNI, u"Vie6t5{Back}t5", u"Vie6t5"},

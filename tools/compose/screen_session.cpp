@@ -66,7 +66,7 @@ void ScreenSession::type_backspace() {
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const std::u16string final_text = word_end_.final_text(composer_);
     if (!composer_.empty()) {
-        last_word_.remember(final_text);
+        last_word_.remember(final_text, composer_);
     }
     composer_.reset();
     if (key) {

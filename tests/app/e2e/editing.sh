@@ -23,6 +23,10 @@ rows=(
     "type_keys nguowif; xdotool key BackSpace; type_keys 'f '"
     "nguowf "
 
+    "a word re-opened by a Backspace after its space goes on from its keys"
+    "type_keys 'nguowif '; xdotool key BackSpace; type_keys f"
+    "nguowif"
+
     "letters typed again go before the tone typed after the erased ones"
     "type_keys tieengs; xdotool key BackSpace BackSpace; type_keys 'ngs '"
     "tieengs "
