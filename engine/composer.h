@@ -23,7 +23,8 @@ namespace hv::engine {
 // The engine's one object: the keys of the word being typed and the options that shape it.
 // Every answer is what a rebuild from the keys gives; the rebuild is kept key by key (KeyReplay)
 // and the text of the current keys until they or the options change, so that a key costs one
-// fold and Backspace, which re-derives the keys of the shorter word, costs only what changed.
+// fold and Backspace, which leaves the user's keys less those of the erased letter (or, where
+// none show the shorter word, keys made up from the screen), costs only what changed.
 class Composer {
   public:
     InputMethod method = InputMethod::Telex;

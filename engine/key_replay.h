@@ -13,8 +13,8 @@ namespace hv::engine {
 
 // A word folded from a key string, with what the buffer was after each of its keys. Folding
 // another key string costs only the keys after the part it shares with the last one: a new key
-// costs one fold, and the keys a Backspace re-derives for the shorter word mostly share all
-// their keys with those folded before. Past the length of a syllable a key can only append a
+// costs one fold, and the keys a Backspace leaves for the shorter word mostly share all their
+// keys with those folded before. Past the length of a syllable a key can only append a
 // letter, so the state after such keys is the buffer cut short and needs no record.
 class KeyReplay {
   public:
