@@ -1,5 +1,7 @@
 #include "engine/composer.h"
 
+#include <bit>
+
 namespace hv::engine {
 
 bool Composer::is_word_key(char16_t key) const {
@@ -10,14 +12,46 @@ bool Composer::is_word_key(char16_t key) const {
 }
 
 void Composer::push_key(char16_t key) {
-    keys_.push_back(key);
+    if (tone_tail_ == 0 || raw_) {
+        keys_.push_back(key);
+    } else if (is_tone_key(key)) {
+        keys_.push_back(key);
+        ++tone_tail_;
+    } else {
+        insert_before_tone_keys(key);
+    }
     forget_text();
 }
 
 void Composer::reset() {
     keys_.clear();
     raw_ = false;
+    tone_tail_ = 0;
     forget_text();
+}
+
+bool Composer::is_tone_key(char16_t key) const {
+    const char16_t lowered = ascii_lower(key);
+    if (method == InputMethod::VNI) {
+        return lowered >= u'0' && lowered <= u'5';
+    }
+    return lowered == u'z' || telex_tone_keys.find(lowered) != std::u16string_view::npos;
+}
+
+void Composer::insert_before_tone_keys(char16_t key) {
+    std::u16string inserted = keys_;
+    inserted.insert(inserted.size() - tone_tail_, 1, key);
+    keys_.push_back(key);
+    const WordBuffer& appended = buffer();
+    const bool appended_valid = appended.valid;
+    const std::u16string appended_text = appended.render(modern_tone);
+    const WordBuffer& word = replay_.fold(inserted, method);
+    // Only the order of the keys shown as typed may change, never the word.
+    if (word.valid == appended_valid && word.render(modern_tone) == appended_text) {
+        keys_.assign(inserted);  // in the storage it has: a word costs no new memory
+    } else {
+        tone_tail_ = 0;
+    }
 }
 
 const WordBuffer& Composer::buffer() const {
@@ -59,8 +93,60 @@ bool Composer::backspace() {
     }
     std::u16string shorter = text();
     shorter.pop_back();
-    load(std::move(shorter));
+    // The user's keys say what later keys do (and are what a word shows as typed); keys made up
+    // from the screen only where no keys of the user's show it.
+    if (raw_ || !erase_last_letter(shorter)) {
+        load(std::move(shorter));
+    }
     return true;
+}
+
+bool Composer::shows(const WordBuffer& word, const std::u16string& text) const {
+    // A rendered word has one code unit per letter, so most words that come back otherwise are
+    // told apart by their length before they are rendered.
+    return shows_typed(word)
+               ? word.typed() == text
+               : word.letters.size() == text.size() && word.render(modern_tone) == text;
+}
+
+bool Composer::erase_last_letter(std::u16string& shown) {
+    buffer();
+    const std::size_t letter_key = replay_.last_letter_key();
+    if (letter_key == std::u16string::npos) {
+        return false;
+    }
+    // The keys after the letter's own key only marked letters or set the tone. Those that
+    // marked the erased letter go with it: the fewest keys are taken that show the shorter word.
+    const std::size_t later = keys_.size() - letter_key - 1;
+    constexpr std::size_t most_later_keys = 4;  // marks and a tone: 16 tries at most
+    if (later > most_later_keys) {
+        return false;
+    }
+    const unsigned subsets = 1u << later;
+    for (int removed_count = 0; removed_count <= static_cast<int>(later); ++removed_count) {
+        for (unsigned removed = 0; removed < subsets; ++removed) {
+            if (std::popcount(removed) != removed_count) {
+                continue;
+            }
+            std::u16string keys = keys_.substr(0, letter_key);
+            std::size_t kept_tone_keys = 0;
+            for (std::size_t i = 0; i < later; ++i) {
+                if ((removed & (1u << i)) == 0) {
+                    const char16_t key = keys_[letter_key + 1 + i];
+                    keys.push_back(key);
+                    kept_tone_keys = is_tone_key(key) ? kept_tone_keys + 1 : 0;
+                }
+            }
+            if (shows(replay_.fold(keys, method), shown)) {
+                keys_ = std::move(keys);
+                tone_tail_ = kept_tone_keys;
+                text_ = std::move(shown);
+                text_options_ = options();
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -84,7 +170,15 @@ char16_t mark_key(Mark mark, char16_t base, InputMethod method) {
 
 }  // namespace
 
-void Composer::load_word(const std::u16string& shown) {
+void Composer::load_word(const std::u16string& shown, std::u16string_view keys) {
+    if (!keys.empty() && shows(replay_.fold(keys, method), shown)) {
+        keys_ = keys;
+        raw_ = false;
+        tone_tail_ = 0;
+        text_ = shown;
+        text_options_ = options();
+        return;
+    }
     load(shown);
 }
 
@@ -123,12 +217,8 @@ void Composer::load(std::u16string shown) {
                                                     : static_cast<char16_t>(u'1' + index));
     }
 
-    const WordBuffer& word = replay_.fold(keys, method);
-    // A rendered word has one code unit per letter, so most words that come back otherwise are
-    // told apart by their length before they are rendered.
-    if (shows_typed(word)
-            ? word.typed() == shown
-            : word.letters.size() == shown.size() && word.render(modern_tone) == shown) {
+    tone_tail_ = 0;
+    if (shows(replay_.fold(keys, method), shown)) {
         keys_ = std::move(keys);
         raw_ = false;
         text_ = std::move(shown);

@@ -21,7 +21,8 @@ namespace hv::engine {
 // The engine's one object: the keys of the word being typed and the options that shape it.
 // Every answer is what a rebuild from the keys gives; the rebuild is kept key by key (KeyReplay)
 // and the text of the current keys until they or the options change, so that a key costs one
-// fold and Backspace, which re-derives the keys of the shorter word, costs only what changed.
+// fold and Backspace, which leaves the user's keys less those of the erased letter (or, where
+// none show the shorter word, keys made up from the screen), costs only what changed.
 class Composer {
   public:
     InputMethod method = InputMethod::Telex;
@@ -36,7 +37,9 @@ class Composer {
     const std::u16string& text() const;
     std::u16string final_text() const;
     bool backspace();
-    void load_word(const std::u16string& shown);
+    // Makes the word on screen the word being typed: from `keys` when they show it (the keys it
+    // was typed with), else from keys made up from the screen.
+    void load_word(const std::u16string& shown, std::u16string_view keys = {});
 
     // The keys of the word in their typed case; with raw() they are literal text.
     const std::u16string& keys() const { return keys_; }
@@ -52,12 +55,24 @@ class Composer {
     Options options() const { return {method, modern_tone, auto_restore}; }
     const WordBuffer& buffer() const;
     void load(std::u16string shown);
+    // Makes `shown` (the text less its last letter; taken when it succeeds) the word, from the
+    // user's own keys less those of that letter; false when no such keys show it.
+    bool erase_last_letter(std::u16string& shown);
+    bool shows(const WordBuffer& word, const std::u16string& text) const;
+    bool is_tone_key(char16_t key) const;
+    // Puts a key that is no tone key before the tone keys a Backspace left at the end, where
+    // the letters it erased were typed; at the end when that would change the word.
+    void insert_before_tone_keys(char16_t key);
     // What a word shows while it is typed: composed, or as typed when it cannot be Vietnamese.
     bool shows_typed(const WordBuffer& word) const { return !word.valid() && auto_restore; }
     void forget_text() { text_options_.reset(); }
 
     std::u16string keys_;
     bool raw_ = false;
+    // The keys at the end of keys_ that are tone keys typed after letters a Backspace erased.
+    // Letters typed since go before them, so that keys shown as typed follow the letters on
+    // screen: vieetj, Backspace, tj shows vieetj, not vieejt.
+    std::size_t tone_tail_ = 0;
     mutable KeyReplay replay_;
     mutable std::u16string text_;                  // text() while text_options_ is set
     mutable std::optional<Options> text_options_;  // the options text_ was made with

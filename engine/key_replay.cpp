@@ -43,6 +43,21 @@ const WordBuffer& KeyReplay::fold(std::u16string_view keys, InputMethod method) 
     return buffer_;
 }
 
+std::size_t KeyReplay::last_letter_key() const {
+    const std::size_t count = buffer_.letters.size();
+    if (count == 0) {
+        return std::u16string::npos;
+    }
+    if (keys_.size() > steps_.size()) {
+        return keys_.size() - 1;  // past a syllable every key appended a letter
+    }
+    std::size_t key = steps_.size();
+    while (key > 0 && steps_[key - 1].letter_count == count) {
+        --key;
+    }
+    return key;
+}
+
 void KeyReplay::record_step() {
     Step& step = steps_.emplace_back();
     for (std::size_t i = 0; i < buffer_.letters.size(); ++i) {

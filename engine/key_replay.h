@@ -13,13 +13,17 @@ namespace hv::engine {
 
 // A word folded from a key string, with what the buffer was after each of its keys. Folding
 // another key string costs only the keys after the part it shares with the last one: a new key
-// costs one fold, and the keys a Backspace re-derives for the shorter word mostly share all
-// their keys with those folded before. Past the length of a syllable a key can only append a
+// costs one fold, and the keys a Backspace leaves for the shorter word mostly share all their
+// keys with those folded before. Past the length of a syllable a key can only append a
 // letter, so the state after such keys is the buffer cut short and needs no record.
 class KeyReplay {
   public:
     // The buffer WordBuffer::from_keys(keys, method) would build.
     const WordBuffer& fold(std::u16string_view keys, InputMethod method);
+    // The index among the keys folded last of the key that appended the buffer's last letter;
+    // npos when there is no letter. Every key appends at most one letter and none takes one
+    // away, so it is the first key after which the buffer had all its letters.
+    std::size_t last_letter_key() const;
 
   private:
     // The buffer after one key folded while it had no more letters than a syllable.

@@ -2,8 +2,13 @@
 
 namespace hv::engine {
 
-void LastWord::remember(const std::u16string& final_text) {
+void LastWord::remember(const std::u16string& final_text, const Composer& composer) {
     last_word_ = final_text;
+    if (composer.raw()) {
+        keys_.clear();
+    } else {
+        keys_ = composer.keys();
+    }
     separator_count_ = 0;
 }
 
@@ -21,13 +26,14 @@ void LastWord::backspace(Composer& composer) {
         return;
     }
     if (separator_count_ == 1 && !last_word_.empty()) {
-        composer.load_word(last_word_);
+        composer.load_word(last_word_, keys_);
     }
     forget();
 }
 
 void LastWord::forget() {
     last_word_.clear();
+    keys_.clear();
     separator_count_ = 0;
 }
 

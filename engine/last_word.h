@@ -12,8 +12,9 @@ namespace hv::engine {
 // the word goes back into the composer to be edited again.
 class LastWord {
   public:
-    // The composer ended a word, which is shown as `final_text`.
-    void remember(const std::u16string& final_text);
+    // The composer ended a word, which is shown as `final_text`; its keys re-open it when they
+    // show that text, so that it goes on as typed.
+    void remember(const std::u16string& final_text, const Composer& composer);
     // A key typed after a word end, the ending key included: a separator is counted while a
     // word is kept, any other key forgets the word.
     void key_typed(bool separator);
@@ -28,6 +29,7 @@ class LastWord {
 
   private:
     std::u16string last_word_;
+    std::u16string keys_;               // the keys typed for last_word_, empty when it was raw text
     std::int32_t separator_count_ = 0;  // separators typed since last_word_ ended
 };
 

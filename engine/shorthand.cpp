@@ -56,6 +56,18 @@ ShorthandTable::ShorthandTable(std::vector<Entry> entries) : entries_(std::move(
     entries_ = std::move(unique);
 }
 
+bool ShorthandTable::begins_abbreviation(std::u16string_view keys) const {
+    if (keys.size() > max_abbreviation_length) {
+        return false;
+    }
+    const std::u16string lower = lower_keys(keys);
+    // The first abbreviation not before the keys is the one that begins with them, if any does.
+    const auto found = std::lower_bound(
+        entries_.begin(), entries_.end(), lower,
+        [](const Entry& entry, const std::u16string& key) { return entry.abbreviation < key; });
+    return found != entries_.end() && found->abbreviation.starts_with(lower);
+}
+
 std::optional<std::u16string> ShorthandTable::expand(std::u16string_view keys) const {
     if (keys.empty() || keys.size() > max_abbreviation_length) {
         return std::nullopt;

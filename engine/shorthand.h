@@ -27,6 +27,8 @@ class ShorthandTable {
     // lower case (or exactly as the abbreviation) give the expansion as written, a capital first
     // key gives a capital first letter, two or more keys all in capitals give it in capitals.
     std::optional<std::u16string> expand(std::u16string_view keys) const;
+    // Whether the keys, in any case, are the first keys (or all) of an abbreviation.
+    bool begins_abbreviation(std::u16string_view keys) const;
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

@@ -29,6 +29,22 @@ std::size_t character_count(std::u16string_view text) {
 
 }  // namespace
 
+bool WordEnd::joins_word(const Composer& composer, char16_t key) const {
+    const auto is_digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (!is_digit(key) || !shorthand || slot_ == nullptr || composer.raw()) {
+        return false;
+    }
+    const std::u16string& keys = composer.keys();
+    if (std::any_of(keys.begin(), keys.end(), is_digit)) {
+        return true;
+    }
+    // The word does not end at the digit when it begins an abbreviation either: a digit is no
+    // word end in VNI, so in Telex it expands nothing (ko2 stays as typed).
+    const std::shared_ptr<const ShorthandTable> table = slot_->load();
+    return table && ((!keys.empty() && table->begins_abbreviation(keys)) ||
+                     table->begins_abbreviation(keys + key));
+}
+
 std::u16string WordEnd::end_word(const Composer& composer) {
     std::u16string composed = composer.final_text();
     if (composer.empty()) {
@@ -87,6 +103,13 @@ std::optional<TextEdit> WordEnd::take_back(LastWord& last_word, Composer& compos
     taken_back_ = abbreviation_;
     expansion_.clear();
     return edit;
+}
+
+void WordEnd::forget() {
+    expansion_.clear();
+    abbreviation_.clear();
+    taken_back_.clear();
+    suppressed_.clear();
 }
 
 }  // namespace hv::engine

@@ -32,6 +32,12 @@ class WordEnd {
     // `slot` holds the shorthand table in use; it must outlive this object.
     explicit WordEnd(const ShorthandSlot* slot = nullptr) : slot_(slot) {}
 
+    // Whether `key`, which the composer does not take into a word (a digit in Telex), belongs to
+    // the word being typed all the same. Abbreviations are letters and digits in either method:
+    // a digit goes on a word that begins one of them, alone or with the digit, and on a word
+    // that holds a digit already, so that nothing expands in the middle of letters and digits.
+    bool joins_word(const Composer& composer, char16_t key) const;
+
     // Ends the composer's word: returns what it shows (Composer::final_text, or its expansion or
     // the English word as typed), and starts afresh what a Backspace may take back, forgetting the
     // last expansion unless the composer is empty. The composer itself is not reset.
@@ -44,6 +50,10 @@ class WordEnd {
     // An expansion longer than max_taken_back_characters is forgotten instead, so that the
     // Backspace only deletes the separator. Nothing otherwise, and the Backspace goes on as usual.
     std::optional<TextEdit> take_back(LastWord& last_word, Composer& composer);
+
+    // The text around the caret may have changed where this cannot see it (a shortcut, a
+    // click): what it remembers of the last word end no longer applies to the next one.
+    void forget();
 
   private:
     const ShorthandSlot* slot_;

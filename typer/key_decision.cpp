@@ -157,7 +157,7 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
 }
 
 Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
-    if (!composer_.is_word_key(character)) {
+    if (!composer_.is_word_key(character) && !word_end_.joins_word(composer_, character)) {
         return word_end(key, shift);
     }
     forget_last_word();
@@ -207,7 +207,7 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const std::u16string old_text = composer_.text();
     std::u16string final_text = word_end_.end_word(composer_);
     if (!composer_.empty()) {
-        last_word_.remember(final_text);
+        last_word_.remember(final_text, composer_);
     }
     composer_.reset();
     last_word_.key_typed(is_separator_key(key));
@@ -440,6 +440,7 @@ void KeyDecision::forget_last_word() {
 void KeyDecision::full_reset() {
     composer_.reset();
     forget_last_word();
+    word_end_.forget();
 }
 
 }  // namespace hv::typer

@@ -107,6 +107,37 @@ TEST(Composer, BackspaceRemovesTheLastShownCharacterWhole) {
     EXPECT_EQ(cas.text(), u"c");
 }
 
+TEST(Composer, BackspaceKeepsTheUsersKeysOfTheLettersLeft) {
+    struct Case {
+        InputMethod method;
+        std::u16string_view typed;  // each < a Backspace
+        std::u16string_view keys;
+    };
+    const Case cases[] = {
+        {InputMethod::Telex, u"nguoiw<", u"nguow"},    // not nguwow, made up from ngươ
+        {InputMethod::Telex, u"nguowif<", u"nguowf"},  // the tone key stays
+        {InputMethod::Telex, u"viee<", u"vi"},         // the circumflex goes with its letter
+        {InputMethod::Telex, u"ddaw<", u"dd"},         // so does the breve
+        {InputMethod::Telex, u"vieetj<t", u"vieetj"},  // typed again before the tone key
+        {InputMethod::Telex, u"vieetj<s", u"vieejs"},  // a tone key goes last
+        {InputMethod::Telex, u"tieengs<<n", u"tieens"},
+        {InputMethod::VNI, u"Vie6t5<t", u"Vie6t5"},
+        {InputMethod::Telex, u"ass<", u"a"},  // the undone tone: keys made up from the screen
+    };
+    for (const Case& c : cases) {
+        Composer composer = make(c.method);
+        for (char16_t key : c.typed) {
+            if (key == u'<') {
+                composer.backspace();
+            } else {
+                composer.push_key(key);
+            }
+        }
+        EXPECT_EQ(composer.keys(), c.keys) << testing::ascii(c.typed);
+        EXPECT_FALSE(composer.raw());
+    }
+}
+
 TEST(Composer, LoadWordFindsTheKeysThatReproduceTheWord) {
     struct Case {
         InputMethod method;

@@ -55,10 +55,47 @@ TEST(ScreenSession, BackspaceAfterOneSeparatorReopensTheWord) {
         {u"thuowr \bs", u"thuởs"},    // re-opened raw: keys are shown as typed
         {u"vieet\t\bj", u"viêtj"},    // Tab may have moved to another field: not re-opened
         {u"vieet\n\bj", u"viêtj"},    // so may a line end (a chat message sent)
+        // Re-opened from the keys it was typed with, not from keys made up from the screen.
+        {u"nguowif \bf", u"nguowif"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
     }
+}
+
+// The screen model goes on from the letters on screen after a Backspace, as the keyboard hook
+// does: the same cases as the key decision's.
+TEST(ScreenSession, BackspaceGoesOnFromTheLettersOnScreen) {
+    struct Case {
+        InputMethod method;
+        std::u16string_view keys;
+        std::u16string_view screen;  // before the word ends
+    };
+    const Case cases[] = {
+        {InputMethod::Telex, u"nguoiw\bf", u"ngườ"},
+        {InputMethod::Telex, u"nguoiw\bi", u"ngươi"},
+        {InputMethod::Telex, u"muoiw\bf", u"mườ"},
+        {InputMethod::Telex, u"huouw\bf", u"hườ"},
+        {InputMethod::Telex, u"nguowif\bf", u"nguowf"},
+        {InputMethod::Telex, u"tuoiws\bs", u"tuows"},
+        {InputMethod::Telex, u"vieetj\btj", u"vieetj"},
+        {InputMethod::Telex, u"tieengs\b\bngs", u"tieengs"},
+        {InputMethod::Telex, u"vieetj\bs", u"viế"},
+        {InputMethod::Telex, u"ddieeuf\buf", u"ddieeuf"},
+        {InputMethod::Telex, u"NGUOWIF\bF", u"NGUOWF"},
+        {InputMethod::Telex, u"xin tieengs\b\bngs", u"xin tieengs"},
+        {InputMethod::VNI, u"nguoi72\b2", u"nguo72"},
+        {InputMethod::VNI, u"Vie6t5\bt5", u"Vie6t5"},
+    };
+    for (const Case& c : cases) {
+        ScreenSession session(c.method, false, true);
+        for (char16_t key : c.keys) {
+            session.type(key);
+        }
+        EXPECT_EQ(session.screen(), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+    // Ending the word writes a final ươ as uơ, as without the Backspace.
+    EXPECT_EQ(typed(u"nguoiw\bf"), typed(u"nguowf"));
 }
 
 TEST(ScreenSession, OptionsReachTheEngine) {

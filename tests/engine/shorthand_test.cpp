@@ -122,6 +122,16 @@ TEST(ShorthandTable, CaseOfTheKeysSteersTheExpansion) {
     }
 }
 
+TEST(ShorthandTable, TellsTheKeysThatBeginAnAbbreviation) {
+    const auto table = table_of("k2\thai\nko\tkh\xC3\xB4ng\n2k\thai ngh\xC3\xACn\n");
+    for (std::u16string_view keys : {u"k", u"K", u"k2", u"K2", u"ko", u"2", u"2K", u""}) {
+        EXPECT_TRUE(table->begins_abbreviation(keys)) << ascii(keys);
+    }
+    for (std::u16string_view keys : {u"k3", u"k2x", u"kox", u"3", u"a"}) {
+        EXPECT_FALSE(table->begins_abbreviation(keys)) << ascii(keys);
+    }
+}
+
 TEST(ShorthandTable, ExampleFileHasTwoEntries) {
     const ShorthandParse parse = parse_shorthand(shorthand_example_file());
     ASSERT_TRUE(parse.table);
@@ -218,6 +228,42 @@ TEST(ShorthandTyping, TakesBackWhatOneSecondOfBackspacesErases) {
 
 TEST(ShorthandTyping, SameKeysInVni) {
     EXPECT_EQ(typed(u"vn ko Vie6t5", InputMethod::VNI), u"Việt Nam không Việt");
+}
+
+// Abbreviations are letters and digits in both methods, though a Telex digit is no key of the
+// word's composition: the digits of an abbreviation stay in its word.
+TEST(ShorthandTyping, DigitsInAbbreviations) {
+    const std::shared_ptr<const ShorthandTable> table =
+        table_of("k2\tkh\xC3\xB4ng hai\nko\tkh\xC3\xB4ng\n2k\thai ngh\xC3\xACn\n");
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+        bool in_vni;  // the same in VNI, where some of these digits are mark keys
+    };
+    const Case cases[] = {
+        {u"k2 ", u"không hai ", true}, {u"K2.", u"Không hai.", true},
+        {u"2k ", u"hai nghìn ", true}, {u"k2 \b", u"k2", true},  // taken back like any other
+        {u"k23 ", u"k23 ", true},                                // only the whole word
+        {u"k2x ", u"k2x ", true},      {u"k2 ko ", u"không hai không ", true},
+        {u"ko2 ", u"ko2 ", false},  // a digit is no word end: nothing expands before it
+        {u"as1 ", u"á1 ", false},   // a digit no abbreviation goes on with ends the word as ever
+        {u"2 as ", u"2 á ", false},
+    };
+    for (InputMethod method : {InputMethod::Telex, InputMethod::VNI}) {
+        for (const Case& c : cases) {
+            if (method == InputMethod::VNI && !c.in_vni) {
+                continue;
+            }
+            compose::ScreenSession session(method, false, true);
+            session.use_shorthand(table);
+            for (char16_t key : c.keys) {
+                session.type(key);
+            }
+            session.finish();
+            EXPECT_EQ(session.screen(), c.screen)
+                << ascii(c.keys) << (method == InputMethod::VNI ? " in VNI" : " in Telex");
+        }
+    }
 }
 
 }  // namespace

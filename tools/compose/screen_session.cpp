@@ -23,7 +23,7 @@ ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_res
 void ScreenSession::type(char16_t key) {
     if (key == backspace_key) {
         type_backspace();
-    } else if (composer_.is_word_key(key)) {
+    } else if (composer_.is_word_key(key) || word_end_.joins_word(composer_, key)) {
         type_word_key(key);
     } else {
         end_word(key);
@@ -66,7 +66,7 @@ void ScreenSession::type_backspace() {
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const std::u16string final_text = word_end_.end_word(composer_);
     if (!composer_.empty()) {
-        last_word_.remember(final_text);
+        last_word_.remember(final_text, composer_);
     }
     composer_.reset();
     if (key) {
