@@ -16,7 +16,49 @@ constexpr float chip_limit = 446;
 constexpr float chip_top = 698;
 constexpr float chip_bottom = 724;
 
+constexpr std::array<std::string_view, control_count> control_names = {
+    "TypingToggle",
+    "MethodTelex",
+    "MethodVni",
+    "ToneClassic",
+    "ToneModern",
+    "AutoRestoreToggle",
+    "SwitchCtrlShift",
+    "SwitchAltZ",
+    "SwitchAltShiftZ",
+    "SwitchCustom",
+    "RecordButton",
+    "LanguageEnglish",
+    "LanguageVietnamese",
+    "LanguageJapanese",
+    "StartAtSignInToggle",
+    "FullscreenToggle",
+    "TestBox",
+    "ProfileLink",
+    "CloseButton",
+    "MinimizeButton",
+    "MaximizeGlyph",
+    "CloseGlyph",
+    "ExcludedApp0",
+    "ExcludedApp1",
+    "ExcludedApp2",
+    "ExcludedApp3",
+    "ExcludedApp4",
+    "ExcludedApp5",
+    "ClearSelectionToggle",
+};
+
 }  // namespace
+
+std::string control_name(int id) {
+    if (id == no_control) {
+        return "none";
+    }
+    if (id < 0 || id >= control_count) {
+        return "control " + std::to_string(id);
+    }
+    return std::string(control_names[static_cast<std::size_t>(id)]);
+}
 
 ControlRects fixed_control_rects() {
     ControlRects r{};
@@ -139,10 +181,6 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height) {
     const float fit = std::min((static_cast<float>(work_height) - 32) / (layout_height * s),
                                (static_cast<float>(work_width) - 32) / (layout_width * s));
     return fit < 1 ? s * fit : s;
-}
-
-float emblem_degrees(unsigned long long elapsed_ms) {
-    return static_cast<float>(elapsed_ms % 40000) * 360.0f / 40000.0f;
 }
 
 std::vector<GlowStep> glow_steps(float radius, float centre_opacity) {

@@ -49,6 +49,10 @@ inline constexpr int control_count = 29;
 inline constexpr int max_chips = 6;
 inline constexpr int no_control = -1;
 
+// The control's name as ControlId spells it ("TypingToggle", "ExcludedApp3"), for logs and
+// failure messages; "none" for no_control.
+std::string control_name(int id);
+
 struct Rect {
     float left = 0;
     float top = 0;
@@ -143,9 +147,6 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height);
 
 // Rounds half away from zero, as the window's pixel sizes need.
 int round_pixels(float v);
-
-// The emblem's dotted ring turns once every 40 seconds.
-float emblem_degrees(unsigned long long elapsed_ms);
 
 // One disc of a glow built from discs of one solid colour laid one inside the other.
 struct GlowStep {

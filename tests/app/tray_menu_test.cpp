@@ -1,6 +1,8 @@
 #include "app/tray_menu.h"
 
 #include <algorithm>
+#include <iterator>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,58 @@
 #include "ui/ui_text.h"
 
 namespace hv::app {
+
+// Failures name the command, not its number.
+static void PrintTo(TrayCommand command, std::ostream* os) {
+    static constexpr const char* names[] = {
+        "None",
+        "ToggleTyping",
+        "UseTelex",
+        "UseVni",
+        "ShowSettings",
+        "Exit",
+        "ToggleCurrentApp",
+        "ToggleShorthand",
+        "EditShorthand",
+        "ToggleKeepEnglish",
+        "ToggleRememberPerApp",
+        "ConvertClipboard",
+        "UseUnicode",
+        "UseUnicodeNfd",
+        "UseCp1258",
+        "UseTcvn3",
+        "UseVniTable",
+        "UseViscii",
+        "UseViqr",
+    };
+    const auto index = static_cast<std::size_t>(command);
+    if (index < std::size(names)) {
+        *os << names[index];
+    } else {
+        *os << "TrayCommand " << index;
+    }
+}
+
 namespace {
+
+// Where the item that carries `command` stands among the top-level items; their count when none.
+std::size_t position(const std::vector<TrayMenuItem>& items, TrayCommand command) {
+    const auto found = std::find_if(items.begin(), items.end(), [&](const TrayMenuItem& item) {
+        return item.command == command;
+    });
+    return static_cast<std::size_t>(found - items.begin());
+}
+
+// The top-level item that carries `command`; the test fails when the menu has none.
+const TrayMenuItem& item(const std::vector<TrayMenuItem>& items, TrayCommand command) {
+    static const TrayMenuItem missing;
+    const std::size_t at = position(items, command);
+    if (at == items.size()) {
+        ADD_FAILURE() << "the menu has no " << ::testing::PrintToString(command) << " item";
+        return missing;
+    }
+    return items[at];
+}
 
 // The interface language is process-wide: every test starts and ends in English.
 class TrayTest : public ::testing::Test {
@@ -84,9 +137,9 @@ TEST_F(TrayMenu, ShorthandAndEnglishItemsShowTheirSettings) {
     settings.keep_english = true;
     set_interface_language(u"vi");
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
-    EXPECT_FALSE(items[7].checked);
-    EXPECT_EQ(items[8].text, u"Sửa danh sách gõ tắt…");
-    EXPECT_TRUE(items[9].checked);
+    EXPECT_FALSE(item(items, TrayCommand::ToggleShorthand).checked);
+    EXPECT_EQ(item(items, TrayCommand::EditShorthand).text, u"Sửa danh sách gõ tắt…");
+    EXPECT_TRUE(item(items, TrayCommand::ToggleKeepEnglish).checked);
 }
 
 TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
@@ -95,9 +148,11 @@ TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
               TrayFollowUp::Save);
     EXPECT_TRUE(settings.remember_per_app);
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
-    ASSERT_EQ(items.size(), 16u);
-    EXPECT_EQ(items[2].command, TrayCommand::ToggleRememberPerApp);
-    EXPECT_TRUE(items[2].checked);
+    // Knowing the application adds its own item, which the remembering follows.
+    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Ctrl+Shift", u"").size() + 1);
+    EXPECT_EQ(position(items, TrayCommand::ToggleRememberPerApp),
+              position(items, TrayCommand::ToggleCurrentApp) + 1);
+    EXPECT_TRUE(item(items, TrayCommand::ToggleRememberPerApp).checked);
     apply_tray_command(TrayCommand::ToggleRememberPerApp, settings, u"a.exe");
     EXPECT_FALSE(settings.remember_per_app);
 }
@@ -109,16 +164,20 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), 16u);
-    EXPECT_FALSE(items[0].checked);
-    EXPECT_EQ(items[1].command, TrayCommand::ToggleCurrentApp);
-    EXPECT_EQ(items[1].text, u"Vietnamese typing off in NotePad.EXE");
-    EXPECT_FALSE(items[1].checked);
+    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Alt+Z", u"").size() + 1);
+    EXPECT_FALSE(item(items, TrayCommand::ToggleTyping).checked);
+    // The application's item comes right after the typing switch.
+    EXPECT_EQ(position(items, TrayCommand::ToggleCurrentApp),
+              position(items, TrayCommand::ToggleTyping) + 1);
+    EXPECT_EQ(item(items, TrayCommand::ToggleCurrentApp).text,
+              u"Vietnamese typing off in NotePad.EXE");
+    EXPECT_FALSE(item(items, TrayCommand::ToggleCurrentApp).checked);
 
     EXPECT_EQ(apply_tray_command(TrayCommand::ToggleCurrentApp, settings, app), TrayFollowUp::Save);
     EXPECT_EQ(settings.excluded_apps,
               (std::vector<std::u16string>{u"word.exe", u"code.exe", u"notepad.exe"}));
-    EXPECT_TRUE(tray_menu_items(settings, u"Alt+Z", app)[1].checked);
+    EXPECT_TRUE(
+        item(tray_menu_items(settings, u"Alt+Z", app), TrayCommand::ToggleCurrentApp).checked);
 
     // Removing keeps the order of the others.
     settings.excluded_apps = {u"word.exe", u"notepad.exe", u"code.exe"};

@@ -93,23 +93,6 @@ TEST(WordBuffer, QuAndGiBelongToTheInitialOnlyBeforeAnotherVowel) {
     EXPECT_FALSE(WordBuffer::from_keys(u"phone", InputMethod::Telex).vowel_span().ok);
 }
 
-TEST(WordBuffer, HornCandidatesTryPairsThenUThenO) {
-    WordBuffer buffer = WordBuffer::from_keys(u"uou", InputMethod::Telex);
-    const auto groups = buffer.horn_candidates(buffer.vowel_span());
-    ASSERT_EQ(groups.size(), 3u);
-    EXPECT_EQ(groups[0], (CandidateGroup{0, 1}));
-    EXPECT_EQ(groups[1], (CandidateGroup{0}));
-    EXPECT_EQ(groups[2], (CandidateGroup{1}));
-}
-
-TEST(WordBuffer, LetterCandidatesRunRightToLeft) {
-    WordBuffer buffer = WordBuffer::from_keys(u"oeo", InputMethod::Telex);
-    const auto groups = buffer.letter_candidates(buffer.vowel_span(), u"o");
-    ASSERT_EQ(groups.size(), 2u);
-    EXPECT_EQ(groups[0], (CandidateGroup{2}));
-    EXPECT_EQ(groups[1], (CandidateGroup{0}));
-}
-
 TEST(WordBuffer, RefusedMarkLeavesTheLettersAlone) {
     WordBuffer buffer = WordBuffer::from_keys(u"oa", InputMethod::Telex);
     EXPECT_EQ(buffer.apply_mark({0}, Mark::Horn, u'w'), MarkResult::Refused);

@@ -36,7 +36,7 @@ TEST(InputState, ClosingAndMinimisingDoNotTakeTheFocus) {
         s.focus_id = TypingToggle;
         s.press(id);
         EXPECT_EQ(s.release(id), id);
-        EXPECT_EQ(s.focus_id, TypingToggle) << id;
+        EXPECT_EQ(s.focus_id, TypingToggle) << control_name(id);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 namespace hv::ui {
 namespace {
@@ -22,20 +24,64 @@ LayoutTexts english_texts(std::vector<std::u16string> apps = {}) {
     return {u"Record…", u"Author: Edrinvale · ", u"Close", std::move(apps)};
 }
 
-TEST(Layout, FixedRectanglesIncludingTheThreeEqualSwitchButtons) {
+TEST(Layout, EveryControlHasItsOwnName) {
+    EXPECT_EQ(control_name(TypingToggle), "TypingToggle");
+    EXPECT_EQ(control_name(ExcludedApp0 + 3), "ExcludedApp3");
+    EXPECT_EQ(control_name(ClearSelectionToggle), "ClearSelectionToggle");
+    EXPECT_EQ(control_name(no_control), "none");
+    EXPECT_EQ(control_name(control_count), "control 29");
+    std::set<std::string> names;
+    for (int id = 0; id < control_count; ++id) {
+        EXPECT_FALSE(control_name(id).empty()) << id;
+        EXPECT_TRUE(names.insert(control_name(id)).second) << control_name(id);
+    }
+}
+
+// Where each control stands is pinned by what finds it there: the hit tests below and the
+// window's Wine test, which clicks and reads pixels at layout positions.
+TEST(Layout, FixedControlsStayOnThePageAndTheSwitchButtonsShareTheirRowEqually) {
     const ControlRects r = fixed_control_rects();
-    EXPECT_EQ(r[TypingToggle], (Rect{52, 148, 486, 192}));
-    EXPECT_EQ(r[ToneModern], (Rect{274, 340, 486, 404}));
-    EXPECT_EQ(r[TestBox], (Rect{552, 575, 910, 619}));
-    EXPECT_EQ(r[ClearSelectionToggle], (Rect{552, 466, 910, 510}));
-    EXPECT_EQ(r[CloseGlyph], (Rect{914, 0, 960, 52}));
-    EXPECT_NEAR(r[SwitchCtrlShift].right, 191.33333f, 1e-4);
-    EXPECT_NEAR(r[SwitchAltZ].left, 199.33333f, 1e-4);
-    EXPECT_NEAR(r[SwitchAltZ].right, 338.66666f, 1e-4);
-    EXPECT_NEAR(r[SwitchAltShiftZ].left, 346.66666f, 1e-4);
-    EXPECT_EQ(r[SwitchAltShiftZ].right, 486);
+    const Rect page{0, 0, layout_width, layout_height};
+    for (int id = 0; id < control_count; ++id) {
+        if (r[id].empty()) {
+            continue;
+        }
+        EXPECT_GE(r[id].left, page.left) << control_name(id);
+        EXPECT_GE(r[id].top, page.top) << control_name(id);
+        EXPECT_LE(r[id].right, page.right) << control_name(id);
+        EXPECT_LE(r[id].bottom, page.bottom) << control_name(id);
+    }
+
+    // Three buttons of one size, 8 apart, spanning the card's width as the typing toggle does.
+    const Rect& typing = r[TypingToggle];
+    const Rect& ctrl_shift = r[SwitchCtrlShift];
+    const Rect& alt_z = r[SwitchAltZ];
+    const Rect& alt_shift_z = r[SwitchAltShiftZ];
+    EXPECT_FLOAT_EQ(ctrl_shift.left, typing.left);
+    EXPECT_FLOAT_EQ(alt_shift_z.right, typing.right);
+    EXPECT_FLOAT_EQ(alt_z.left - ctrl_shift.right, 8);
+    EXPECT_FLOAT_EQ(alt_shift_z.left - alt_z.right, 8);
+    for (const Rect* button : {&alt_z, &alt_shift_z}) {
+        EXPECT_NEAR(button->width(), ctrl_shift.width(), 1e-4);
+        EXPECT_EQ(button->top, ctrl_shift.top);
+        EXPECT_EQ(button->bottom, ctrl_shift.bottom);
+    }
+
+    // The caption buttons sit side by side in the page's top right corner.
+    EXPECT_EQ(r[CloseGlyph].right, layout_width);
+    EXPECT_EQ(r[CloseGlyph].top, 0);
+    EXPECT_EQ(r[MaximizeGlyph].right, r[CloseGlyph].left);
+    EXPECT_EQ(r[MinimizeButton].right, r[MaximizeGlyph].left);
+
+    // The EDIT lies inside the frame the page draws for the test box.
+    const PixelBox edit = test_box_placement(1.0f).box;
+    EXPECT_TRUE(r[TestBox].contains(static_cast<float>(edit.left), static_cast<float>(edit.top)));
+    EXPECT_LE(static_cast<float>(edit.left + edit.width), r[TestBox].right);
+    EXPECT_LE(static_cast<float>(edit.top + edit.height), r[TestBox].bottom);
+
+    // Chips come only with the excluded apps.
     for (int chip = ExcludedApp0; chip <= ExcludedApp5; ++chip) {
-        EXPECT_TRUE(r[chip].empty());
+        EXPECT_TRUE(r[chip].empty()) << control_name(chip);
     }
 }
 
@@ -50,7 +96,7 @@ TEST(Layout, NoTwoControlsOverlap) {
             }
             const bool apart = r[a].right <= r[b].left || r[b].right <= r[a].left ||
                                r[a].bottom <= r[b].top || r[b].bottom <= r[a].top;
-            EXPECT_TRUE(apart) << a << " and " << b;
+            EXPECT_TRUE(apart) << control_name(a) << " and " << control_name(b);
         }
     }
 }
@@ -159,7 +205,7 @@ TEST_F(HitTest, FindsTheControlUnderThePoint) {
         {0, 0, no_control},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(hit_test(rects, c.x, c.y), c.id) << c.x << "," << c.y;
+        EXPECT_EQ(control_name(hit_test(rects, c.x, c.y)), control_name(c.id)) << c.x << "," << c.y;
     }
 }
 
@@ -199,8 +245,8 @@ TEST(NextFocus, FollowsTheTabOrderAndSkipsAbsentChips) {
         {&none, MinimizeButton, false, TypingToggle},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(next_focus(*c.rects, c.from, c.backwards), c.to)
-            << c.from << (c.backwards ? " back" : " forward");
+        EXPECT_EQ(control_name(next_focus(*c.rects, c.from, c.backwards)), control_name(c.to))
+            << control_name(c.from) << (c.backwards ? " back" : " forward");
     }
 }
 
@@ -227,14 +273,6 @@ TEST(Scale, RoundsHalfAwayFromZero) {
     EXPECT_EQ(round_pixels(0.5f), 1);
     EXPECT_EQ(round_pixels(1.49f), 1);
     EXPECT_EQ(round_pixels(-0.5f), -1);
-}
-
-TEST(Emblem, TurnsOnceEveryFortySeconds) {
-    EXPECT_FLOAT_EQ(emblem_degrees(0), 0);
-    EXPECT_FLOAT_EQ(emblem_degrees(10000), 90);
-    EXPECT_FLOAT_EQ(emblem_degrees(40000), 0);
-    // Days of running keep the angle exact.
-    EXPECT_FLOAT_EQ(emblem_degrees(40000ull * 100000 + 20000), 180);
 }
 
 // The opacity that the stacked discs give at a distance from the centre.

@@ -75,8 +75,8 @@ TEST_F(Actions, ChoicesAndTogglesChangeTheirFieldAndSave) {
     int saves = 0;
     for (const Case& c : cases) {
         EXPECT_TRUE(act(c.id));
-        EXPECT_TRUE(c.check(s)) << c.id;
-        EXPECT_EQ(services.saves, ++saves) << c.id;
+        EXPECT_TRUE(c.check(s)) << control_name(c.id);
+        EXPECT_EQ(services.saves, ++saves) << control_name(c.id);
     }
 }
 

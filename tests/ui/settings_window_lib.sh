@@ -4,6 +4,7 @@
 #
 #   start_program <program.exe> [args]   starts it with its output in $log, finds the window
 #   wait_for_first_paint <name.png>      waits for the drawing and keeps a screenshot
+#   keep_window_picture <path.png>       keeps the last screenshot's window alone
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 mkdir -p "$artifacts"
 failures=0
@@ -81,6 +82,12 @@ shot=$prefix/shot.rgb
 screenshot() { import -window root -depth 8 "rgb:$shot"; }
 keep_screenshot() {
     convert -size "${screen_width}x$screen_height" -depth 8 "rgb:$shot" "$artifacts/$1"
+}
+# The window alone, without metadata that would change the file at every run.
+keep_window_picture() {  # path under the artifacts
+    mkdir -p "$(dirname "$artifacts/$1")"
+    convert -size "${screen_width}x$screen_height" -depth 8 "rgb:$shot" \
+        -crop "${WIDTH}x$HEIGHT+$wx+$wy" +repage -strip "$artifacts/$1"
 }
 pixel() {
     local offset=$((((wy + $2) * screen_width + wx + $1) * 3))

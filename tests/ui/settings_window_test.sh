@@ -27,6 +27,8 @@ expect_state() {  # what token...
 }
 
 wait_for_first_paint settings_window.png
+# The README's picture, docs/settings-window.png, is copied from here (the README says how).
+keep_window_picture docs/settings-window.png
 
 expect_pixel "background" 520 400 '#05080F' 3
 expect_pixel "Close button is cyan" 920 804 '#3DE0F5' 8

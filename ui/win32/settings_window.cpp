@@ -4,11 +4,13 @@
 #include <windowsx.h>
 
 #include <cmath>
+#include <optional>
 
 #include "settings/settings.h"
 #include "settings/win32/settings_registry.h"
 #include "ui/input_state.h"
 #include "ui/layout.h"
+#include "ui/ring_clock.h"
 #include "ui/ui_text.h"
 #include "ui/win32/draw_page.h"
 #include "ui/win32/graphics_resources.h"
@@ -17,6 +19,7 @@
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
 #include "ui/win32/system_libraries.h"
+#include "ui/win32/test_box.h"
 #include "settings/win32/key_names.h"
 #include "win32/owned_handles.h"
 #include "win32/wide_text.h"
@@ -36,29 +39,23 @@ constexpr DWORD border_colour_attribute = 34;
 constexpr int round_corners = 2;
 constexpr COLORREF border_colour = RGB(0x25, 0x36, 0x49);
 
-constexpr COLORREF edit_text_colour = RGB(0xE8, 0xF1, 0xFF);
-constexpr COLORREF edit_background = RGB(0x05, 0x09, 0x11);
-
 // Everything the one window needs; reset when it is destroyed, except what is kept for the
-// next opening (the edit brush and the registered class).
+// next opening (the test box's brush and the registered class).
 struct WindowState {
     ProgramServices* program = nullptr;  // given by every opening
     HWND window = nullptr;
-    HWND test_box = nullptr;
-    OwnedFont test_box_font;
-    OwnedBrush edit_brush;
+    TestBoxEdit test_box;
     bool class_registered = false;
     PageCanvas canvas;
-    ULONGLONG first_frame_tick = 0;  // the time the first of the ready frames is for
+    RingBatch ring_batch;  // what the ready frames of the ring were drawn for
     float scale = 1.0f;
     ControlRects rects{};
     InputState input;
     bool start_at_sign_in = false;
     bool unikey_running = false;
     bool animations_enabled = true;
-    bool active = false;              // the window is the active one
-    bool animating = false;           // the animation timer runs
-    bool test_box_had_focus = false;  // when the window was last deactivated
+    bool active = false;     // the window is the active one
+    bool animating = false;  // the animation timer runs
     ULONGLONG start_tick = 0;
 };
 
@@ -140,19 +137,16 @@ void draw(HDC dc, const RECT& update) {
     }
     // The ring reads only the settings.
     const PageState page{program().live_settings(), s.rects, s.input};
-    // The frame nearest to now, each frame being drawn for the time it is due.
     const ULONGLONG now = GetTickCount64();
-    const ULONGLONG since_first = now - s.first_frame_tick;
-    int frame = static_cast<int>((since_first + animation_period_ms / 2) / animation_period_ms);
-    if (s.canvas.ring_frame_count() == 0 || frame >= s.canvas.ring_frame_count() ||
-        s.first_frame_tick > now) {
-        s.first_frame_tick = now;
+    int frame = ring_frame_at(s.ring_batch, s.canvas.ring_frame_count(), now, animation_period_ms);
+    if (frame == no_ring_frame) {
+        s.ring_batch = {now, animation_period_ms};
         frame = 0;
         const int count = s.animating ? frames_per_batch : 1;
         const auto paint_frame = [&](const Painter& p, int i) {
-            const ULONGLONG due = now + static_cast<ULONGLONG>(i) * animation_period_ms;
-            paint_moving_parts(p, page,
-                               s.animations_enabled ? emblem_degrees(due - s.start_tick) : 0.0f);
+            paint_moving_parts(
+                p, page,
+                s.animations_enabled ? ring_degrees(s.start_tick, s.ring_batch.tick_of(i)) : 0.0f);
         };
         if (!s.canvas.draw_ring_frames(count, paint_frame)) {
             return;
@@ -177,18 +171,6 @@ void paint() {
     if (s.animating) {
         SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
     }
-}
-
-void place_test_box() {
-    WindowState& s = state();
-    const TestBoxPlacement p = test_box_placement(s.scale);
-    MoveWindow(s.test_box, p.box.left, p.box.top, p.box.width, p.box.height, TRUE);
-    OwnedFont font(CreateFontW(p.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Bahnschrift"));
-    SendMessageW(s.test_box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-    // The old font goes only once the EDIT no longer uses it.
-    s.test_box_font = std::move(font);
 }
 
 void update_animation_timer() {
@@ -216,7 +198,7 @@ void stop_animation_timer() {
 void move_focus(bool backwards) {
     WindowState& s = state();
     const int target = s.input.move_focus(s.rects, backwards);
-    SetFocus(target == TestBox ? s.test_box : s.window);
+    SetFocus(target == TestBox ? s.test_box.handle() : s.window);
     repaint();
 }
 
@@ -232,10 +214,15 @@ void perform_action(int id) {
     }
 }
 
-// A mouse position of the message, in layout units.
+// A point in client pixels, in layout units.
+void layout_point(POINT pixel, float& x, float& y) {
+    x = static_cast<float>(pixel.x) / state().scale;
+    y = static_cast<float>(pixel.y) / state().scale;
+}
+
+// The mouse position of a client-area mouse message, in layout units.
 void layout_point(LPARAM lparam, float& x, float& y) {
-    x = static_cast<float>(GET_X_LPARAM(lparam)) / state().scale;
-    y = static_cast<float>(GET_Y_LPARAM(lparam)) / state().scale;
+    layout_point(POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}, x, y);
 }
 
 void on_create(HWND window) {
@@ -244,9 +231,7 @@ void on_create(HWND window) {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(program().app_icon(false)));
     SendMessageW(window, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(program().app_icon(true)));
-    s.test_box = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10,
-                                 10, window, nullptr, GetModuleHandleW(nullptr), nullptr);
-    place_test_box();
+    s.test_box.create(window, s.scale);
 
     // Bound before the window was created (show_settings_window).
     const SystemLibraries& dwm = system_libraries();
@@ -266,13 +251,11 @@ void on_destroy() {
     stop_animation_timer();
     // Forgotten first, so the refresh that ending a recording asks for finds no window.
     s.window = nullptr;
-    s.test_box = nullptr;
+    s.test_box.destroyed();
     program().cancel_key_capture();
     release_render_target();
-    s.test_box_font.reset();
     s.input.reset();
     s.active = false;
-    s.test_box_had_focus = false;
 }
 
 // Whether the emblem can be seen: no other window (one always on top, say) lies over its centre
@@ -293,20 +276,14 @@ bool on_activate(WPARAM wparam) {
     s.active = LOWORD(wparam) != WA_INACTIVE;
     update_animation_timer();
     if (!s.active) {
-        // The focus is still where the user left it.
-        s.test_box_had_focus = s.test_box && GetFocus() == s.test_box;
+        s.test_box.remember_focus();
         return false;
     }
     s.unikey_running = program().is_unikey_running();
     s.start_at_sign_in = ShellServices(s.window).start_at_sign_in_enabled();
     repaint();
-    // The default procedure would give the focus to the window itself, taking the caret out
-    // of the test box.
-    if (s.test_box_had_focus && !HIWORD(wparam)) {
-        SetFocus(s.test_box);
-        return true;
-    }
-    return false;
+    // A minimised window keeps no focus to give back.
+    return !HIWORD(wparam) && s.test_box.take_focus_back();
 }
 
 void on_button_down(LPARAM lparam) {
@@ -314,7 +291,7 @@ void on_button_down(LPARAM lparam) {
     float x, y;
     layout_point(lparam, x, y);
     s.input.press(hit_test(s.rects, x, y));
-    SetFocus(s.rects[TestBox].contains(x, y) ? s.test_box : s.window);
+    SetFocus(s.rects[TestBox].contains(x, y) ? s.test_box.handle() : s.window);
     if (s.input.pressed_id >= 0) {
         SetCapture(s.window);
     }
@@ -364,7 +341,7 @@ void on_dpi_changed(WPARAM wparam, const RECT& suggested) {
     SetWindowPos(s.window, nullptr, suggested.left, suggested.top,
                  round_pixels(layout_width * s.scale), round_pixels(layout_height * s.scale),
                  SWP_NOACTIVATE | SWP_NOZORDER);
-    place_test_box();
+    s.test_box.place(s.scale);
     repaint();
 }
 
@@ -444,8 +421,8 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
         case WM_NCHITTEST: {
             POINT pt{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
             ScreenToClient(window, &pt);
-            const float x = static_cast<float>(pt.x) / s.scale;
-            const float y = static_cast<float>(pt.y) / s.scale;
+            float x, y;
+            layout_point(pt, x, y);
             return in_drag_area(x, y) ? HTCAPTION : HTCLIENT;
         }
         case WM_SETCURSOR:
@@ -453,8 +430,9 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
                 POINT pt{};
                 GetCursorPos(&pt);
                 ScreenToClient(window, &pt);
-                const int id = hit_test(s.rects, static_cast<float>(pt.x) / s.scale,
-                                        static_cast<float>(pt.y) / s.scale);
+                float x, y;
+                layout_point(pt, x, y);
+                const int id = hit_test(s.rects, x, y);
                 SetCursor(LoadCursorW(nullptr, id >= 0 ? IDC_HAND : IDC_ARROW));
                 return TRUE;
             }
@@ -489,20 +467,13 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             DestroyWindow(window);
             return 0;
         case WM_COMMAND:
-            if (reinterpret_cast<HWND>(lparam) == s.test_box && s.test_box) {
-                const WORD code = HIWORD(wparam);
-                if (code == EN_SETFOCUS || code == EN_KILLFOCUS) {
-                    s.input.test_box_focus_changed(code == EN_SETFOCUS);
-                    repaint();
-                }
+            if (const std::optional<bool> focused = s.test_box.focus_change(wparam, lparam)) {
+                s.input.test_box_focus_changed(*focused);
+                repaint();
             }
             return 0;
-        case WM_CTLCOLOREDIT: {
-            const HDC dc = reinterpret_cast<HDC>(wparam);
-            SetTextColor(dc, edit_text_colour);
-            SetBkColor(dc, edit_background);
-            return reinterpret_cast<LRESULT>(s.edit_brush.get());
-        }
+        case WM_CTLCOLOREDIT:
+            return reinterpret_cast<LRESULT>(s.test_box.colour(reinterpret_cast<HDC>(wparam)));
         default:
             break;
     }
@@ -522,9 +493,6 @@ void show_settings_window(ProgramServices& program) {
         return;
     }
     dotted_stroke();
-    if (!s.edit_brush) {
-        s.edit_brush.reset(CreateSolidBrush(edit_background));
-    }
     if (!register_class()) {
         return;
     }
@@ -579,16 +547,21 @@ void close_settings_window() {
 
 bool filter_key_message(const MSG& message) {
     WindowState& s = state();
-    if (!s.window || !s.test_box || message.hwnd != s.test_box || message.message != WM_KEYDOWN) {
+    if (!s.window) {
         return false;
     }
-    if (message.wParam == VK_TAB) {
-        move_focus(GetKeyState(VK_SHIFT) < 0);
-        return true;
-    }
-    if (message.wParam == VK_ESCAPE) {
-        DestroyWindow(s.window);
-        return true;
+    switch (s.test_box.key(message)) {
+        case TestBoxKey::NextStop:
+            move_focus(false);
+            return true;
+        case TestBoxKey::PreviousStop:
+            move_focus(true);
+            return true;
+        case TestBoxKey::CloseWindow:
+            DestroyWindow(s.window);
+            return true;
+        case TestBoxKey::Own:
+            break;
     }
     return false;
 }

@@ -1,0 +1,83 @@
+#include "ui/win32/test_box.h"
+
+#include "ui/layout.h"
+
+namespace hv::ui {
+
+namespace {
+
+constexpr COLORREF text_colour = RGB(0xE8, 0xF1, 0xFF);
+constexpr COLORREF background = RGB(0x05, 0x09, 0x11);
+
+}  // namespace
+
+void TestBoxEdit::create(HWND parent, float scale) {
+    if (!brush_) {
+        brush_.reset(CreateSolidBrush(background));
+    }
+    edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10,
+                            parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    place(scale);
+}
+
+void TestBoxEdit::place(float scale) {
+    const TestBoxPlacement p = test_box_placement(scale);
+    MoveWindow(edit_, p.box.left, p.box.top, p.box.width, p.box.height, TRUE);
+    OwnedFont font(CreateFontW(p.font_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Bahnschrift"));
+    SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
+    // The old font goes only once the EDIT no longer uses it.
+    font_ = std::move(font);
+}
+
+void TestBoxEdit::destroyed() {
+    edit_ = nullptr;
+    font_.reset();
+    had_focus_ = false;
+}
+
+HBRUSH TestBoxEdit::colour(HDC dc) const {
+    SetTextColor(dc, text_colour);
+    SetBkColor(dc, background);
+    return brush_.get();
+}
+
+void TestBoxEdit::remember_focus() {
+    had_focus_ = edit_ && GetFocus() == edit_;
+}
+
+bool TestBoxEdit::take_focus_back() {
+    if (!had_focus_) {
+        return false;
+    }
+    SetFocus(edit_);
+    return true;
+}
+
+std::optional<bool> TestBoxEdit::focus_change(WPARAM wparam, LPARAM lparam) const {
+    if (!edit_ || reinterpret_cast<HWND>(lparam) != edit_) {
+        return std::nullopt;
+    }
+    const WORD code = HIWORD(wparam);
+    if (code != EN_SETFOCUS && code != EN_KILLFOCUS) {
+        return std::nullopt;
+    }
+    return code == EN_SETFOCUS;
+}
+
+TestBoxKey TestBoxEdit::key(const MSG& message) const {
+    if (!edit_ || message.hwnd != edit_ || message.message != WM_KEYDOWN) {
+        return TestBoxKey::Own;
+    }
+    switch (message.wParam) {
+        case VK_TAB:
+            return GetKeyState(VK_SHIFT) < 0 ? TestBoxKey::PreviousStop : TestBoxKey::NextStop;
+        case VK_ESCAPE:
+            return TestBoxKey::CloseWindow;
+        default:
+            return TestBoxKey::Own;
+    }
+}
+
+}  // namespace hv::ui
