@@ -229,6 +229,7 @@ int print_focus(IAccessible* root) {
 // must find that element.
 int check_hit_tests(IAccessible* root) {
     int failures = 0;
+    int tested = 0;
     walk(root, 1, [&](Element e, int) {
         long l = 0, t = 0, w = 0, h = 0;
         if (FAILED(e.object->accLocation(&l, &t, &w, &h, child_id(e.child))) || w <= 0) {
@@ -267,11 +268,15 @@ int check_hit_tests(IAccessible* root) {
         }
         at->Release();
         const std::wstring name = name_of(e);
+        ++tested;
         print_utf8((found == name ? L"ok: " : L"FAIL: ") + name + L" -> " + found);
         failures += found == name ? 0 : 1;
         return true;
     });
-    return failures == 0 ? 0 : 1;
+    if (tested == 0) {
+        print_utf8(L"FAIL: no element to hit");
+    }
+    return failures == 0 && tested > 0 ? 0 : 1;
 }
 
 // Holds the window's object until the window is gone, then calls it.
