@@ -104,7 +104,7 @@ ControlRects compute_layout(const LayoutTexts& texts, const MeasureText& measure
     }
 
     const float author = measure(texts.author_line, author_font);
-    const float link = measure(u"LinkedIn", author_font);
+    const float link = measure(profile_link_label, author_font);
     r[ProfileLink] = {28 + author, 794, 28 + author + link, 814};
 
     const float close = measure(texts.close_label, close_button_font);

@@ -88,6 +88,9 @@ inline constexpr FontSpec chip_font{mono_family, 12, 400};
 inline constexpr FontSpec author_font{label_family, 13, 400};
 inline constexpr FontSpec close_button_font{label_family, 15, 600};
 
+// The profile link's text, the same in every language.
+inline constexpr std::u16string_view profile_link_label = u"LinkedIn";
+
 // Width of a text on one line, trailing blanks included; 0 when it cannot be measured.
 using MeasureText = std::function<float(std::u16string_view, const FontSpec&)>;
 

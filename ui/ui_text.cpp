@@ -10,7 +10,8 @@ namespace {
 // 9, 13, 16, 19, 20, 28, 29 and 34 are shown through ui_label. Text 32 holds one "%s" for the
 // name of the application in front; text 36 is kept for its id although no screen shows it.
 // Text 37 is the message box shown when the settings window cannot be drawn; the part of
-// text 46 in brackets is shown as a secondary label.
+// text 46 in brackets is shown as a secondary label. Texts 56 to 63 are heard, not seen: the
+// names of the caption buttons and the default actions a screen reader announces.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -149,6 +150,14 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.",
      u"クリップボードの文字列を変換できませんでした: %s。何も変更していません。"},
     {55, u"Code table", u"Bảng mã", u"文字コード"},
+    {56, u"Minimise", u"Thu nhỏ", u"最小化"},
+    {57, u"Maximise", u"Phóng to", u"最大化"},
+    {58, u"Press", u"Nhấn", u"押す"},
+    {59, u"Check", u"Bật", u"オンにする"},
+    {60, u"Uncheck", u"Tắt", u"オフにする"},
+    {61, u"Select", u"Chọn", u"選択"},
+    {62, u"Open", u"Mở", u"開く"},
+    {63, u"Remove", u"Xóa", u"削除"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{
@@ -187,6 +196,14 @@ std::u16string trim_label(std::u16string_view text) {
         text.remove_suffix(1);
     }
     return std::u16string(text);
+}
+
+LabelParts split_secondary(std::u16string_view text) {
+    const auto at = text.rfind(u" (");
+    if (at == std::u16string_view::npos) {
+        return {text, {}};
+    }
+    return {text.substr(0, at), text.substr(at + 1)};
 }
 
 std::u16string ui_label(TextId id) {

@@ -82,11 +82,19 @@ enum class TextId : std::int32_t {
     ClipboardBusy = 53,
     ClipboardConversionFailed = 54,
     MenuCodeTable = 55,
+    MinimiseButton = 56,
+    MaximiseButton = 57,
+    PressAction = 58,
+    CheckAction = 59,
+    UncheckAction = 60,
+    SelectAction = 61,
+    OpenAction = 62,
+    RemoveAction = 63,
 };
 
-inline constexpr int ui_text_count = 56;
+inline constexpr int ui_text_count = 64;
 
-// All 56 texts in id order: entry n has id n.
+// All 64 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id
@@ -96,6 +104,14 @@ const char16_t* ui_text(TextId id);
 std::u16string ui_label(TextId id);
 // What ui_label does to a text: drops every trailing ":", "：" and blank.
 std::u16string trim_label(std::u16string_view text);
+
+// A text with a part in brackets at its end ("Keep words … as typed (Windows, class)"), which the
+// page shows as a secondary label: the main part, and the bracketed part or empty.
+struct LabelParts {
+    std::u16string_view main;
+    std::u16string_view secondary;
+};
+LabelParts split_secondary(std::u16string_view text);
 
 // "vi" gives Vietnamese, "ja" Japanese, anything else English; returns the new current value.
 InterfaceLanguage set_interface_language(std::u16string_view code);

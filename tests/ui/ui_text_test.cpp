@@ -69,6 +69,14 @@ constexpr std::string_view expected_rows = R"(
 53|The clipboard is in use by another program; try again.|Clipboard đang được chương trình khác dùng; hãy thử lại.|クリップボードが別のプログラムで使用中です。もう一度お試しください。
 54|The clipboard's text could not be converted: %s. Nothing was changed.|Không chuyển được văn bản trong clipboard: %s. Không có gì được thay đổi.|クリップボードの文字列を変換できませんでした: %s。何も変更していません。
 55|Code table|Bảng mã|文字コード
+56|Minimise|Thu nhỏ|最小化
+57|Maximise|Phóng to|最大化
+58|Press|Nhấn|押す
+59|Check|Bật|オンにする
+60|Uncheck|Tắt|オフにする
+61|Select|Chọn|選択
+62|Open|Mở|開く
+63|Remove|Xóa|削除
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

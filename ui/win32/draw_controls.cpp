@@ -237,7 +237,7 @@ void draw_notice_icon(const Painter& p, bool warning_form) {
 
 void draw_link(const Painter& p, const ControlLook& look) {
     const Rect& r = look.rects[ProfileLink];
-    p.draw_text(u"LinkedIn", author_font, {r.left, r.top, r.right + 4, r.bottom}, {accent});
+    p.draw_text(profile_link_label, author_font, {r.left, r.top, r.right + 4, r.bottom}, {accent});
     p.draw_line(r.left, r.bottom - 1.5f, r.right, r.bottom - 1.5f,
                 {accent, look.hovered(ProfileLink) ? 1.0f : 0.5f}, 1);
     draw_focus_ring(p, look, ProfileLink, 2);

@@ -56,19 +56,6 @@ void paint_title_bar(const Painter& p, const ControlLook& look) {
     draw_caption_buttons(p, look);
 }
 
-// "Keep words … as typed (Windows, class)": the part in brackets is a secondary label.
-void split_secondary(std::u16string_view text, std::u16string_view& main,
-                     std::u16string_view& secondary) {
-    const auto at = text.rfind(u" (");
-    if (at == std::u16string_view::npos) {
-        main = text;
-        secondary = {};
-    } else {
-        main = text.substr(0, at);
-        secondary = text.substr(at + 1);
-    }
-}
-
 void paint_typing_card(const Painter& p, const ControlLook& look, const PageState& page) {
     const Settings& s = page.settings;
     draw_card(p, {28, 76, 510, 748});
@@ -83,25 +70,25 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
     separator(p, 52, 486, 218.5f);
 
     draw_heading(p, TextId::InputMethodHeading, 52, 259, 200);
-    draw_choice_button(p, look, MethodTelex, u"Telex", s.method == InputMethod::Telex, option_font);
-    draw_choice_button(p, look, MethodVni, u"VNI", s.method == InputMethod::VNI, option_font);
+    draw_choice_button(p, look, MethodTelex, telex_label, s.method == InputMethod::Telex,
+                       option_font);
+    draw_choice_button(p, look, MethodVni, vni_label, s.method == InputMethod::VNI, option_font);
 
     draw_heading(p, TextId::TonePlacementHeading, 52, 315, 400);
-    draw_choice_card(p, look, ToneClassic, ui_text(TextId::ToneClassic), u"hóa, khỏe, thủy",
+    draw_choice_card(p, look, ToneClassic, ui_text(TextId::ToneClassic), classic_tone_example,
                      !s.modern_tone);
-    draw_choice_card(p, look, ToneModern, ui_text(TextId::ToneModern), u"hoá, khoẻ, thuỷ",
+    draw_choice_card(p, look, ToneModern, ui_text(TextId::ToneModern), modern_tone_example,
                      s.modern_tone);
 
-    std::u16string_view main, secondary;
-    split_secondary(ui_text(TextId::KeepNonVietnameseToggle), main, secondary);
-    draw_toggle_row(p, look, AutoRestoreToggle, main, s.auto_restore, 14, secondary);
+    const LabelParts keep = split_secondary(ui_text(TextId::KeepNonVietnameseToggle));
+    draw_toggle_row(p, look, AutoRestoreToggle, keep.main, s.auto_restore, 14, keep.secondary);
     separator(p, 52, 486, 500.5f);
 
     draw_heading(p, TextId::SwitchKeyHeading, 52, 527, 400);
     const int choice = static_cast<int>(s.switch_key);
-    draw_choice_button(p, look, SwitchCtrlShift, u"Ctrl+Shift", choice == 0, key_font);
-    draw_choice_button(p, look, SwitchAltZ, u"Alt+Z", choice == 1, key_font);
-    draw_choice_button(p, look, SwitchAltShiftZ, u"Alt+Shift+Z", choice == 2, key_font);
+    draw_choice_button(p, look, SwitchCtrlShift, switch_key_labels[0], choice == 0, key_font);
+    draw_choice_button(p, look, SwitchAltZ, switch_key_labels[1], choice == 1, key_font);
+    draw_choice_button(p, look, SwitchAltShiftZ, switch_key_labels[2], choice == 2, key_font);
     draw_choice_button(p, look, SwitchCustom, ui_label(TextId::CustomKeyChoice), choice == 3,
                        option_font);
 
@@ -180,9 +167,9 @@ void paint_language_card(const Painter& p, const ControlLook& look, const PageSt
     draw_toggle_row(p, look, FullscreenToggle, ui_text(TextId::OffInFullscreenToggle),
                     page.settings.off_in_fullscreen, 14);
     separator(p, 552, 910, 458.5f);
-    std::u16string_view main, secondary;
-    split_secondary(ui_text(TextId::AutocompleteToggle), main, secondary);
-    draw_toggle_row(p, look, AutocompleteToggle, main, page.settings.autocomplete, 14, secondary);
+    const LabelParts autocomplete = split_secondary(ui_text(TextId::AutocompleteToggle));
+    draw_toggle_row(p, look, AutocompleteToggle, autocomplete.main, page.settings.autocomplete, 14,
+                    autocomplete.secondary);
 }
 
 void paint_test_card(const Painter& p, const ControlLook& look) {

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 #include "settings/settings.h"
@@ -12,6 +13,7 @@
 #include "ui/layout.h"
 #include "ui/ring_clock.h"
 #include "ui/ui_text.h"
+#include "ui/win32/accessible_window.h"
 #include "ui/win32/draw_page.h"
 #include "ui/win32/graphics_resources.h"
 #include "ui/win32/monitor_scale.h"
@@ -57,6 +59,7 @@ struct WindowState {
     bool active = false;     // the window is the active one
     bool animating = false;  // the animation timer runs
     ULONGLONG start_tick = 0;
+    std::unique_ptr<AccessibleWindow> accessible;  // what screen readers reach
 };
 
 WindowState& state() {
@@ -68,11 +71,15 @@ ProgramServices& program() {
     return *state().program;
 }
 
-// Something on the page changed: the page is drawn again at the next paint.
+// Something on the page changed: the page is drawn again at the next paint, and screen readers
+// are told what changed.
 void repaint() {
     if (state().window) {
         state().canvas.mark_stale();
         InvalidateRect(state().window, nullptr, FALSE);
+        if (state().accessible) {
+            state().accessible->announce_changes();
+        }
     }
 }
 
@@ -225,13 +232,38 @@ void layout_point(LPARAM lparam, float& x, float& y) {
     layout_point(POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}, x, y);
 }
 
+// A click on the control, pressed and released over it.
+void perform_click(int id) {
+    WindowState& s = state();
+    s.input.press(id);
+    const int clicked = s.input.release(id);
+    if (clicked != no_control) {
+        perform_action(clicked);
+    }
+}
+
+// The page as screen readers get it.
+class PageForReaders final : public AccessibleWindowSource {
+  public:
+    AccessibleTree current_tree() override {
+        return accessible_tree(page_state(), GetFocus() == state().window);
+    }
+    HWND window() override { return state().window; }
+    HWND test_box() override { return state().test_box.handle(); }
+    float scale() override { return state().scale; }
+    void click(int control) override { perform_click(control); }
+};
+
 void on_create(HWND window) {
     WindowState& s = state();
     s.window = window;
+    static PageForReaders page_for_readers;
+    s.accessible = std::make_unique<AccessibleWindow>(page_for_readers);
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(program().app_icon(false)));
     SendMessageW(window, WM_SETICON, ICON_SMALL,
                  reinterpret_cast<LPARAM>(program().app_icon(true)));
     s.test_box.create(window, s.scale);
+    s.accessible->name_test_box(s.test_box.handle());
 
     // Bound before the window was created (show_settings_window).
     const SystemLibraries& dwm = system_libraries();
@@ -248,6 +280,8 @@ void on_create(HWND window) {
 
 void on_destroy() {
     WindowState& s = state();
+    // Readers still holding the window's object are told it is gone from now on.
+    s.accessible.reset();
     stop_animation_timer();
     // Forgotten first, so the refresh that ending a recording asks for finds no window.
     s.window = nullptr;
@@ -466,6 +500,20 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
+        case WM_GETOBJECT:
+            if (s.accessible) {
+                if (const LRESULT object = s.accessible->answer_get_object(wparam, lparam)) {
+                    return object;
+                }
+            }
+            break;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            // The focused control is the reader's only while the window has the keyboard.
+            if (s.accessible) {
+                s.accessible->announce_changes();
+            }
+            break;
         case WM_COMMAND:
             if (const std::optional<bool> focused = s.test_box.focus_change(wparam, lparam)) {
                 s.input.test_box_focus_changed(*focused);

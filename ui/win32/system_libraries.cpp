@@ -23,6 +23,7 @@ SystemLibraries load_system_libraries() {
     const HMODULE dwrite = load_from_system_folder(L"dwrite.dll");
     const HMODULE dwmapi = load_from_system_folder(L"dwmapi.dll");
     const HMODULE shcore = load_from_system_folder(L"shcore.dll");
+    const HMODULE oleacc = load_from_system_folder(L"oleacc.dll");
     SystemLibraries bound;
     bound.create_d2d_factory = bind<D2D1CreateFactoryFn>(d2d1, "D2D1CreateFactory");
     bound.make_rotate_matrix = bind<D2D1MakeRotateMatrixFn>(d2d1, "D2D1MakeRotateMatrix");
@@ -31,6 +32,11 @@ SystemLibraries load_system_libraries() {
     bound.extend_frame_into_client_area =
         bind<DwmExtendFrameIntoClientAreaFn>(dwmapi, "DwmExtendFrameIntoClientArea");
     bound.get_dpi_for_monitor = bind<GetDpiForMonitorFn>(shcore, "GetDpiForMonitor");
+    bound.lresult_from_object = bind<LresultFromObjectFn>(oleacc, "LresultFromObject");
+    bound.accessible_object_from_window =
+        bind<AccessibleObjectFromWindowFn>(oleacc, "AccessibleObjectFromWindow");
+    bound.create_std_accessible_object =
+        bind<CreateStdAccessibleObjectFn>(oleacc, "CreateStdAccessibleObject");
     return bound;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 // The system libraries the settings window draws and measures with: Direct2D, DirectWrite, the
-// Desktop Window Manager and shcore. None of them is on Windows' list of known DLLs, so the
-// executable never imports them: a copy beside a downloaded setup file would be loaded before
-// any of our code runs, with the rights the setup was given. They are bound here at run time,
-// from the system folder only, and nowhere else.
+// Desktop Window Manager and shcore; and oleacc, through which screen readers reach it. None of
+// them is on Windows' list of known DLLs, so the executable never imports them: a copy beside a
+// downloaded setup file would be loaded before any of our code runs, with the rights the setup was
+// given. They are bound here at run time, from the system folder only, and nowhere else.
 
 #include <windows.h>
 
@@ -22,6 +22,9 @@ using DWriteCreateFactoryFn = HRESULT(WINAPI*)(DWRITE_FACTORY_TYPE, REFIID, IUnk
 using DwmSetWindowAttributeFn = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
 using DwmExtendFrameIntoClientAreaFn = HRESULT(WINAPI*)(HWND, const MARGINS*);
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, MONITOR_DPI_TYPE, UINT*, UINT*);
+using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+using AccessibleObjectFromWindowFn = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 
 // The bound functions; a null one is missing from the system.
 struct SystemLibraries {
@@ -33,6 +36,10 @@ struct SystemLibraries {
     DwmExtendFrameIntoClientAreaFn extend_frame_into_client_area = nullptr;
     // Optional: Windows 8.1 and later; without it the window takes the system DPI.
     GetDpiForMonitorFn get_dpi_for_monitor = nullptr;
+    // Optional: without them screen readers see the window as one blank pane.
+    LresultFromObjectFn lresult_from_object = nullptr;
+    AccessibleObjectFromWindowFn accessible_object_from_window = nullptr;
+    CreateStdAccessibleObjectFn create_std_accessible_object = nullptr;
 
     // Everything the settings window cannot open without.
     bool complete() const {

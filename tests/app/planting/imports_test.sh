@@ -16,7 +16,7 @@ here=$(dirname "$0")
 # What the executables import today. A new import fails here until it is checked against the
 # known DLLs and added.
 allowed="advapi32.dll comctl32.dll gdi32.dll imm32.dll kernel32.dll msvcrt.dll ole32.dll
-shell32.dll shlwapi.dll user32.dll"
+oleaut32.dll shell32.dll shlwapi.dll user32.dll"
 known=$(grep -v '^#' "$here/known_dlls.txt")
 
 failures=0
