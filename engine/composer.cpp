@@ -43,11 +43,11 @@ void Composer::insert_before_tone_keys(char16_t key) {
     inserted.insert(inserted.size() - tone_tail_, 1, key);
     keys_.push_back(key);
     const WordBuffer& appended = buffer();
-    const bool appended_valid = appended.valid;
+    const bool appended_valid = appended.valid();
     const std::u16string appended_text = appended.render(modern_tone);
     const WordBuffer& word = replay_.fold(inserted, method);
     // Only the order of the keys shown as typed may change, never the word.
-    if (word.valid == appended_valid && word.render(modern_tone) == appended_text) {
+    if (word.valid() == appended_valid && word.render(modern_tone) == appended_text) {
         keys_.assign(inserted);  // in the storage it has: a word costs no new memory
     } else {
         tone_tail_ = 0;
