@@ -22,6 +22,43 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
            old_text.compare(0, new_text.size(), new_text) == 0;
 }
 
+// The character of a key that may join the words of an address, a path or an identifier, read
+// on the US layout as the decision reads letters; 0 for any other key.
+char16_t joining_character(std::uint8_t key, bool shift) {
+    if (is_digit_key(key)) {
+        return shift ? (key == '2' ? u'@' : 0) : static_cast<char16_t>(key);
+    }
+    constexpr std::uint8_t numpad_0 = 96;
+    constexpr std::uint8_t numpad_9 = 105;
+    constexpr std::uint8_t numpad_decimal = 110;
+    constexpr std::uint8_t numpad_divide = 111;
+    constexpr std::uint8_t oem_semicolon = 186;
+    constexpr std::uint8_t oem_minus = 189;
+    constexpr std::uint8_t oem_slash = 191;
+    constexpr std::uint8_t oem_backslash = 220;
+    if (key >= numpad_0 && key <= numpad_9) {
+        return static_cast<char16_t>(u'0' + (key - numpad_0));
+    }
+    switch (key) {
+        case numpad_decimal:
+            return u'.';
+        case numpad_divide:
+            return u'/';
+        case vk::period:
+            return shift ? 0 : u'.';
+        case oem_slash:
+            return shift ? 0 : u'/';
+        case oem_backslash:
+            return shift ? 0 : u'\\';
+        case oem_semicolon:
+            return shift ? u':' : 0;
+        case oem_minus:
+            return shift ? u'_' : 0;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
@@ -165,6 +202,11 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         return word_end(key, shift);
     }
     forget_last_word();
+    if (composer_.empty()) {
+        if (const std::optional<engine::TextEdit> edit = joined_token_.word_starts(composer_)) {
+            queue_edit(edit->before, edit->after);
+        }
+    }
     const std::u16string old_text = composer_.text();
     composer_.push_key(character);
     const std::u16string new_text = composer_.text();
@@ -185,6 +227,7 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 }
 
 Verdict KeyDecision::backspace(bool shift) {
+    joined_token_.forget();
     if (!composer_.empty()) {
         // The user's Backspace erases one letter, which a code table may show as two or three
         // characters: the Backspace passes only when it erases all that goes.
@@ -213,7 +256,9 @@ Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
+    joined_token_.word_ended(composer_, final_text);
     composer_.reset();
+    joined_token_.character_typed(joining_character(key, shift));
     last_word_.key_typed(is_separator_key(key));
     if (final_text == old_text) {
         return pass_or_queue(key, shift);
@@ -456,6 +501,7 @@ void KeyDecision::forget_last_word() {
 
 void KeyDecision::full_reset() {
     composer_.reset();
+    joined_token_.forget();
     forget_last_word();
 }
 

@@ -61,6 +61,33 @@ TEST(ScreenSession, BackspaceAfterOneSeparatorReopensTheWord) {
     }
 }
 
+TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"user@gmail.com", u"user@gmail.com"},
+        {u"www.vnexpress.net", u"www.vnexpress.net"},
+        {u"and/or", u"and/or"},
+        {u"test_case", u"test_case"},
+        {u"my_var", u"my_var"},
+        {u"C:\\Users", u"C:\\Users"},
+        {u"var2x x86_64", u"var2x x86_64"},
+        {u"https://www.google.com/search", u"https://www.google.com/search"},
+        {u"user", u"user"},
+        // Vietnamese with ordinary punctuation, joined or not, is composed as always.
+        {u"Haf Nooij.", u"Hà Nội."},
+        {u"vaang/khoong", u"vâng/không"},
+        {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
+        {u"Nooij.Tieeps", u"Nội.Tiếp"},
+        {u"as. as", u"á. á"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+}
+
 TEST(ScreenSession, OptionsReachTheEngine) {
     EXPECT_EQ(typed(u"hoaf khoer", InputMethod::Telex, true), u"hoà khoẻ");
     EXPECT_EQ(typed(u"windows", InputMethod::Telex, false, false), u"ưindows");

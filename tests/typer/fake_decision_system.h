@@ -52,10 +52,14 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
                 return shift ? u':' : u';';
             case 188:
                 return shift ? u'<' : u',';
+            case 189:
+                return shift ? u'_' : u'-';
             case 190:
                 return shift ? u'>' : u'.';
             case 191:
                 return shift ? u'?' : u'/';
+            case 220:
+                return shift ? u'|' : u'\\';
             default:
                 return 0;
         }

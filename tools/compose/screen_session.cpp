@@ -41,10 +41,17 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
+    if (composer_.empty()) {
+        if (const std::optional<engine::TextEdit> edit = joined_token_.word_starts(composer_)) {
+            before_word_.resize(before_word_.size() - edit->before.size());
+            before_word_ += edit->after;
+        }
+    }
     composer_.push_key(key);
 }
 
 void ScreenSession::type_backspace() {
+    joined_token_.forget();
     if (!composer_.empty()) {
         composer_.backspace();
         return;
@@ -68,7 +75,9 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
+    joined_token_.word_ended(composer_, final_text);
     composer_.reset();
+    joined_token_.character_typed(key.value_or(0));
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/composer.h"
+#include "engine/joined_token.h"
 #include "engine/last_word.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
@@ -41,6 +42,7 @@ class ScreenSession {
     engine::LastWord last_word_;
     engine::ShorthandSlot shorthand_;
     engine::WordEnd word_end_{&shorthand_};
+    engine::JoinedToken joined_token_;
 };
 
 // The printable ASCII characters that are not letters: the keys after which a Backspace may

@@ -17,6 +17,10 @@ check_typing 'Tieengs Vieetj laf ngoon nguwx cuar nguwowif Vieetj Nam.' \
     'Tiếng Việt là ngôn ngữ của người Việt Nam.' "a Telex sentence"
 check_typing 'Dduwowngf xa mowis bieets ngwaj hay, khoong ddi thif khoong ddeens.' \
     'Đường xa mới biết ngựa hay, không đi thì không đến.' "a second Telex sentence"
+# The word before @ _ \ or a join in a word that cannot be Vietnamese is given back as typed.
+check_typing 'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users vaang/khoong.' \
+    'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users vâng/không.' \
+    "addresses, paths and identifiers beside Vietnamese"
 
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift should store Enabled 0"
