@@ -74,12 +74,6 @@ bool Composer::backspace() {
     return true;
 }
 
-void Composer::start_literal_word() {
-    keys_.clear();
-    raw_ = true;
-    forget_text();
-}
-
 namespace {
 
 char16_t mark_key(Mark mark, char16_t base, InputMethod method) {

@@ -41,8 +41,6 @@ class Composer {
     void load_word(const std::u16string& shown);
     // The word, as it ends, is a Vietnamese syllable or could be one; false for raw() text.
     bool ends_as_syllable() const;
-    // Starts a word that is shown exactly as its keys are typed, as raw() text.
-    void start_literal_word();
 
     // The keys of the word in their typed case; with raw() they are literal text.
     const std::u16string& keys() const { return keys_; }

@@ -1,13 +1,31 @@
 #include "engine/joined_token.h"
 
+#include <algorithm>
+
+#include "engine/letters.h"
+#include "engine/word_lists.h"
+
 namespace hv::engine {
 
 namespace {
 
-// Joining characters that never stand between two Vietnamese words.
+bool is_digit(char16_t character) {
+    return character >= u'0' && character <= u'9';
+}
+
+// Joining characters that seldom stand between two Vietnamese words.
 bool joins_code_only(char16_t character) {
-    return character == u'@' || character == u'\\' || character == u'_' ||
-           (character >= u'0' && character <= u'9');
+    return character == u'@' || character == u'\\' || character == u'_' || character == u'\'' ||
+           is_digit(character);
+}
+
+// A letter with a mark (â ă ê ô ơ ư đ) takes a key no English word types by chance; a tone alone
+// does (var, vả).
+bool has_mark(std::u16string_view word) {
+    return std::ranges::any_of(word, [](char16_t shown) {
+        const DecomposedLetter letter = decompose_letter(shown);
+        return letter.found && letter.mark != Mark::None;
+    });
 }
 
 }  // namespace
@@ -17,58 +35,87 @@ bool is_joining_character(char16_t character) {
            character == u':';
 }
 
-void JoinedToken::word_ended(const Composer& composer, const std::u16string& shown) {
+std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
+                                       char16_t character) {
+    correction_.reset();
+    const bool joins = is_joining_character(character);
     if (composer.empty()) {
-        return;
+        // A joining character after another: the token goes on.
+        if (open_ && joins) {
+            words_.back().joiners.push_back(character);
+            screen_.push_back(character);
+        } else {
+            forget();
+        }
+        return shown;
     }
-    keys_ = composer.keys();
-    // An expansion of shorthand is the user's own text: it is never given back.
-    const bool composed = shown == keys_ || shown == composer.final_text();
-    shown_ = composed ? shown : std::u16string();
-    has_word_ = true;
-    if (!composer.raw() && !composer.ends_as_syllable()) {
-        not_syllable_ = true;
-    }
-}
-
-void JoinedToken::character_typed(char16_t character) {
-    if (has_word_ && is_joining_character(character)) {
-        joiners_.push_back(character);
-        return;
-    }
-    forget();
-}
-
-std::optional<TextEdit> JoinedToken::word_starts(Composer& composer) {
-    if (!has_word_ || joiners_.empty()) {
+    if (!open_) {
         forget();
-        return std::nullopt;
+    } else {
+        code_join_ = code_join_ || std::ranges::any_of(words_.back().joiners, joins_code_only);
     }
-    for (const char16_t joiner : joiners_) {
-        if (joins_code_only(joiner)) {
-            literal_ = true;
-        }
+    const std::u16string& keys = composer.keys();
+    const bool raw = composer.raw();
+    // A shorthand expansion is the user's own text: it is never given back.
+    const bool editable = !raw && (shown == keys || shown == composer.final_text());
+    if (!raw && !composer.ends_as_syllable()) {
+        not_syllable_ = true;
+    } else if (!raw && shown != keys && !is_common_english_word(keys) && !ambiguous_reading(keys)) {
+        // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
+        vietnamese_ = vietnamese_ || has_mark(shown) || ++toned_words_ >= 2;
     }
-    literal_ = literal_ || not_syllable_;
-    std::optional<TextEdit> edit;
-    if (literal_) {
-        composer.start_literal_word();
-        if (!shown_.empty() && shown_ != keys_) {
-            edit = TextEdit{shown_ + joiners_, keys_ + joiners_};
-        }
+    words_.push_back(Word{keys, shown, editable, {}});
+    if (joins) {
+        words_.back().joiners.push_back(character);
     }
-    joiners_.clear();
-    has_word_ = false;  // until this word ends
-    return edit;
+    open_ = joins;
+    if (words_.size() == 1 && !open_) {
+        forget();
+        return shown;
+    }
+    // A digit right after a word joins it to nothing yet (á1): only a word after it does.
+    const bool code_join = code_join_ || (joins_code_only(character) && !is_digit(character));
+    const bool code = (code_join || not_syllable_) && !vietnamese_;
+    const std::u16string earlier = decided_text(code, words_.size() - 1);
+    if (earlier != screen_) {
+        correction_ = TextEdit{screen_, earlier};
+    }
+    const Word& last = words_.back();
+    std::u16string result = code && last.editable ? last.keys : std::move(shown);
+    screen_ = earlier + result + last.joiners;
+    if (!open_) {
+        std::optional<TextEdit> correction = std::move(correction_);
+        forget();
+        correction_ = std::move(correction);
+    }
+    return result;
+}
+
+std::u16string JoinedToken::decided_text(bool code, std::size_t words) const {
+    std::u16string text;
+    for (std::size_t i = 0; i < words; ++i) {
+        const Word& word = words_[i];
+        text += code && word.editable ? word.keys : word.composed;
+        text += word.joiners;
+    }
+    return text;
+}
+
+std::optional<TextEdit> JoinedToken::take_correction() {
+    std::optional<TextEdit> correction = std::move(correction_);
+    correction_.reset();
+    return correction;
 }
 
 void JoinedToken::forget() {
-    keys_.clear();
-    shown_.clear();
-    joiners_.clear();
-    has_word_ = false;
+    words_.clear();
+    screen_.clear();
+    open_ = false;
+    code_join_ = false;
     not_syllable_ = false;
-    literal_ = false;
+    vietnamese_ = false;
+    toned_words_ = 0;
+    correction_.reset();
 }
 
 }  // namespace hv::engine

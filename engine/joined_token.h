@@ -1,15 +1,19 @@
 #pragma once
 
-// Words joined by @ . / \ : _ or a digit, with no blank between them, form one token: an
-// address, a path, an identifier. Such a token is no Vietnamese text when a joining character
-// never stands between Vietnamese words (@ \ _ and digits), or when one of its words cannot be
-// a syllable (and/or, www.vnexpress.net); vâng/không and "Nội.Tiếp" stay Vietnamese. Once the
-// next word of the token begins, the word before the join is given back as typed and the new
-// word is typed literally. Nothing is decided at the joining character itself: a full stop or a
-// slash after a word is ordinary punctuation until a letter follows it at once.
+// Words joined by @ . / \ : _ ' or a digit, with no blank between them, form one token: an
+// address, a path, an identifier, a contraction. Such a token is no Vietnamese text when a
+// joining character seldom stands between Vietnamese words (@ \ _ ' and digits), or when one of
+// its words cannot be a syllable (and/or, www.vnexpress.net), unless it has a Vietnamese word
+// that is no English word and has a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone is
+// typed by chance, as in my_var): vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and
+// TÙY_CHỌN stay Vietnamese. Each word of the token is composed while it is typed; when it ends, or
+// when the joining character after it arrives, the token is decided afresh from all its words so
+// far, and the words that show otherwise than decided are corrected: test_ gives back tét as test
+// at the _, and TINS_ taken for code is composed again as TÍN_ once HIỆU proves it Vietnamese.
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/composer.h"
 #include "engine/word_end.h"
@@ -18,25 +22,32 @@ namespace hv::engine {
 
 class JoinedToken {
   public:
-    // A word ends showing `shown`; the composer still holds its keys.
-    void word_ended(const Composer& composer, const std::u16string& shown);
-    // A character typed after a word end, the ending character included; 0 for a key that is
-    // no character (an arrow, Enter, a shortcut), which ends the token.
-    void character_typed(char16_t character);
-    // The first key of a word is about to reach the empty composer. In a token that is no
-    // Vietnamese text, the composer is set to type the word literally, and the edit that
-    // gives back the word before the join as typed is returned when it was shown otherwise
-    // (`before` and `after` end with the joining characters).
-    std::optional<TextEdit> word_starts(Composer& composer);
+    // A word ends, or a key is typed with the composer empty: `shown` is what the word would
+    // show (empty when no word ended), `character` the key's character, 0 for a key that is no
+    // character. Returns what the word shows in its token.
+    std::u16string word_ended(const Composer& composer, std::u16string shown, char16_t character);
+    // The edit of the token's earlier words and joining characters that the last word_ended
+    // decided, if any. Taken once.
+    std::optional<TextEdit> take_correction();
     void forget();
 
   private:
-    std::u16string keys_;        // the keys of the token's last word
-    std::u16string shown_;       // how that word is shown; empty when it is not to be edited
-    std::u16string joiners_;     // the joining characters typed since it ended
-    bool has_word_ = false;      // the token has a word
-    bool not_syllable_ = false;  // some word of the token cannot be a Vietnamese syllable
-    bool literal_ = false;       // the token is known to be no Vietnamese text
+    struct Word {
+        std::u16string keys;
+        std::u16string composed;  // what it shows as Vietnamese text
+        bool editable;            // no shorthand expansion, no raw text
+        std::u16string joiners;   // typed after it
+    };
+    std::u16string decided_text(bool code, std::size_t words) const;
+
+    std::vector<Word> words_;
+    std::u16string screen_;      // the token's earlier words as shown, with their joiners
+    bool open_ = false;          // the last word is followed by joining characters only
+    bool code_join_ = false;     // a joining character that seldom stands between words
+    bool not_syllable_ = false;  // some word cannot be a Vietnamese syllable
+    bool vietnamese_ = false;    // it has Vietnamese words, as above
+    int toned_words_ = 0;        // Vietnamese words with a tone and no mark
+    std::optional<TextEdit> correction_;
 };
 
 // True for the characters that join the words of one token.

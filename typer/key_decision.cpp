@@ -22,41 +22,45 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
            old_text.compare(0, new_text.size(), new_text) == 0;
 }
 
-// The character of a key that may join the words of an address, a path or an identifier, read
-// on the US layout as the decision reads letters; 0 for any other key.
-char16_t joining_character(std::uint8_t key, bool shift) {
+// The character a key types after a word, read on the US layout as the decision reads letters:
+// what tells a token's joining characters and a sentence's end. 0 for a key that types none.
+char16_t key_character(std::uint8_t key, bool shift) {
     if (is_digit_key(key)) {
-        return shift ? (key == '2' ? u'@' : 0) : static_cast<char16_t>(key);
+        return shift ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
     }
     constexpr std::uint8_t numpad_0 = 96;
     constexpr std::uint8_t numpad_9 = 105;
     constexpr std::uint8_t numpad_decimal = 110;
     constexpr std::uint8_t numpad_divide = 111;
-    constexpr std::uint8_t oem_semicolon = 186;
-    constexpr std::uint8_t oem_minus = 189;
-    constexpr std::uint8_t oem_slash = 191;
-    constexpr std::uint8_t oem_backslash = 220;
     if (key >= numpad_0 && key <= numpad_9) {
         return static_cast<char16_t>(u'0' + (key - numpad_0));
     }
+    // The punctuation keys 186-192 and 219-222, unshifted and shifted.
+    constexpr std::u16string_view oem_first = u";=,-./`";
+    constexpr std::u16string_view oem_first_shifted = u":+<_>?~";
+    constexpr std::u16string_view oem_second = u"[\\]'";
+    constexpr std::u16string_view oem_second_shifted = u"{|}\"";
     switch (key) {
+        case vk::space:
+            return u' ';
+        case vk::enter:
+            return u'\n';
+        case vk::tab:
+            return u'\t';
         case numpad_decimal:
             return u'.';
         case numpad_divide:
             return u'/';
-        case vk::period:
-            return shift ? 0 : u'.';
-        case oem_slash:
-            return shift ? 0 : u'/';
-        case oem_backslash:
-            return shift ? 0 : u'\\';
-        case oem_semicolon:
-            return shift ? u':' : 0;
-        case oem_minus:
-            return shift ? u'_' : 0;
         default:
-            return 0;
+            break;
     }
+    if (key >= 186 && key <= 192) {
+        return (shift ? oem_first_shifted : oem_first)[key - 186];
+    }
+    if (key >= 219 && key <= 222) {
+        return (shift ? oem_second_shifted : oem_second)[key - 219];
+    }
+    return 0;
 }
 
 }  // namespace
@@ -73,6 +77,7 @@ KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const S
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
+    sentence_.keep_english = settings_.keep_english;
 }
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
@@ -202,11 +207,6 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         return word_end(key, shift);
     }
     forget_last_word();
-    if (composer_.empty()) {
-        if (const std::optional<engine::TextEdit> edit = joined_token_.word_starts(composer_)) {
-            queue_edit(edit->before, edit->after);
-        }
-    }
     const std::u16string old_text = composer_.text();
     composer_.push_key(character);
     const std::u16string new_text = composer_.text();
@@ -228,6 +228,7 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 
 Verdict KeyDecision::backspace(bool shift) {
     joined_token_.forget();
+    sentence_.forget();
     if (!composer_.empty()) {
         // The user's Backspace erases one letter, which a code table may show as two or three
         // characters: the Backspace passes only when it erases all that goes.
@@ -251,17 +252,27 @@ Verdict KeyDecision::backspace(bool shift) {
 }
 
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
-    const std::u16string old_text = composer_.text();
-    std::u16string final_text = word_end_.final_text(composer_);
+    const char16_t character = key_character(key, shift);
+    std::u16string old_text = composer_.text();
+    std::u16string final_text = sentence_.settle(composer_, word_end_.final_text(composer_));
+    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
+    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
+    if (!earlier) {
+        earlier = joined_token_.take_correction();
+    }
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
-    joined_token_.word_ended(composer_, final_text);
     composer_.reset();
-    joined_token_.character_typed(joining_character(key, shift));
+    sentence_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
-    if (final_text == old_text) {
+    if (!earlier && final_text == old_text) {
         return pass_or_queue(key, shift);
+    }
+    if (earlier) {
+        // The words before this one are corrected in the same edit.
+        old_text.insert(0, earlier->before);
+        final_text.insert(0, earlier->after);
     }
     queue_edit(old_text, final_text);
     queue_key(key);  // the key that ended the word follows the corrected word
@@ -286,6 +297,7 @@ void KeyDecision::adopt_pending_settings() {
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
+    sentence_.keep_english = settings_.keep_english;
     if (composition_changed || !settings_.enabled) {
         full_reset();
     }
@@ -502,6 +514,7 @@ void KeyDecision::forget_last_word() {
 void KeyDecision::full_reset() {
     composer_.reset();
     joined_token_.forget();
+    sentence_.forget();
     forget_last_word();
 }
 

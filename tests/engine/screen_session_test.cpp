@@ -81,11 +81,38 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"vaang/khoong", u"vâng/không"},
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
+        {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
+        {u"as1 as1x", u"á1 as1x"},  // a digit joins only once a word follows it
         {u"as. as", u"á. á"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
     }
+}
+
+TEST(ScreenSession, KeepsEnglishByItsSentence) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"This is a test of what was there.", u"This is a test of what was there."},
+        {u"If it has to be, this list must be here too.",
+         u"If it has to be, this list must be here too."},
+        {u"This file", u"This file"},  // Thí until file settles the sentence
+        {u"This nghieemj", u"Thí nghiệm"},
+        {u"Nos sex ddi.", u"Nó sẽ đi."},
+    };
+    for (const Case& c : cases) {
+        ScreenSession session(InputMethod::Telex, false, true);
+        session.keep_english_words(true);
+        for (char16_t key : c.keys) {
+            session.type(key);
+        }
+        session.finish();
+        EXPECT_EQ(session.screen(), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+    EXPECT_EQ(typed(u"This is of"), u"Thí í ò") << "nothing kept without the option";
 }
 
 TEST(ScreenSession, OptionsReachTheEngine) {

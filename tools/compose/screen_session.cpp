@@ -41,17 +41,12 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
-    if (composer_.empty()) {
-        if (const std::optional<engine::TextEdit> edit = joined_token_.word_starts(composer_)) {
-            before_word_.resize(before_word_.size() - edit->before.size());
-            before_word_ += edit->after;
-        }
-    }
     composer_.push_key(key);
 }
 
 void ScreenSession::type_backspace() {
     joined_token_.forget();
+    sentence_.forget();
     if (!composer_.empty()) {
         composer_.backspace();
         return;
@@ -71,13 +66,22 @@ void ScreenSession::type_backspace() {
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
-    const std::u16string final_text = word_end_.final_text(composer_);
+    const char16_t character = key.value_or(0);
+    std::u16string final_text = sentence_.settle(composer_, word_end_.final_text(composer_));
+    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
+    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
+    if (!earlier) {
+        earlier = joined_token_.take_correction();
+    }
+    if (earlier) {
+        before_word_.resize(before_word_.size() - earlier->before.size());
+        before_word_ += earlier->after;
+    }
     if (!composer_.empty()) {
         last_word_.remember(final_text);
     }
-    joined_token_.word_ended(composer_, final_text);
     composer_.reset();
-    joined_token_.character_typed(key.value_or(0));
+    sentence_.character_typed(character);
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }
