@@ -38,6 +38,9 @@ bool is_joining_character(char16_t character) {
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
                                        char16_t character) {
     correction_.reset();
+    if (!composer.auto_restore) {
+        return shown;  // every word composed, as asked
+    }
     const bool joins = is_joining_character(character);
     if (composer.empty()) {
         // A joining character after another: the token goes on.

@@ -88,6 +88,8 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
     }
+    EXPECT_EQ(typed(u"my_var", InputMethod::Telex, false, false), u"my_vả")
+        << "every word composed when nothing is kept as typed";
 }
 
 TEST(ScreenSession, KeepsEnglishByItsSentence) {
