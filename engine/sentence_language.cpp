@@ -37,12 +37,6 @@ bool ends_sentence(char16_t character) {
 
 }  // namespace
 
-SentenceLanguage::Language SentenceLanguage::language() const {
-    return evidence_ > 0   ? Language::English
-           : evidence_ < 0 ? Language::Vietnamese
-                           : Language::Unknown;
-}
-
 std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string shown) {
     correction_.reset();
     if (composer.empty()) {
@@ -82,15 +76,14 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
             // Nothing to go by yet: Vietnamese, as a word typed alone must stay, until a later
             // word of the sentence says otherwise. Two words that are far more often English
             // say so together (if ... has): two rare syllables seldom meet.
-            if (pending_.size() < max_pending_pieces) {
-                pending_.push_back(Piece{shown, keys, composed, score});
+            if (pending_.size() >= max_pending_pieces) {
+                drop_pending();  // too far back: a new run starts with this word
             }
+            pending_.push_back(Piece{shown, keys, score});
             if (score >= lopsided_score && ++pending_lopsided_ >= 2) {
                 add_evidence(english_evidence);
+                pending_.pop_back();  // this word goes out with its own word end
                 TextEdit edit = settle_pending();
-                // This word is the last piece: it goes out with this word end.
-                edit.before.resize(edit.before.size() - shown.size());
-                edit.after.resize(edit.after.size() - keys.size());
                 if (edit.before != edit.after) {
                     correction_ = std::move(edit);
                 }
@@ -109,8 +102,10 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
         says = vietnamese_evidence;
     }
     if (says == 0) {
-        if (!pending_.empty() && pending_.size() < max_pending_pieces) {
-            pending_.push_back(Piece{shown, {}, {}, 0});
+        if (pending_.size() >= max_pending_pieces) {
+            drop_pending();  // a correction must cover every piece up to the word that settles
+        } else if (!pending_.empty()) {
+            pending_.push_back(Piece{shown, {}, 0});
         }
         return shown;
     }
@@ -168,7 +163,7 @@ void SentenceLanguage::character_typed(char16_t character) {
     if (is_joining_character(character) || pending_.size() >= max_pending_pieces) {
         drop_pending();
     } else {
-        pending_.push_back(Piece{std::u16string(1, character), {}, {}, 0});
+        pending_.push_back(Piece{std::u16string(1, character), {}, 0});
     }
 }
 

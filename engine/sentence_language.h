@@ -12,7 +12,7 @@
 //
 // An ambiguous word with nothing before it that says the language stays Vietnamese, as a word
 // typed alone must, and is corrected with the words after it once a word settles the language
-// (This is a test of what: corrected at what).
+// (This is a test of what: corrected at what), or once two words far more often English meet.
 
 #include <optional>
 #include <string>
@@ -39,10 +39,6 @@ class SentenceLanguage {
     void character_typed(char16_t character);
     void forget();
 
-    enum class Language { Unknown, English, Vietnamese };
-    // What the words of the sentence so far say.
-    Language language() const;
-
   private:
     void add_evidence(int says);
     bool reads_english(int score) const;
@@ -59,7 +55,6 @@ class SentenceLanguage {
     struct Piece {
         std::u16string shown;
         std::u16string keys;
-        std::u16string composed;
         int score;  // the word's own frequency score
     };
     std::vector<Piece> pending_;

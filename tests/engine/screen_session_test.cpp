@@ -115,6 +115,22 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         EXPECT_EQ(session.screen(), c.screen) << hv::engine::testing::ascii(c.keys);
     }
     EXPECT_EQ(typed(u"This is of"), u"Thí í ò") << "nothing kept without the option";
+
+    // A correction reaches back over a sentence's opening words only: past that, what was shown
+    // stays, and nothing between is lost.
+    std::u16string far_keys = u"This";
+    std::u16string far_shown = u"Thí";
+    for (int i = 0; i < 20; ++i) {
+        far_keys += u" a";
+        far_shown += u" a";
+    }
+    ScreenSession far(InputMethod::Telex, false, true);
+    far.keep_english_words(true);
+    for (char16_t key : far_keys + u" file") {
+        far.type(key);
+    }
+    far.finish();
+    EXPECT_EQ(far.screen(), far_shown + u" file");
 }
 
 TEST(ScreenSession, OptionsReachTheEngine) {

@@ -22,6 +22,19 @@ check_typing 'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users 
     'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users vâng/không.' \
     "addresses, paths and identifiers beside Vietnamese"
 
+# With KeepEnglish, a word that is English or Vietnamese by its keys follows its sentence: the
+# first words of the English one are corrected once "what" settles it.
+reg_set_dword KeepEnglish 1
+keeps_english_words() {
+    clear_notepad "$notepad"
+    type_keys 'is of.'
+    [ "$(settled_notepad_text 1)" = 'is of.' ]
+}
+eventually 10 keeps_english_words || fail "KeepEnglish 1 from outside should keep 'is of' as typed"
+check_typing 'This is a test of what was there. Nos sex ddi.' \
+    'This is a test of what was there. Nó sẽ đi.' "an English and a Vietnamese sentence"
+reg_set_dword KeepEnglish 0
+
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift should store Enabled 0"
 eventually 10 tray_shows E || fail "the icon should show E after Ctrl+Shift"
