@@ -32,7 +32,7 @@ bool has_mark(std::u16string_view word) {
 
 bool is_joining_character(char16_t character) {
     return joins_code_only(character) || character == u'.' || character == u'/' ||
-           character == u':';
+           character == u':' || character == u'-';
 }
 
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
@@ -47,9 +47,18 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         if (open_ && joins) {
             words_.back().joiners.push_back(character);
             screen_.push_back(character);
+        } else if (character == u'-' && token_start_) {
+            // An option: the words of -w and --list are code, where Vietnamese never puts a
+            // hyphen before a word.
+            forget();
+            words_.push_back(Word{{}, {}, false, std::u16string(1, character)});
+            screen_.push_back(character);
+            open_ = true;
+            code_join_ = true;
         } else {
             forget();
         }
+        token_start_ = !joins;
         return shown;
     }
     if (!open_) {
@@ -67,6 +76,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
         vietnamese_ = vietnamese_ || has_mark(shown) || ++toned_words_ >= 2;
     }
+    token_start_ = !joins;
     words_.push_back(Word{keys, shown, editable, {}});
     if (joins) {
         words_.back().joiners.push_back(character);

@@ -1,8 +1,9 @@
 #pragma once
 
-// Words joined by @ . / \ : _ ' or a digit, with no blank between them, form one token: an
-// address, a path, an identifier, a contraction. Such a token is no Vietnamese text when a
-// joining character seldom stands between Vietnamese words (@ \ _ ' and digits), or when one of
+// Words joined by @ . / \ : - _ ' or a digit, with no blank between them, form one token: an
+// address, a path, an identifier, a contraction, a command's option (--list). Such a token is no
+// Vietnamese text when a joining character seldom stands between Vietnamese words (@ \ _ ', a
+// digit, a hyphen that opens the token), or when one of
 // its words cannot be a syllable (and/or, www.vnexpress.net), unless it has a Vietnamese word
 // that is no English word and has a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone is
 // typed by chance, as in my_var): vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and
@@ -43,6 +44,7 @@ class JoinedToken {
     std::vector<Word> words_;
     std::u16string screen_;      // the token's earlier words as shown, with their joiners
     bool open_ = false;          // the last word is followed by joining characters only
+    bool token_start_ = true;    // the last character typed was no word and no joining character
     bool code_join_ = false;     // a joining character that seldom stands between words
     bool not_syllable_ = false;  // some word cannot be a Vietnamese syllable
     bool vietnamese_ = false;    // it has Vietnamese words, as above

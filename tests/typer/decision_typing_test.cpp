@@ -46,6 +46,7 @@ const TypingCase typing_cases[] = {
     {"Underscore", InputMethod::Telex, false, u"test_case my_var ", u"test_case my_var "},
     {"WindowsPath", InputMethod::Telex, false, u"C:\\Users ", u"C:\\Users "},
     {"DigitJoins", InputMethod::Telex, false, u"var2x ", u"var2x "},
+    {"Options", InputMethod::Telex, false, u"--list -w ls-tree ", u"--list -w ls-tree "},
     {"VietnameseWithSlash", InputMethod::Telex, false, u"vaang/khoong ", u"vâng/không "},
     {"VietnameseSentenceEnd", InputMethod::Telex, false, u"Haf Nooij. Ngayf 5.",
      u"Hà Nội. Ngày 5."},
