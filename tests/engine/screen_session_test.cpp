@@ -82,7 +82,7 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
-        {u"as1 as1x", u"á1 as1x"},  // a digit joins only once a word follows it
+        {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
