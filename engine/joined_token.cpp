@@ -9,6 +9,9 @@ namespace hv::engine {
 
 namespace {
 
+// A token of more words is no address or identifier anyone types: it is left as it is.
+constexpr std::size_t max_token_words = 32;
+
 bool is_digit(char16_t character) {
     return character >= u'0' && character <= u'9';
 }
@@ -61,8 +64,8 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         token_start_ = !joins;
         return shown;
     }
-    if (!open_) {
-        forget();
+    if (!open_ || words_.size() >= max_token_words) {
+        forget();  // a new token, or one too long to be corrected as a whole
     } else {
         code_join_ = code_join_ || std::ranges::any_of(words_.back().joiners, joins_code_only);
     }
@@ -121,8 +124,9 @@ std::optional<TextEdit> JoinedToken::take_correction() {
 }
 
 void JoinedToken::forget() {
-    words_.clear();
-    screen_.clear();
+    // Nothing is held between tokens: a long one must not keep its room for the rest of the day.
+    std::vector<Word>().swap(words_);
+    std::u16string().swap(screen_);
     open_ = false;
     code_join_ = false;
     not_syllable_ = false;

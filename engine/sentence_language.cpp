@@ -22,8 +22,10 @@ constexpr int vietnamese_evidence = -3;
 constexpr int evidence_limit = 3;
 // A word this lopsided says as much about its sentence as an unambiguous one.
 constexpr int lopsided_score = 4;
-// Words and characters a correction reaches back over: a sentence's opening words.
-constexpr std::size_t max_pending_pieces = 32;
+// How far back a correction reaches: a sentence's opening words. The room for them is taken
+// once and kept, so that the memory held does not change from sentence to sentence.
+constexpr std::size_t max_pending_units = 160;
+constexpr std::size_t max_pending_key_units = 96;
 
 int frequency_score(const AmbiguousReading& reading) {
     return english_weight * reading.english_class - syllable_weight * reading.syllable_class +
@@ -76,13 +78,13 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
             // Nothing to go by yet: Vietnamese, as a word typed alone must stay, until a later
             // word of the sentence says otherwise. Two words that are far more often English
             // say so together (if ... has): two rare syllables seldom meet.
-            if (pending_.size() >= max_pending_pieces) {
+            if (!add_pending(shown, keys, score)) {
                 drop_pending();  // too far back: a new run starts with this word
+                add_pending(shown, keys, score);
             }
-            pending_.push_back(Piece{shown, keys, score});
             if (score >= lopsided_score && ++pending_lopsided_ >= 2) {
                 add_evidence(english_evidence);
-                pending_.pop_back();  // this word goes out with its own word end
+                remove_last_pending();  // this word goes out with its own word end
                 TextEdit edit = settle_pending();
                 if (edit.before != edit.after) {
                     correction_ = std::move(edit);
@@ -102,10 +104,8 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
         says = vietnamese_evidence;
     }
     if (says == 0) {
-        if (pending_.size() >= max_pending_pieces) {
-            drop_pending();  // a correction must cover every piece up to the word that settles
-        } else if (!pending_.empty()) {
-            pending_.push_back(Piece{shown, {}, 0});
+        if (!pending_text_.empty() && !add_pending(shown, {}, 0)) {
+            drop_pending();  // a correction must cover everything up to the word that settles
         }
         return shown;
     }
@@ -124,18 +124,52 @@ bool SentenceLanguage::reads_english(int score) const {
 }
 
 TextEdit SentenceLanguage::settle_pending() {
-    TextEdit edit;
-    for (const Piece& piece : pending_) {
-        edit.before += piece.shown;
-        edit.after += !piece.keys.empty() && reads_english(piece.score) ? piece.keys : piece.shown;
+    TextEdit edit{pending_text_, {}};
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < pending_word_count_; ++i) {
+        const PendingWord& word = pending_words_[i];
+        edit.after.append(pending_text_, copied, word.at - copied);
+        if (reads_english(word.score)) {
+            edit.after.append(pending_keys_, word.keys_at, word.keys_length);
+        } else {
+            edit.after.append(pending_text_, word.at, word.length);
+        }
+        copied = word.at + word.length;
     }
-    pending_.clear();
-    pending_lopsided_ = 0;
+    edit.after.append(pending_text_, copied);
+    drop_pending();
     return edit;
 }
 
+bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view keys, int score) {
+    if (pending_text_.capacity() < max_pending_units) {
+        pending_text_.reserve(max_pending_units);
+        pending_keys_.reserve(max_pending_key_units);
+    }
+    if (pending_text_.size() + shown.size() > max_pending_units ||
+        pending_keys_.size() + keys.size() > max_pending_key_units ||
+        (!keys.empty() && pending_word_count_ == pending_words_.size())) {
+        return false;
+    }
+    if (!keys.empty()) {
+        pending_words_[pending_word_count_++] = PendingWord{
+            pending_text_.size(), shown.size(), pending_keys_.size(), keys.size(), score};
+        pending_keys_ += keys;
+    }
+    pending_text_ += shown;
+    return true;
+}
+
+void SentenceLanguage::remove_last_pending() {
+    const PendingWord& word = pending_words_[--pending_word_count_];
+    pending_text_.resize(word.at);
+    pending_keys_.resize(word.keys_at);
+}
+
 void SentenceLanguage::drop_pending() {
-    pending_.clear();
+    pending_text_.clear();
+    pending_keys_.clear();
+    pending_word_count_ = 0;
     pending_lopsided_ = 0;
 }
 
@@ -155,23 +189,21 @@ void SentenceLanguage::character_typed(char16_t character) {
         return;
     }
     after_joiner_ = is_joining_character(character);
-    if (pending_.empty()) {
+    if (pending_text_.empty()) {
         return;
     }
     // Within a sentence a correction reaches back over blanks and the punctuation that stays
     // as it is; a joining character may have had its token edited.
-    if (is_joining_character(character) || pending_.size() >= max_pending_pieces) {
+    if (is_joining_character(character) ||
+        !add_pending(std::u16string_view(&character, 1), {}, 0)) {
         drop_pending();
-    } else {
-        pending_.push_back(Piece{std::u16string(1, character), {}, 0});
     }
 }
 
 void SentenceLanguage::forget() {
     evidence_ = 0;
     after_joiner_ = false;
-    pending_.clear();
-    pending_lopsided_ = 0;
+    drop_pending();
     correction_.reset();
 }
 

@@ -14,9 +14,10 @@
 // typed alone must, and is corrected with the words after it once a word settles the language
 // (This is a test of what: corrected at what), or once two words far more often English meet.
 
+#include <array>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "engine/composer.h"
 #include "engine/word_end.h"
@@ -49,15 +50,21 @@ class SentenceLanguage {
     // Above 0 the sentence reads English, below 0 Vietnamese, within a small limit so that a
     // long sentence can still turn.
     int evidence_ = 0;
-    // What the sentence shows since its start while nothing has said its language, in pieces:
-    // ambiguous words (with keys, shown as Vietnamese), and the words and characters between
-    // them (no keys), which stay as they are.
-    struct Piece {
-        std::u16string shown;
-        std::u16string keys;
+    // What the sentence shows since its first ambiguous word while nothing has said its
+    // language, the ambiguous words in it (shown as Vietnamese) and their keys.
+    bool add_pending(std::u16string_view shown, std::u16string_view keys, int score);
+    void remove_last_pending();
+    struct PendingWord {
+        std::size_t at;  // in pending_text_
+        std::size_t length;
+        std::size_t keys_at;  // in pending_keys_
+        std::size_t keys_length;
         int score;  // the word's own frequency score
     };
-    std::vector<Piece> pending_;
+    std::u16string pending_text_;
+    std::u16string pending_keys_;
+    std::array<PendingWord, 24> pending_words_{};
+    std::size_t pending_word_count_ = 0;
     int pending_lopsided_ = 0;   // pending words far more often English
     bool after_joiner_ = false;  // the last character joins a token
     std::optional<TextEdit> correction_;

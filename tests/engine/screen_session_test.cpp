@@ -122,7 +122,7 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
     // stays, and nothing between is lost.
     std::u16string far_keys = u"This";
     std::u16string far_shown = u"Thí";
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 100; ++i) {
         far_keys += u" a";
         far_shown += u" a";
     }

@@ -70,8 +70,10 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     std::u16string final_text = sentence_.settle(composer_, word_end_.final_text(composer_));
     std::optional<engine::TextEdit> earlier = sentence_.take_correction();
     final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
-    if (!earlier) {
-        earlier = joined_token_.take_correction();
+    // Both are taken, so that neither is held on to; a sentence's correction covers words
+    // apart, a token's words joined, so at most one of them is there.
+    if (std::optional<engine::TextEdit> in_token = joined_token_.take_correction()) {
+        earlier = std::move(in_token);
     }
     if (earlier) {
         before_word_.resize(before_word_.size() - earlier->before.size());
