@@ -79,12 +79,23 @@ std::u16string Composer::final_text() const {
         return keys_;
     }
     const WordBuffer& word = buffer();
+    if (word.valid() && auto_restore && word.ends_short_of_syllable()) {
+        return word.typed();
+    }
     if (word.valid() && word.unhorned_at_end()) {
         WordBuffer finished = word;
         finished.finish_word();
         return finished.render(modern_tone);
     }
     return text();
+}
+
+bool Composer::ends_as_syllable() const {
+    if (raw_) {
+        return false;
+    }
+    const WordBuffer& word = buffer();
+    return word.valid() && !word.ends_short_of_syllable();
 }
 
 bool Composer::backspace() {

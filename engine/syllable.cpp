@@ -175,4 +175,13 @@ bool WordBuffer::is_valid() const {
     return true;
 }
 
+bool WordBuffer::ends_short_of_syllable() const {
+    // The rime ue is uê (huế, thuê) unless the u belongs to the initial qu (que), which
+    // vowel_span already leaves out of the run: a plain u e is on its way to uê, never an end.
+    const VowelSpan span = vowel_span();
+    return span.end - span.first >= 2 && letters[span.first].ch == u'u' &&
+           letters[span.first].mark == Mark::None && letters[span.first + 1].ch == u'e' &&
+           letters[span.first + 1].mark == Mark::None;
+}
+
 }  // namespace hv::engine

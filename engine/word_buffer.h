@@ -86,6 +86,8 @@ class WordBuffer {
                                                   std::u16string_view bases) const;
 
     bool is_valid() const;
+    // A valid word that, once it ends, is still no syllable: it only led to one (ue to uê).
+    bool ends_short_of_syllable() const;
 
     std::optional<std::size_t> tone_position(bool modern_tone) const;
     std::u16string render(bool modern_tone) const;

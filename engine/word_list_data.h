@@ -29,4 +29,16 @@ extern const FrontCodedList english_list;
 // as UTF-8.
 extern const FrontCodedList syllable_list;
 
+// An English word that Telex composes into a Vietnamese syllable, with how common each reading is:
+// english_class 5 for the most common English words (SCOWL size 10) down to 1 (size 50);
+// syllable_class 0 for a syllable seldom or never seen in the Vietnamese texts, up to 4.
+struct AmbiguousWord {
+    const char* keys;  // lower case, a to z
+    std::uint8_t english_class;
+    std::uint8_t syllable_class;
+};
+// Sorted by keys.
+extern const AmbiguousWord ambiguous_words[];
+extern const std::size_t ambiguous_word_count;
+
 }  // namespace hv::engine::word_data

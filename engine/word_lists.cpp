@@ -1,5 +1,6 @@
 #include "engine/word_lists.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/letter_case.h"
@@ -27,6 +28,30 @@ bool is_common_english_word(std::u16string_view keys) {
         letters[i] = static_cast<char>(ascii_lower(keys[i]));
     }
     return word_data::english_list.contains(std::string_view(letters, keys.size()));
+}
+
+std::optional<AmbiguousReading> ambiguous_reading(std::u16string_view keys) {
+    if (keys.empty() || keys.size() > max_word_bytes) {
+        return std::nullopt;
+    }
+    char letters[max_word_bytes];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!is_ascii_letter(keys[i])) {
+            return std::nullopt;
+        }
+        letters[i] = static_cast<char>(ascii_lower(keys[i]));
+    }
+    const std::string_view word(letters, keys.size());
+    const word_data::AmbiguousWord* begin = word_data::ambiguous_words;
+    const word_data::AmbiguousWord* end = begin + word_data::ambiguous_word_count;
+    const word_data::AmbiguousWord* found = std::lower_bound(
+        begin, end, word, [](const word_data::AmbiguousWord& entry, std::string_view wanted) {
+            return std::string_view(entry.keys) < wanted;
+        });
+    if (found == end || std::string_view(found->keys) != word) {
+        return std::nullopt;
+    }
+    return AmbiguousReading{found->english_class, found->syllable_class};
 }
 
 bool is_common_vietnamese_syllable(std::u16string_view word) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace hv::engine {
@@ -11,5 +12,15 @@ bool is_common_english_word(std::u16string_view keys);
 // True when a composed word, in any case, is a Vietnamese syllable in common use with a mark, a
 // tone or đ: the only syllables that differ from the keys typed for them.
 bool is_common_vietnamese_syllable(std::u16string_view word);
+
+// How common the two readings of an English word that Telex composes into a Vietnamese syllable
+// are (word_list_data.h says the scale of each).
+struct AmbiguousReading {
+    int english_class;
+    int syllable_class;
+};
+
+// The readings of keys that spell such a word, in any case; nothing for any other keys.
+std::optional<AmbiguousReading> ambiguous_reading(std::u16string_view keys);
 
 }  // namespace hv::engine

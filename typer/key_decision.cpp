@@ -24,6 +24,43 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
            old_text.compare(0, new_text.size(), new_text) == 0;
 }
 
+// The character a key types after a word, read on the US layout as the decision reads letters:
+// what tells a token's joining characters and a sentence's end. 0 for a key that types none.
+char16_t key_character(std::uint8_t key, bool shift) {
+    if (is_digit_key(key)) {
+        return shift ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
+    }
+    if (key >= vk::numpad_0 && key <= vk::numpad_9) {
+        return static_cast<char16_t>(u'0' + (key - vk::numpad_0));
+    }
+    // The two runs of punctuation keys, unshifted and shifted.
+    constexpr std::u16string_view oem_first = u";=,-./`";
+    constexpr std::u16string_view oem_first_shifted = u":+<_>?~";
+    constexpr std::u16string_view oem_second = u"[\\]'";
+    constexpr std::u16string_view oem_second_shifted = u"{|}\"";
+    switch (key) {
+        case vk::space:
+            return u' ';
+        case vk::enter:
+            return u'\n';
+        case vk::tab:
+            return u'\t';
+        case vk::decimal:
+            return u'.';
+        case vk::divide:
+            return u'/';
+        default:
+            break;
+    }
+    if (key >= vk::semicolon && key <= vk::backquote) {
+        return (shift ? oem_first_shifted : oem_first)[key - vk::semicolon];
+    }
+    if (key >= vk::open_bracket && key <= vk::quote) {
+        return (shift ? oem_second_shifted : oem_second)[key - vk::open_bracket];
+    }
+    return 0;
+}
+
 }  // namespace
 
 KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
@@ -38,6 +75,7 @@ KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const S
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
+    sentence_.keep_english = settings_.keep_english;
 }
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
@@ -181,6 +219,8 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 }
 
 Verdict KeyDecision::backspace(bool shift) {
+    joined_token_.forget();
+    sentence_.forget();
     if (!composer_.empty()) {
         // The user's Backspace erases one letter, which a code table may show as two or three
         // characters: the Backspace passes only when it erases all that goes.
@@ -204,15 +244,29 @@ Verdict KeyDecision::backspace(bool shift) {
 }
 
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
-    const std::u16string old_text = composer_.text();
-    std::u16string final_text = word_end_.end_word(composer_);
+    const char16_t character = key_character(key, shift);
+    std::u16string old_text = composer_.text();
+    std::u16string final_text = sentence_.settle(composer_, word_end_.end_word(composer_));
+    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
+    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
+    // Both are taken, so that neither is held on to; a sentence's correction covers words
+    // apart, a token's words joined, so at most one of them is there.
+    if (std::optional<engine::TextEdit> in_token = joined_token_.take_correction()) {
+        earlier = std::move(in_token);
+    }
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
     }
     composer_.reset();
+    sentence_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
-    if (final_text == old_text) {
+    if (!earlier && final_text == old_text) {
         return pass_or_queue(key, shift);
+    }
+    if (earlier) {
+        // The words before this one are corrected in the same edit.
+        old_text.insert(0, earlier->before);
+        final_text.insert(0, earlier->after);
     }
     queue_edit(old_text, final_text);
     queue_key(key);  // the key that ended the word follows the corrected word
@@ -237,6 +291,7 @@ void KeyDecision::adopt_pending_settings() {
     composer_.auto_restore = settings_.auto_restore;
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
+    sentence_.keep_english = settings_.keep_english;
     if (composition_changed || !settings_.enabled) {
         full_reset();
     }
@@ -439,6 +494,8 @@ void KeyDecision::forget_last_word() {
 
 void KeyDecision::full_reset() {
     composer_.reset();
+    joined_token_.forget();
+    sentence_.forget();
     forget_last_word();
     word_end_.forget();
 }

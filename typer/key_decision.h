@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/composer.h"
+#include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/sentence_language.h"
 #include "engine/word_end.h"
 #include "settings/settings.h"
 #include "typer/decision_system.h"
@@ -115,10 +117,12 @@ class KeyDecision {
     // The application the user works in, named at the last change of foreground window while
     // typing is remembered per application (or applications are excluded); empty until then.
     std::u16string app_;
-    bool content_pending_ = false;  // a Store app's frame in front without its content yet
-    engine::LastWord last_word_;    // with the count of separators typed after it
-    engine::WordEnd word_end_;      // shorthand and English words at word ends
-    ModifierSides held_sides_ = 0;  // at the key-down being decided
+    bool content_pending_ = false;       // a Store app's frame in front without its content yet
+    engine::LastWord last_word_;         // with the count of separators typed after it
+    engine::WordEnd word_end_;           // shorthand and English words at word ends
+    engine::JoinedToken joined_token_;   // addresses, paths and identifiers kept as typed
+    engine::SentenceLanguage sentence_;  // English words read from their sentence
+    ModifierSides held_sides_ = 0;       // at the key-down being decided
 };
 
 }  // namespace hv::typer

@@ -88,6 +88,29 @@ TEST(Composer, TextAndFinalText) {
     EXPECT_EQ(off.final_text(), u"bàc");
 }
 
+TEST(Composer, WordThatOnlyLedToASyllableEndsAsTyped) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view text;   // on its way, it may still become uê
+        std::u16string_view final;  // ended
+    };
+    const Case cases[] = {
+        {u"user", u"ủe", u"user"},    {u"Users", u"Úe", u"Users"}, {u"hues", u"húe", u"hues"},
+        {u"huees", u"huế", u"huế"},   {u"quej", u"quẹ", u"quẹ"},   {u"uere", u"uể", u"uể"},
+        {u"thuee", u"thuê", u"thuê"},
+    };
+    for (const Case& c : cases) {
+        Composer composer = make();
+        push(composer, c.keys);
+        EXPECT_EQ(composer.text(), c.text) << testing::ascii(c.keys);
+        EXPECT_EQ(composer.final_text(), c.final) << testing::ascii(c.keys);
+        EXPECT_TRUE(composer.ends_as_syllable() == (c.final != c.keys)) << testing::ascii(c.keys);
+    }
+    Composer off = make(InputMethod::Telex, false);
+    push(off, u"user");
+    EXPECT_EQ(off.final_text(), u"ủe") << "composed whatever it is when nothing is restored";
+}
+
 TEST(Composer, BackspaceRemovesTheLastShownCharacterWhole) {
     Composer composer = make();
     push(composer, u"vieetj");

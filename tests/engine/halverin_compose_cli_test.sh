@@ -74,7 +74,7 @@ check shorthand "Việt Nam, KHÔNG Không vnx" 'vn, KO Ko vnx' --shorthand "$fi
 check shorthand-vni "Việt Nam Việt" 'vn Vie6t5' --method vni --shorthand "$files/shorthand.txt"
 check shorthand-takes-back "vn." 'vn \b.' --shorthand "$files/shorthand.txt"
 check english-off "cofeepot thú" 'coffeepot thus'
-check english-on "coffeepot thú" 'coffeepot thus' --english on
+check english-on "coffeepot thus. Tôi thấy thú" 'coffeepot thus. Tooi thaays thus' --english on
 check_status shorthand-skipped 0 "1 line(s) of the shorthand file skipped" 'a' \
     --shorthand "$files/shorthand.txt"
 check_status shorthand-missing 2 "cannot read the shorthand file" 'a' --shorthand "$files/none.txt"

@@ -98,6 +98,80 @@ TEST(ScreenSession, BackspaceGoesOnFromTheLettersOnScreen) {
     EXPECT_EQ(typed(u"nguoiw\bf"), typed(u"nguowf"));
 }
 
+TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"user@gmail.com", u"user@gmail.com"},
+        {u"www.vnexpress.net", u"www.vnexpress.net"},
+        {u"and/or", u"and/or"},
+        {u"test_case", u"test_case"},
+        {u"my_var", u"my_var"},
+        {u"C:\\Users", u"C:\\Users"},
+        {u"var2x x86_64", u"var2x x86_64"},
+        {u"https://www.google.com/search", u"https://www.google.com/search"},
+        {u"user", u"user"},
+        // Vietnamese with ordinary punctuation, joined or not, is composed as always.
+        {u"Haf Nooij.", u"Hà Nội."},
+        {u"vaang/khoong", u"vâng/không"},
+        {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
+        {u"Nooij.Tieeps", u"Nội.Tiếp"},
+        {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
+        {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
+        {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
+        {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
+        {u"as. as", u"á. á"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+    EXPECT_EQ(typed(u"my_var", InputMethod::Telex, false, false), u"my_vả")
+        << "every word composed when nothing is kept as typed";
+}
+
+TEST(ScreenSession, KeepsEnglishByItsSentence) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"This is a test of what was there.", u"This is a test of what was there."},
+        {u"If it has to be, this list must be here too.",
+         u"If it has to be, this list must be here too."},
+        {u"This file", u"This file"},  // Thí until file settles the sentence
+        {u"This nghieemj", u"Thí nghiệm"},
+        {u"Nos sex ddi.", u"Nó sẽ đi."},
+    };
+    for (const Case& c : cases) {
+        ScreenSession session(InputMethod::Telex, false, true);
+        session.keep_english_words(true);
+        for (char16_t key : c.keys) {
+            session.type(key);
+        }
+        session.finish();
+        EXPECT_EQ(session.screen(), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+    EXPECT_EQ(typed(u"This is of"), u"Thí í ò") << "nothing kept without the option";
+
+    // A correction reaches back over a sentence's opening words only: past that, what was shown
+    // stays, and nothing between is lost.
+    std::u16string far_keys = u"This";
+    std::u16string far_shown = u"Thí";
+    for (int i = 0; i < 100; ++i) {
+        far_keys += u" a";
+        far_shown += u" a";
+    }
+    ScreenSession far(InputMethod::Telex, false, true);
+    far.keep_english_words(true);
+    for (char16_t key : far_keys + u" file") {
+        far.type(key);
+    }
+    far.finish();
+    EXPECT_EQ(far.screen(), far_shown + u" file");
+}
+
 TEST(ScreenSession, OptionsReachTheEngine) {
     EXPECT_EQ(typed(u"hoaf khoer", InputMethod::Telex, true), u"hoà khoẻ");
     EXPECT_EQ(typed(u"windows", InputMethod::Telex, false, false), u"ưindows");

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "engine/composer.h"
-#include "engine/word_lists.h"
+#include "engine/joined_token.h"
+#include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
+#include "engine/word_lists.h"
 
 namespace {
 
@@ -45,6 +47,47 @@ void BM_WordEndEndWord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WordEndEndWord)->DenseRange(0, std::size(words) - 1);
+
+// The whole of a word end as the keyboard hook makes it, with the sentence and the token: a word
+// of an English sentence whose first words are still pending (the costliest case: the
+// correction of those words is built), then the blank after it.
+void BM_WordEndInSentence(benchmark::State& state) {
+    ShorthandSlot slot;
+    WordEnd word_end(&slot);
+    word_end.keep_english = true;
+    SentenceLanguage sentence;
+    sentence.keep_english = true;
+    JoinedToken token;
+    const Composer word = composer_with(words[state.range(0)]);
+    const Composer opening[] = {composer_with(u"This"), composer_with(u"is"), composer_with(u"a"),
+                                composer_with(u"test")};
+    const auto end_word = [&](const Composer& composer, char16_t ending) {
+        std::u16string text = sentence.settle(composer, word_end.end_word(composer));
+        benchmark::DoNotOptimize(sentence.take_correction());
+        text = token.word_ended(composer, std::move(text), ending);
+        benchmark::DoNotOptimize(token.take_correction());
+        sentence.character_typed(ending);
+        return text;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        sentence.forget();
+        for (const Composer& composer : opening) {
+            end_word(composer, u' ');
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(end_word(word, u' '));
+    }
+}
+BENCHMARK(BM_WordEndInSentence)->DenseRange(0, std::size(words) - 1);
+
+void BM_AmbiguousLookup(benchmark::State& state) {
+    const std::u16string_view word = words[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ambiguous_reading(word));
+    }
+}
+BENCHMARK(BM_AmbiguousLookup)->DenseRange(0, std::size(words) - 1);
 
 void BM_EnglishLookup(benchmark::State& state) {
     const std::u16string_view word = words[state.range(0)];

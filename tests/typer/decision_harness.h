@@ -100,19 +100,24 @@ class DecisionTest : public ::testing::Test {
     }
 
     // Types a key script (engine/key_script.h) as key presses on the US layout: letters
-    // (capitals with Shift), digits, space, "." and ",", and named keys such as {Back}.
+    // (capitals with Shift), digits, space, . , / \ - @ : _ and named keys such as {Back}.
     void type(std::u16string_view script) {
         const engine::KeyScript parsed = engine::parse_key_script(script);
         ASSERT_FALSE(parsed.error_at) << "bad key script";
         for (const engine::ScriptKey& key : parsed.keys) {
-            if (key.character >= u'A' && key.character <= u'Z') {
+            if (typed_with_shift(key.character)) {
                 down(lshift);
-                press(static_cast<std::uint8_t>(key.character));
+                press(key_of(key));
                 up(lshift);
             } else {
                 press(key_of(key));
             }
         }
+    }
+
+    static bool typed_with_shift(char16_t character) {
+        return (character >= u'A' && character <= u'Z') || character == u'@' || character == u':' ||
+               character == u'_';
     }
 
     // The key that types a character on the US layout.
@@ -149,7 +154,21 @@ class DecisionTest : public ::testing::Test {
         if (c >= u'a' && c <= u'z') {
             return static_cast<std::uint8_t>(c - 32);
         }
+        if (c >= u'A' && c <= u'Z') {
+            return static_cast<std::uint8_t>(c);
+        }
         switch (c) {
+            case u'@':
+                return '2';
+            case u':':
+                return 186;
+            case u'-':
+            case u'_':
+                return 189;
+            case u'/':
+                return 191;
+            case u'\\':
+                return 220;
             case u'.':
                 return vk::period;
             case u',':

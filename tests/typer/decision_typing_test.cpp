@@ -38,6 +38,20 @@ const TypingCase typing_cases[] = {
     {"LetterAfterSpaceForgetsWord", InputMethod::Telex, false, u"viet a{Back}{Back}j", u"vietj"},
     {"VniDigitOutsideWordIsText", InputMethod::VNI, false, u"a1 2", u"á 2"},
     {"TelexDigitEndsWord", InputMethod::Telex, false, u"as1", u"á1"},
+    // Addresses, paths and identifiers: the word before the join is given back when the next
+    // word begins, and the words after it are typed literally.
+    {"MailAddress", InputMethod::Telex, false, u"user@gmail.com ", u"user@gmail.com "},
+    {"WebAddress", InputMethod::Telex, false, u"www.vnexpress.net ", u"www.vnexpress.net "},
+    {"SlashAfterEnglish", InputMethod::Telex, false, u"and/or ", u"and/or "},
+    {"Underscore", InputMethod::Telex, false, u"test_case my_var ", u"test_case my_var "},
+    {"WindowsPath", InputMethod::Telex, false, u"C:\\Users ", u"C:\\Users "},
+    {"DigitJoins", InputMethod::Telex, false, u"var2x ", u"var2x "},
+    {"Options", InputMethod::Telex, false, u"--list -w ls-tree ", u"--list -w ls-tree "},
+    {"VietnameseWithSlash", InputMethod::Telex, false, u"vaang/khoong ", u"vâng/không "},
+    {"VietnameseSentenceEnd", InputMethod::Telex, false, u"Haf Nooij. Ngayf 5.",
+     u"Hà Nội. Ngày 5."},
+    {"FullStopWithoutBlank", InputMethod::Telex, false, u"Nooij.Tieeps ", u"Nội.Tiếp "},
+    {"UeIsNoSyllable", InputMethod::Telex, false, u"user ", u"user "},
 };
 
 // Each case runs with a worker that sends at once and with one that is still busy when the

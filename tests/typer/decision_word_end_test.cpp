@@ -147,7 +147,40 @@ TEST_F(WordEndTest, EnglishWordsKeptOnlyWhenAsked) {
     start(english);
     clear_field();
     type(u"coffeepot thus Pessimism ");
-    EXPECT_EQ(screen, u"coffeepot thú Pessimism ");
+    EXPECT_EQ(screen, u"coffeepot thus Pessimism ") << "thus follows its English sentence";
+}
+
+// Words whose keys are English and whose composition is a syllable, read from their sentence;
+// the word before is corrected in the same edit as the word that settles the language.
+TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {u"This is a test of what was there ", u"This is a test of what was there "},
+        {u"This file is open. ", u"This file is open. "},  // Thí until file settles it
+        {u"This nghieemj ", u"Thí nghiệm "},
+        {u"Nos sex ddi. ", u"Nó sẽ đi. "},
+        {u"Teen taapj tin ", u"Tên tập tin "},
+        {u"coffeepot thus ", u"coffeepot thus "},
+        {u"Tooi thaays thus vaatj ", u"Tôi thấy thú vật "},
+        // A new sentence starts afresh, and a word alone stays Vietnamese.
+        {u"Tooi thaays. Thus ", u"Tôi thấy. Thú "},
+    };
+    Settings english;
+    english.keep_english = true;
+    for (const bool fast : {true, false}) {
+        for (const Case& c : cases) {
+            clear_field();
+            start(english);
+            fast_worker = fast;
+            type(c.keys);
+            run_worker();
+            EXPECT_EQ(screen, c.shown) << std::string(c.keys.begin(), c.keys.end())
+                                       << (fast ? " (fast worker)" : " (busy worker)");
+        }
+    }
 }
 
 }  // namespace

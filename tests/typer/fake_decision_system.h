@@ -53,10 +53,14 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
                 return shift ? u':' : u';';
             case vk::comma:
                 return shift ? u'<' : u',';
+            case vk::minus:
+                return shift ? u'_' : u'-';
             case vk::period:
                 return shift ? u'>' : u'.';
             case vk::slash:
                 return shift ? u'?' : u'/';
+            case vk::backslash:
+                return shift ? u'|' : u'\\';
             default:
                 return 0;
         }

@@ -45,6 +45,8 @@ void ScreenSession::type_word_key(char16_t key) {
 }
 
 void ScreenSession::type_backspace() {
+    joined_token_.forget();
+    sentence_.forget();
     if (!composer_.empty()) {
         composer_.backspace();
         return;
@@ -64,11 +66,24 @@ void ScreenSession::type_backspace() {
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
-    const std::u16string final_text = word_end_.end_word(composer_);
+    const char16_t character = key.value_or(0);
+    std::u16string final_text = sentence_.settle(composer_, word_end_.end_word(composer_));
+    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
+    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
+    // Both are taken, so that neither is held on to; a sentence's correction covers words
+    // apart, a token's words joined, so at most one of them is there.
+    if (std::optional<engine::TextEdit> in_token = joined_token_.take_correction()) {
+        earlier = std::move(in_token);
+    }
+    if (earlier) {
+        before_word_.resize(before_word_.size() - earlier->before.size());
+        before_word_ += earlier->after;
+    }
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
     }
     composer_.reset();
+    sentence_.character_typed(character);
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }

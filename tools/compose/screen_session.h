@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/composer.h"
+#include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
 
@@ -23,7 +25,10 @@ class ScreenSession {
     // Expands the abbreviations of `table` at word ends.
     void use_shorthand(std::shared_ptr<const engine::ShorthandTable> table);
     // Shows common English words as typed at word ends.
-    void keep_english_words(bool on) { word_end_.keep_english = on; }
+    void keep_english_words(bool on) {
+        word_end_.keep_english = on;
+        sentence_.keep_english = on;
+    }
 
     // What the editor shows: the text before the word being typed, then the word.
     std::u16string screen() const { return before_word_ + composer_.text(); }
@@ -41,6 +46,8 @@ class ScreenSession {
     engine::LastWord last_word_;
     engine::ShorthandSlot shorthand_;
     engine::WordEnd word_end_{&shorthand_};
+    engine::JoinedToken joined_token_;
+    engine::SentenceLanguage sentence_;
 };
 
 // The printable ASCII characters that are not letters: the keys after which a Backspace may

@@ -1,4 +1,4 @@
-// halverin-english-words ENGLISH DICTIONARY OUTPUT
+// halverin-english-words ENGLISH DICTIONARY OUTPUT [AMBIGUOUS]
 //
 // Writes the words of an English word list (the lower-case a-z ones) that may be kept as typed.
 // Left out: every word that a Vietnamese dictionary's syllable would be lost to, because it is
@@ -6,6 +6,12 @@
 // was -> ứa) with either tone placement; and every word that Telex never changes with any
 // option, which the program would never look up. Run at build time; nothing of the dictionary
 // is written.
+//
+// AMBIGUOUS receives every word that Telex (classic tones, words that cannot be Vietnamese kept
+// as typed) composes into letters with a mark or a tone, one "word<TAB>composed<TAB>dictionary"
+// a line ("-" when the composition is no syllable of the dictionary): those composed into a
+// syllable of the dictionary or of the program's list are the words whose language the sentence
+// decides (word_lists.py picks them).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -56,8 +62,9 @@ bool is_lower_ascii_word(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: halverin-english-words ENGLISH DICTIONARY OUTPUT\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr,
+                     "usage: halverin-english-words ENGLISH DICTIONARY OUTPUT [AMBIGUOUS]\n");
         return 2;
     }
     const auto syllables = hv::word_data::read_dictionary_syllables(argv[2]);
@@ -79,6 +86,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
+    std::ofstream ambiguous;
+    if (argc == 5) {
+        ambiguous.open(argv[4], std::ios::binary | std::ios::trunc);
+    }
     std::size_t kept = 0;
     std::size_t left_out = 0;
     std::size_t unchanged = 0;
@@ -91,6 +102,13 @@ int main(int argc, char** argv) {
         const auto is_syllable = [&](const std::u16string& text) {
             return syllables->contains(text);
         };
+        // texts[1]: classic tones, kept as typed when not Vietnamese.
+        const std::u16string& composed = texts[1];
+        if (ambiguous.is_open() &&
+            std::ranges::any_of(composed, [](char16_t c) { return c >= 0x80; })) {
+            ambiguous << line << '\t' << hv::engine::to_utf8(composed) << '\t'
+                      << (is_syllable(composed) ? "dictionary" : "-") << '\n';
+        }
         if (spellings.contains(keys) || std::ranges::any_of(texts, is_syllable)) {
             ++left_out;
             continue;
@@ -102,7 +120,7 @@ int main(int argc, char** argv) {
         output << line << '\n';
         ++kept;
     }
-    if (!output.flush()) {
+    if (!output.flush() || (ambiguous.is_open() && !ambiguous.flush())) {
         std::fprintf(stderr, "halverin-english-words: cannot write %s\n", argv[3]);
         return 1;
     }

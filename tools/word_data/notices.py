@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Builds the notices of the data built into Halverin into a C++ source file.
 
-The words Halverin carries are derived from three Debian packages whose licences ask that their
-notices go with binary copies: wamerican (SCOWL, with the Ispell/VARCON, WordNet and UKACD terms),
-unicode-cldr-core (Unicode licence) and tesseract-ocr-vie (Apache-2.0). Each package's copyright
+The words Halverin carries are derived from four Debian packages whose licences ask that their
+notices go with binary copies: wamerican and scowl (SCOWL, with the Ispell/VARCON, WordNet and
+UKACD terms), unicode-cldr-core (Unicode licence) and tesseract-ocr-vie (Apache-2.0). Each package's copyright
 file is taken verbatim, and the Apache licence's full text from /usr/share/common-licenses, which
 that copyright file names. The text is made for Windows: lines end in CR LF, and it has no line
 break after its last line.

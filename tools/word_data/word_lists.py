@@ -8,6 +8,11 @@ shares with the word before it, followed by its remaining bytes.
 - english: the English words that may be kept as typed, as halverin-english-words chose them.
 - syllables: the lower-case Vietnamese words with a mark or a tone found in texts whose licences
   allow building them in (Unicode CLDR's Vietnamese locale, Tesseract's Vietnamese word list).
+
+And one table: the English words that Telex composes into such a syllable (of the compositions
+halverin-english-words wrote), each with how common the English word is (the smallest SCOWL
+size list that has it) and how common the syllable is (its count in the same Vietnamese texts),
+from which the context of a sentence decides which of the two a word is.
 """
 
 import argparse
@@ -35,6 +40,57 @@ def vietnamese_words(paths):
             lowered = unicodedata.normalize("NFC", text.read()).lower()
         words.update(w for w in VIETNAMESE_WORD.findall(lowered) if not w.isascii())
     return words
+
+
+# SCOWL sizes, most common first: a word's class is 5 for size 10 down to 1 for size 50.
+SCOWL_SIZES = (10, 20, 35, 40, 50)
+# Counts in the Vietnamese texts at which a syllable reaches each class above 0.
+SYLLABLE_COUNTS = (2, 5, 15, 50)
+
+
+def english_classes(paths):
+    classes = {}
+    for path in paths:
+        size = int(path.rsplit(".", 1)[1])
+        if size not in SCOWL_SIZES:
+            sys.exit("word_lists.py: %s is no SCOWL size list of %s" % (path, SCOWL_SIZES))
+        rank = len(SCOWL_SIZES) - SCOWL_SIZES.index(size)
+        with open(path, encoding="latin-1") as lines:
+            for word in lines:
+                word = word.strip()
+                if re.fullmatch(r"[a-z]+", word):
+                    classes[word] = max(classes.get(word, 0), rank)
+    return classes
+
+
+def syllable_counts(paths):
+    counts = {}
+    for path in paths:
+        with open(path, encoding="utf-8") as text:
+            lowered = unicodedata.normalize("NFC", text.read()).lower()
+        for w in VIETNAMESE_WORD.findall(lowered):
+            counts[w] = counts.get(w, 0) + 1
+    return counts
+
+
+def write_ambiguous(out, path, syllables, classes, counts):
+    rows = []
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            word, syllable, dictionary = line.rstrip("\n").split("\t")
+            if syllable not in syllables and dictionary != "dictionary":
+                continue
+            english = classes.get(word, 0)
+            if english == 0:
+                continue  # too rare an English word to be taken for one
+            count = counts.get(syllable, 0)
+            rows.append((word, english, sum(count >= c for c in SYLLABLE_COUNTS)))
+    rows.sort()
+    out.write("const AmbiguousWord ambiguous_words[] = {\n")
+    for word, english, syllable in rows:
+        out.write('    {"%s", %d, %d},\n' % (word, english, syllable))
+    out.write("};\n")
+    out.write("const std::size_t ambiguous_word_count = %d;\n\n" % len(rows))
 
 
 def front_coded(words, block_words):
@@ -84,6 +140,10 @@ def main():
     parser.add_argument("--english", required=True, help="English words, one a line")
     parser.add_argument("--vietnamese-text", required=True, nargs="+",
                         help="UTF-8 texts whose Vietnamese words are built in")
+    parser.add_argument("--ambiguous", required=True,
+                        help="English words and the syllables Telex makes of them, as TAB-separated lines")
+    parser.add_argument("--english-sizes", required=True, nargs="+",
+                        help="SCOWL size lists (english-words.10 ... english-words.50)")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -96,6 +156,8 @@ def main():
         out.write("namespace hv::engine::word_data {\n\n")
         write_list(out, "english", english, 32)
         write_list(out, "syllable", syllables, 16)
+        write_ambiguous(out, args.ambiguous, syllables, english_classes(args.english_sizes),
+                        syllable_counts(args.vietnamese_text))
         out.write("}  // namespace hv::engine::word_data\n")
 
 

@@ -97,5 +97,6 @@ check_typing_soon 'vn ' 'vn ' "shorthand turned off after a file was refused"
 check_typing 'coffeepot ' 'cofeepot ' "an English word without the option"
 reg_set_dword KeepEnglish 1
 sleep 1
-check_typing 'coffeepot thus ' 'coffeepot thú ' "English words kept, Vietnamese still composed"
+check_typing 'coffeepot thus. Tooi thaays thus ' 'coffeepot thus. Tôi thấy thú ' \
+    "English words kept, Vietnamese still composed, each by its sentence"
 

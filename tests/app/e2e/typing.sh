@@ -17,6 +17,23 @@ check_typing 'Tieengs Vieetj laf ngoon nguwx cuar nguwowif Vieetj Nam.' \
     'Tiếng Việt là ngôn ngữ của người Việt Nam.' "a Telex sentence"
 check_typing 'Dduwowngf xa mowis bieets ngwaj hay, khoong ddi thif khoong ddeens.' \
     'Đường xa mới biết ngựa hay, không đi thì không đến.' "a second Telex sentence"
+# The word before @ _ \ or a join in a word that cannot be Vietnamese is given back as typed.
+check_typing 'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users vaang/khoong.' \
+    'user@gmail.com www.vnexpress.net and/or test_case my_var C:\Users vâng/không.' \
+    "addresses, paths and identifiers beside Vietnamese"
+
+# With KeepEnglish, a word that is English or Vietnamese by its keys follows its sentence: the
+# first words of the English one are corrected once "what" settles it.
+reg_set_dword KeepEnglish 1
+keeps_english_words() {
+    clear_notepad "$notepad"
+    type_keys 'is of.'
+    [ "$(settled_notepad_text 1)" = 'is of.' ]
+}
+eventually 10 keeps_english_words || fail "KeepEnglish 1 from outside should keep 'is of' as typed"
+check_typing 'This is a test of what was there. Nos sex ddi.' \
+    'This is a test of what was there. Nó sẽ đi.' "an English and a Vietnamese sentence"
+reg_set_dword KeepEnglish 0
 
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x0 || fail "Ctrl+Shift should store Enabled 0"

@@ -1,0 +1,138 @@
+#include "engine/joined_token.h"
+
+#include <algorithm>
+
+#include "engine/letters.h"
+#include "engine/word_lists.h"
+
+namespace hv::engine {
+
+namespace {
+
+// A token of more words is no address or identifier anyone types: it is left as it is.
+constexpr std::size_t max_token_words = 32;
+
+bool is_digit(char16_t character) {
+    return character >= u'0' && character <= u'9';
+}
+
+// Joining characters that seldom stand between two Vietnamese words.
+bool joins_code_only(char16_t character) {
+    return character == u'@' || character == u'\\' || character == u'_' || character == u'\'' ||
+           is_digit(character);
+}
+
+// A letter with a mark (â ă ê ô ơ ư đ) takes a key no English word types by chance; a tone alone
+// does (var, vả).
+bool has_mark(std::u16string_view word) {
+    return std::ranges::any_of(word, [](char16_t shown) {
+        const DecomposedLetter letter = decompose_letter(shown);
+        return letter.found && letter.mark != Mark::None;
+    });
+}
+
+}  // namespace
+
+bool is_joining_character(char16_t character) {
+    return joins_code_only(character) || character == u'.' || character == u'/' ||
+           character == u':' || character == u'-';
+}
+
+std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
+                                       char16_t character) {
+    correction_.reset();
+    if (!composer.auto_restore) {
+        return shown;  // every word composed, as asked
+    }
+    const bool joins = is_joining_character(character);
+    if (composer.empty()) {
+        // A joining character after another: the token goes on.
+        if (open_ && joins) {
+            words_.back().joiners.push_back(character);
+            screen_.push_back(character);
+        } else if (character == u'-' && token_start_) {
+            // An option: the words of -w and --list are code, where Vietnamese never puts a
+            // hyphen before a word.
+            forget();
+            words_.push_back(Word{{}, {}, false, std::u16string(1, character)});
+            screen_.push_back(character);
+            open_ = true;
+            code_join_ = true;
+        } else {
+            forget();
+        }
+        token_start_ = !joins;
+        return shown;
+    }
+    if (!open_ || words_.size() >= max_token_words) {
+        forget();  // a new token, or one too long to be corrected as a whole
+    } else {
+        code_join_ = code_join_ || std::ranges::any_of(words_.back().joiners, joins_code_only);
+    }
+    const std::u16string& keys = composer.keys();
+    const bool raw = composer.raw();
+    // A shorthand expansion is the user's own text: it is never given back.
+    const bool editable = !raw && (shown == keys || shown == composer.final_text());
+    if (!raw && !composer.ends_as_syllable()) {
+        not_syllable_ = true;
+    } else if (!raw && shown != keys && !is_common_english_word(keys) && !ambiguous_reading(keys)) {
+        // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
+        vietnamese_ = vietnamese_ || has_mark(shown) || ++toned_words_ >= 2;
+    }
+    token_start_ = !joins;
+    words_.push_back(Word{keys, shown, editable, {}});
+    if (joins) {
+        words_.back().joiners.push_back(character);
+    }
+    open_ = joins;
+    if (words_.size() == 1 && !open_) {
+        forget();
+        return shown;
+    }
+    // A digit right after a word joins it to nothing yet (á1): only a word after it does.
+    const bool code_join = code_join_ || (joins_code_only(character) && !is_digit(character));
+    const bool code = (code_join || not_syllable_) && !vietnamese_;
+    const std::u16string earlier = decided_text(code, words_.size() - 1);
+    if (earlier != screen_) {
+        correction_ = TextEdit{screen_, earlier};
+    }
+    const Word& last = words_.back();
+    std::u16string result = code && last.editable ? last.keys : std::move(shown);
+    screen_ = earlier + result + last.joiners;
+    if (!open_) {
+        std::optional<TextEdit> correction = std::move(correction_);
+        forget();
+        correction_ = std::move(correction);
+    }
+    return result;
+}
+
+std::u16string JoinedToken::decided_text(bool code, std::size_t words) const {
+    std::u16string text;
+    for (std::size_t i = 0; i < words; ++i) {
+        const Word& word = words_[i];
+        text += code && word.editable ? word.keys : word.composed;
+        text += word.joiners;
+    }
+    return text;
+}
+
+std::optional<TextEdit> JoinedToken::take_correction() {
+    std::optional<TextEdit> correction = std::move(correction_);
+    correction_.reset();
+    return correction;
+}
+
+void JoinedToken::forget() {
+    // Nothing is held between tokens: a long one must not keep its room for the rest of the day.
+    std::vector<Word>().swap(words_);
+    std::u16string().swap(screen_);
+    open_ = false;
+    code_join_ = false;
+    not_syllable_ = false;
+    vietnamese_ = false;
+    toned_words_ = 0;
+    correction_.reset();
+}
+
+}  // namespace hv::engine

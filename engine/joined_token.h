@@ -1,0 +1,58 @@
+#pragma once
+
+// Words joined by @ . / \ : - _ ' or a digit, with no blank between them, form one token: an
+// address, a path, an identifier, a contraction, a command's option (--list). Such a token is no
+// Vietnamese text when a joining character seldom stands between Vietnamese words (@ \ _ ', a
+// digit, a hyphen that opens the token), or when one of
+// its words cannot be a syllable (and/or, www.vnexpress.net), unless it has a Vietnamese word
+// that is no English word and has a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone is
+// typed by chance, as in my_var): vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and
+// TÙY_CHỌN stay Vietnamese. Each word of the token is composed while it is typed; when it ends, or
+// when the joining character after it arrives, the token is decided afresh from all its words so
+// far, and the words that show otherwise than decided are corrected: test_ gives back tét as test
+// at the _, and TINS_ taken for code is composed again as TÍN_ once HIỆU proves it Vietnamese.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/composer.h"
+#include "engine/word_end.h"
+
+namespace hv::engine {
+
+class JoinedToken {
+  public:
+    // A word ends, or a key is typed with the composer empty: `shown` is what the word would
+    // show (empty when no word ended), `character` the key's character, 0 for a key that is no
+    // character. Returns what the word shows in its token.
+    std::u16string word_ended(const Composer& composer, std::u16string shown, char16_t character);
+    // The edit of the token's earlier words and joining characters that the last word_ended
+    // decided, if any. Taken once.
+    std::optional<TextEdit> take_correction();
+    void forget();
+
+  private:
+    struct Word {
+        std::u16string keys;
+        std::u16string composed;  // what it shows as Vietnamese text
+        bool editable;            // no shorthand expansion, no raw text
+        std::u16string joiners;   // typed after it
+    };
+    std::u16string decided_text(bool code, std::size_t words) const;
+
+    std::vector<Word> words_;
+    std::u16string screen_;      // the token's earlier words as shown, with their joiners
+    bool open_ = false;          // the last word is followed by joining characters only
+    bool token_start_ = true;    // the last character typed was no word and no joining character
+    bool code_join_ = false;     // a joining character that seldom stands between words
+    bool not_syllable_ = false;  // some word cannot be a Vietnamese syllable
+    bool vietnamese_ = false;    // it has Vietnamese words, as above
+    int toned_words_ = 0;        // Vietnamese words with a tone and no mark
+    std::optional<TextEdit> correction_;
+};
+
+// True for the characters that join the words of one token.
+bool is_joining_character(char16_t character);
+
+}  // namespace hv::engine

@@ -1,0 +1,210 @@
+#include "engine/sentence_language.h"
+
+#include <algorithm>
+
+#include "engine/joined_token.h"
+#include "engine/word_lists.h"
+
+namespace hv::engine {
+
+namespace {
+
+// Scores above 0 read the word as English. The sentence counts a composed word with a mark
+// three times as much as an English one: English terms are common in Vietnamese text, marked
+// words in English text are not. A full sentence outweighs the frequencies but for the most
+// lopsided words (of against ò). Tuned with tools/measure-mixed-typing on its tuned sources.
+constexpr int english_weight = 2;
+constexpr int syllable_weight = 3;
+constexpr int english_bias = -2;
+constexpr int sentence_weight = 2;
+constexpr int english_evidence = 1;
+constexpr int vietnamese_evidence = -3;
+constexpr int evidence_limit = 3;
+// A word this lopsided says as much about its sentence as an unambiguous one.
+constexpr int lopsided_score = 4;
+// How far back a correction reaches: a sentence's opening words. The room for them is taken
+// once and kept, so that the memory held does not change from sentence to sentence.
+constexpr std::size_t max_pending_units = 160;
+constexpr std::size_t max_pending_key_units = 96;
+
+int frequency_score(const AmbiguousReading& reading) {
+    return english_weight * reading.english_class - syllable_weight * reading.syllable_class +
+           english_bias;
+}
+
+bool ends_sentence(char16_t character) {
+    return character == 0 || character == u'.' || character == u'!' || character == u'?' ||
+           character == u'\n' || character == u'\r' || character == u'\t';
+}
+
+}  // namespace
+
+std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string shown) {
+    correction_.reset();
+    if (composer.empty()) {
+        return shown;  // a key after a word end: character_typed says what it does
+    }
+    if (composer.raw()) {
+        drop_pending();
+        return shown;
+    }
+    if (after_joiner_) {
+        // A word of a token, which the token may still show otherwise.
+        after_joiner_ = false;
+        drop_pending();
+        return shown;
+    }
+    const std::u16string& keys = composer.keys();
+    const std::u16string composed = composer.final_text();
+    int says = 0;
+    if (shown != composed) {
+        // A shorthand expansion says nothing; a word WordEnd kept as English does.
+        if (shown == keys) {
+            says = english_evidence;
+        } else {
+            drop_pending();
+            return shown;
+        }
+    } else if (composed == keys) {
+        if (!composer.ends_as_syllable()) {
+            says = english_evidence;  // typed unchanged, and no Vietnamese word: file, with
+        }
+    } else if (!composer.ends_as_syllable()) {
+        // composed, but no syllable: says nothing
+    } else if (const std::optional<AmbiguousReading> reading =
+                   keep_english ? ambiguous_reading(keys) : std::nullopt) {
+        const int score = frequency_score(*reading);
+        if (evidence_ == 0) {
+            // Nothing to go by yet: Vietnamese, as a word typed alone must stay, until a later
+            // word of the sentence says otherwise. Two words that are far more often English
+            // say so together (if ... has): two rare syllables seldom meet.
+            if (!add_pending(shown, keys, score)) {
+                drop_pending();  // too far back: a new run starts with this word
+                add_pending(shown, keys, score);
+            }
+            if (score >= lopsided_score && ++pending_lopsided_ >= 2) {
+                add_evidence(english_evidence);
+                remove_last_pending();  // this word goes out with its own word end
+                TextEdit edit = settle_pending();
+                if (edit.before != edit.after) {
+                    correction_ = std::move(edit);
+                }
+                return keys;
+            }
+            return shown;
+        }
+        const bool english = reads_english(score);
+        if (english && score >= lopsided_score) {
+            add_evidence(english_evidence);
+        } else if (!english && score <= -lopsided_score) {
+            add_evidence(vietnamese_evidence);
+        }
+        return english ? keys : shown;
+    } else {
+        says = vietnamese_evidence;
+    }
+    if (says == 0) {
+        if (!pending_text_.empty() && !add_pending(shown, {}, 0)) {
+            drop_pending();  // a correction must cover everything up to the word that settles
+        }
+        return shown;
+    }
+    add_evidence(says);
+    TextEdit edit = settle_pending();
+    if (keep_english && edit.before != edit.after) {
+        correction_ = std::move(edit);
+    }
+    return shown;
+}
+
+bool SentenceLanguage::reads_english(int score) const {
+    // A tie goes to the sentence.
+    const int total = score + sentence_weight * evidence_;
+    return total > 0 || (total == 0 && evidence_ > 0);
+}
+
+TextEdit SentenceLanguage::settle_pending() {
+    TextEdit edit{pending_text_, {}};
+    std::size_t copied = 0;
+    for (std::size_t i = 0; i < pending_word_count_; ++i) {
+        const PendingWord& word = pending_words_[i];
+        edit.after.append(pending_text_, copied, word.at - copied);
+        if (reads_english(word.score)) {
+            edit.after.append(pending_keys_, word.keys_at, word.keys_length);
+        } else {
+            edit.after.append(pending_text_, word.at, word.length);
+        }
+        copied = word.at + word.length;
+    }
+    edit.after.append(pending_text_, copied);
+    drop_pending();
+    return edit;
+}
+
+bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view keys, int score) {
+    if (pending_text_.capacity() < max_pending_units) {
+        pending_text_.reserve(max_pending_units);
+        pending_keys_.reserve(max_pending_key_units);
+    }
+    if (pending_text_.size() + shown.size() > max_pending_units ||
+        pending_keys_.size() + keys.size() > max_pending_key_units ||
+        (!keys.empty() && pending_word_count_ == pending_words_.size())) {
+        return false;
+    }
+    if (!keys.empty()) {
+        pending_words_[pending_word_count_++] = PendingWord{
+            pending_text_.size(), shown.size(), pending_keys_.size(), keys.size(), score};
+        pending_keys_ += keys;
+    }
+    pending_text_ += shown;
+    return true;
+}
+
+void SentenceLanguage::remove_last_pending() {
+    const PendingWord& word = pending_words_[--pending_word_count_];
+    pending_text_.resize(word.at);
+    pending_keys_.resize(word.keys_at);
+}
+
+void SentenceLanguage::drop_pending() {
+    pending_text_.clear();
+    pending_keys_.clear();
+    pending_word_count_ = 0;
+    pending_lopsided_ = 0;
+}
+
+void SentenceLanguage::add_evidence(int says) {
+    evidence_ = std::clamp(evidence_ + says, -evidence_limit, evidence_limit);
+}
+
+std::optional<TextEdit> SentenceLanguage::take_correction() {
+    std::optional<TextEdit> correction = std::move(correction_);
+    correction_.reset();
+    return correction;
+}
+
+void SentenceLanguage::character_typed(char16_t character) {
+    if (ends_sentence(character)) {
+        forget();
+        return;
+    }
+    after_joiner_ = is_joining_character(character);
+    if (pending_text_.empty()) {
+        return;
+    }
+    // Within a sentence a correction reaches back over blanks and the punctuation that stays
+    // as it is; a joining character may have had its token edited.
+    if (is_joining_character(character) ||
+        !add_pending(std::u16string_view(&character, 1), {}, 0)) {
+        drop_pending();
+    }
+}
+
+void SentenceLanguage::forget() {
+    evidence_ = 0;
+    after_joiner_ = false;
+    drop_pending();
+    correction_.reset();
+}
+
+}  // namespace hv::engine
