@@ -1,12 +1,32 @@
 # Source this file to get a fresh Wine prefix for a test run, so that no two runs share a
-# registry:
-#   hv_wine_prefix_new    exports WINEPREFIX (and quiet Wine defaults) for a new prefix
+# registry, and one list of what to undo when the script ends:
+#   hv_at_exit COMMAND    adds COMMAND to the exit actions; at exit they run, the last added first
+#   hv_wine_prefix_new    exports WINEPREFIX (and quiet Wine defaults) for a new prefix, and adds
+#                         hv_wine_prefix_drop to the exit actions
 #   hv_wine_prefix_drop   ends everything that runs in that prefix and deletes the prefix
 # A template prefix is made once by `wineboot -i` (about ten seconds) and copied for each run.
+# A script that sources this file leaves the EXIT trap to it: a trap of its own would drop the
+# prefix's cleanup, which is how Wine processes were left running after a test.
 
 export WINEDEBUG=${WINEDEBUG:--all}
 # No .NET or HTML engine downloads: the tests need neither.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+hv_exit_actions=()
+
+hv_at_exit() {  # COMMAND: evaluated at exit, in the scope of the script
+    hv_exit_actions+=("$1")
+    trap hv_run_exit_actions EXIT
+}
+
+# The script's exit status stays what it was: bash keeps it through an EXIT trap that does not
+# call exit. One action that fails does not keep the others from running.
+hv_run_exit_actions() {
+    local i
+    for ((i = ${#hv_exit_actions[@]} - 1; i >= 0; i--)); do
+        eval "${hv_exit_actions[i]}" || true
+    done
+}
 
 hv_wine_template() {
     echo "${HV_WINE_TEMPLATE:-${TMPDIR:-/tmp}/halverin-wine-template-$(id -u)}"
@@ -38,6 +58,7 @@ hv_wine_prefix_new() {
     done
     rm -f "$prefix/.ready"
     export WINEPREFIX="$prefix"
+    hv_at_exit hv_wine_prefix_drop
 }
 
 # Whether the Unix process PID runs in this run's prefix.

@@ -9,7 +9,7 @@ failures=0
 start_in_new_prefix() {
     hv_wine_prefix_new
     work=$(mktemp -d)
-    trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+    hv_at_exit 'rm -rf "$work"'
 }
 
 fail() {

@@ -19,11 +19,7 @@ hv_wine_prefix_new
 prefix=$WINEPREFIX
 log=$prefix/program.log
 program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    hv_wine_prefix_drop
-}
-trap cleanup EXIT
+hv_at_exit '[ -z "$program" ] || kill "$program" 2>/dev/null'
 
 # The window picks installed fonts of its own when its designed families are missing. Wine's own
 # font fallback for Japanese asks for families that are not installed: they resolve to Droid Sans

@@ -21,7 +21,7 @@ typing=${HV_SOAK_TYPING:-on}
     fail "HV_SOAK_EVERY and HV_SOAK_WARMUP must be multiples of HV_SOAK_CHUNK"
 
 keys=$(mktemp)
-trap 'rm -f "$keys"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -f "$keys"'
 
 start_halverin --tray
 if [ "$typing" = off ]; then

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/session.bash"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -rf "$work"'
 
 sentence='Tiếng Việt của chúng tôi rất đẹp, người ta nói vậy.'
 # TCVN3 and VNI bytes as Windows-1252 shows them, in UTF-8: what the clipboard's text holds.

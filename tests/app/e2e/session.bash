@@ -11,7 +11,6 @@ fi
 
 source "$HV_REPO/tools/wine-prefix.sh"
 hv_wine_prefix_new
-trap hv_wine_prefix_drop EXIT
 
 fail() {
     echo "FAIL: $*" >&2
