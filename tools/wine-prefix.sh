@@ -4,6 +4,7 @@
 #   hv_wine_prefix_new    exports WINEPREFIX (and quiet Wine defaults) for a new prefix, and adds
 #                         hv_wine_prefix_drop to the exit actions
 #   hv_wine_prefix_drop   ends everything that runs in that prefix and deletes the prefix
+#   hv_within SECONDS WHAT COMMAND...   runs a Wine program that must answer in time
 # A template prefix is made once by `wineboot -i` (about ten seconds) and copied for each run.
 # A script that sources this file leaves the EXIT trap to it: a trap of its own would drop the
 # prefix's cleanup, which is how Wine processes were left running after a test.
@@ -26,6 +27,25 @@ hv_run_exit_actions() {
     for ((i = ${#hv_exit_actions[@]} - 1; i >= 0; i--)); do
         eval "${hv_exit_actions[i]}" || true
     done
+}
+
+# A Wine program that should answer in seconds may hang instead (a wineserver that no longer
+# answers, a window that never replies). hv_within ends the script then, at once and with the
+# program's name, also from inside $(...), where an exit would end only the subshell and the
+# script would go on waiting or asking again, until ctest's timeout twenty minutes later.
+hv_main_shell=$BASHPID
+trap 'exit 1' USR1
+
+hv_within() {  # SECONDS WHAT COMMAND...: COMMAND's exit code
+    local seconds=$1 what=$2 code=0
+    shift 2
+    timeout -k 5 "$seconds" "$@" || code=$?
+    if [ "$code" = 124 ] || [ "$code" = 137 ]; then
+        echo "FAIL: $what did not answer in $seconds s" >&2
+        kill -USR1 "$hv_main_shell"
+        exit 1
+    fi
+    return "$code"
 }
 
 hv_wine_template() {

@@ -26,7 +26,7 @@ hv_at_exit 'rm -f "$keys"'
 start_halverin --tray
 if [ "$typing" = off ]; then
     reg_set_dword Enabled 0
-    sleep 1
+    eventually 20 tray_shows E || fail "the icon should show E after Enabled 0"
 fi
 halverin=$(prefix_pids "$(basename "$HV_HALVERIN")" | head -1)
 [ -n "$halverin" ] || fail "no process of $HV_HALVERIN"

@@ -33,8 +33,7 @@ foreground_is() {  # EXE
 }
 
 app_states() {
-    wine reg query 'HKCU\Software\Halverin' /v AppStates 2>/dev/null | tr -d '\r' |
-        awk '$1 == "AppStates" { print $3 }'
+    reg_value AppStates
 }
 app_states_are() {  # TEXT
     [ "$(app_states)" = "$1" ]
@@ -74,7 +73,8 @@ expect_eq "$(settled_field_text)" 'đây ' "the field types Vietnamese"
 
 # Switched off in the menu, remembering stops: Notepad no longer changes the state.
 reg_set_dword RememberPerApp 0
-sleep 1
+settings_read
 front "$notepad"
+# The time a change that must not come is given to come.
 sleep 1.5
 expect_eq "$(reg_value Enabled)" 0x1 "with the setting off, Notepad keeps the current state"
