@@ -33,7 +33,9 @@ hv_run_exit_actions() {
 # answers, a window that never replies). hv_within ends the script then, at once and with the
 # program's name, also from inside $(...), where an exit would end only the subshell and the
 # script would go on waiting or asking again, until ctest's timeout twenty minutes later.
+# The message goes to the script's own standard error, also when the read's is thrown away.
 hv_main_shell=$BASHPID
+exec {hv_stderr}>&2
 trap 'exit 1' USR1
 
 hv_within() {  # SECONDS WHAT COMMAND...: COMMAND's exit code
@@ -41,11 +43,28 @@ hv_within() {  # SECONDS WHAT COMMAND...: COMMAND's exit code
     shift 2
     timeout -k 5 "$seconds" "$@" || code=$?
     if [ "$code" = 124 ] || [ "$code" = 137 ]; then
-        echo "FAIL: $what did not answer in $seconds s" >&2
-        kill -USR1 "$hv_main_shell"
-        exit 1
+        echo "FAIL: $what did not answer in $seconds s" >&"$hv_stderr"
+        hv_end_script
     fi
     return "$code"
+}
+
+# Ends the script from any of its subshells: each subshell between this one and the script's
+# shell ends on USR1 (a subshell does not keep its parent's trap), the script's shell exits
+# through its exit actions.
+hv_end_script() {
+    local pid=$BASHPID stat between=()
+    while [ "$pid" != "$hv_main_shell" ]; do
+        stat=$(cat "/proc/$pid/stat" 2>/dev/null) || break
+        stat=${stat##*) }
+        pid=$(echo "$stat" | cut -d' ' -f2)
+        [ "$pid" -gt 1 ] || break
+        between+=("$pid")
+    done
+    if [ "$pid" = "$hv_main_shell" ]; then
+        kill -USR1 "${between[@]}" 2>/dev/null
+    fi
+    exit 1
 }
 
 hv_wine_template() {
