@@ -20,7 +20,7 @@ hv_step() {  # NAME WHAT COMMAND...
     printf '%s ... ' "$what"
     "$@" >"$log" 2>&1 </dev/null || code=$?
     # ctest's and tools/fuzz's count of what passed, when the step ran tests.
-    summary=$(grep -E '^[0-9]+% tests passed|^fuzz: [0-9]+ passed' "$log" | tail -n 1)
+    summary=$(grep -E '^[0-9]+% tests passed|^fuzz: [0-9]+ passed' "$log" | tail -n 1) || true
     if [ "$code" = 0 ]; then
         echo "ok${summary:+, $summary} ($(hv_duration $((SECONDS - started))))"
         return 0
@@ -29,7 +29,7 @@ hv_step() {  # NAME WHAT COMMAND...
     # The names of what failed, as ctest and tools/fuzz list them.
     sed -n '/^The following tests FAILED:/,/^Errors while running/{/^[[:space:]]*[0-9]* - /p}' \
         "$log"
-    grep -E '^FAIL [a-z_]+_fuzz$' "$log" | sed 's/^/    /'
+    grep -E '^FAIL [a-z_]+_fuzz$' "$log" | sed 's/^/    /' || true
     echo "    full output: $log"
     return "$code"
 }

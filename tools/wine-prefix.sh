@@ -79,8 +79,10 @@ hv_wine_prefix_new() {
             flock 9
             if [ ! -f "$template/.ready" ]; then
                 rm -rf "$template"
-                WINEPREFIX="$template" wineboot -i >/dev/null 2>&1
-                WINEPREFIX="$template" wineserver -w
+                WINEPREFIX="$template" hv_within 600 "wineboot -i, making the template prefix" \
+                    wineboot -i >/dev/null 2>&1
+                WINEPREFIX="$template" hv_within 600 "wineserver -w, after wineboot -i" \
+                    wineserver -w
                 touch "$template/.ready"
             fi
         ) 9>"$template.lock"

@@ -43,7 +43,7 @@ run_script 20 "source '$repo/tools/wine-prefix.sh'
     hv_at_exit 'echo removed the scratch folder'
     hv_at_exit 'echo killed the program; false'
     exit 3"
-[ "$code" = 3 ] || fail "a script ending with 3 should keep that code through its exit actions: $code"
+[ "$code" = 3 ] || fail "a script ending with 3 should keep it through its exit actions: $code"
 expect_output "exit actions run in reverse order, also after one that fails" \
     $'killed the program\nremoved the scratch folder'
 

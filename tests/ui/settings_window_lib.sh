@@ -43,8 +43,8 @@ REG
 "ExcludedApps"="notepad.exe;code.exe"
 REG
 } >"$prefix/test.reg"
-wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
-wineserver -w
+hv_within 120 "wine regedit" wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
+hv_within 120 "wineserver -w, after regedit" wineserver -w
 
 start_program() {
     wine "$@" >"$log" 2>&1 &

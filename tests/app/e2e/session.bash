@@ -75,7 +75,7 @@ reg_set_text() {  # NAME TEXT
 # of Enabled, the values written before it are read too. Enabled ends as it was.
 settings_read() {
     local enabled
-    enabled=$(reg_value Enabled)
+    enabled=$(reg_value Enabled) || true  # not stored yet: on
     if [ "$enabled" = 0x0 ]; then
         reg_set_dword Enabled 1
         eventually 20 tray_shows V || fail "the icon should show V after Enabled 1 from outside"
@@ -241,11 +241,12 @@ clear_notepad() {  # WINDOW
     xdotool key --delay 50 ctrl+a Delete
 }
 
-# Types KEYS into the emptied Notepad ($notepad) and prints what it then shows.
-typed_in_notepad() {  # KEYS
+# Types KEYS into the emptied Notepad ($notepad) and prints what it then shows (see
+# settled_output for LENGTH).
+typed_in_notepad() {  # KEYS [LENGTH]
     clear_notepad "$notepad"
     type_keys "$1"
-    settled_notepad_text 1
+    settled_notepad_text 1 "${2:-0}"
 }
 
 # Runs COMMAND, which types and prints what it then shows, until that is EXPECTED, at most ten
