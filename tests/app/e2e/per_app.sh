@@ -49,7 +49,7 @@ eventually 10 app_states_are 'notepad.exe=0' || fail "Notepad's state should be 
 
 # The field has no state of its own yet and keeps the current one; switched on there.
 front "$field"
-sleep 1
+sleep 1  # the time a change that must not come is given to come
 expect_eq "$(reg_value Enabled)" 0x0 "an application without a remembered state changes nothing"
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x1 || fail "Ctrl+Shift in the field should switch typing on"
@@ -75,6 +75,5 @@ expect_eq "$(settled_field_text)" 'đây ' "the field types Vietnamese"
 reg_set_dword RememberPerApp 0
 settings_read
 front "$notepad"
-# The time a change that must not come is given to come.
-sleep 1.5
+sleep 1.5  # the time a change that must not come is given to come
 expect_eq "$(reg_value Enabled)" 0x1 "with the setting off, Notepad keeps the current state"
