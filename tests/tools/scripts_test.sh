@@ -72,7 +72,8 @@ run_script 60 "$session
 [ "$took" -le 15 ] || fail "a hung probe should end the test in seconds, took $took s"
 expect_output "a hung probe is named" "halverin-probe notepad-text did not answer in 2 s"
 [[ $out != *"went on"* ]] || fail "the test went on after a hung probe: $out"
-[ -z "$(ls "$scratch" | grep halverin-wine)" ] || fail "the prefix of a hung test was left behind"
+left=$(ls "$scratch" | grep halverin-wine)
+[ -z "$left" ] || fail "the prefix of a hung test was left behind: $left"
 
 # --- tools/with-display without a display: a message and 1, and the command never runs.
 no_display=$scratch/no-display
