@@ -21,9 +21,11 @@ hv_at_exit() {  # COMMAND: evaluated at exit, in the scope of the script
 }
 
 # The script's exit status stays what it was: bash keeps it through an EXIT trap that does not
-# call exit. One action that fails does not keep the others from running.
+# call exit. One action that fails does not keep the others from running, and a hung read's
+# USR1 (see hv_within) that arrives once they run no longer ends the script half cleaned up.
 hv_run_exit_actions() {
     local i
+    trap '' USR1
     for ((i = ${#hv_exit_actions[@]} - 1; i >= 0; i--)); do
         eval "${hv_exit_actions[i]}" || true
     done

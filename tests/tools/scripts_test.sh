@@ -47,6 +47,14 @@ run_script 20 "source '$repo/tools/wine-prefix.sh'
 expect_output "exit actions run in reverse order, also after one that fails" \
     $'killed the program\nremoved the scratch folder'
 
+# A hung read's signal that comes once the script is ending (set -e ended it first) does not cut
+# the exit actions short.
+run_script 20 "source '$repo/tools/wine-prefix.sh'
+    hv_at_exit 'sleep 1; echo removed the prefix'
+    (sleep 0.3; kill -USR1 \$hv_main_shell) &
+    exit 1"
+expect_output "exit actions finish when a hung read's signal comes during them" "removed the prefix"
+
 # --- A Wine read that never answers ends the test in seconds, naming the read.
 stand_in wine 'exec sleep 600'
 stand_in wineserver 'exit 0'
