@@ -3,10 +3,10 @@
 # that runs it, or --wine and the Windows executable, which then runs in one fresh prefix. The
 # legacy texts are made by glibc's iconv and GNU recode, not by the converter under test.
 set -u
+source "$(dirname "$0")/../../tools/wine-prefix.sh"
 files=$(mktemp -d)
-trap 'rm -rf "$files"; ! declare -F hv_wine_prefix_drop >/dev/null || hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -rf "$files"'
 if [ "$1" = --wine ]; then
-    source "$(dirname "$0")/../../tools/wine-prefix.sh"
     hv_wine_prefix_new
     wineserver -p  # one server for every run below
     # The prefix's own services start with the first program and keep its standard streams:

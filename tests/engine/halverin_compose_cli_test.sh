@@ -2,10 +2,9 @@
 # halverin-compose's command-line contract, through the real executable. Arguments: the command
 # that runs it, or --wine and the Windows executable, which then runs in one fresh prefix.
 set -u
+source "$(dirname "$0")/../../tools/wine-prefix.sh"
 if [ "$1" = --wine ]; then
-    source "$(dirname "$0")/../../tools/wine-prefix.sh"
     hv_wine_prefix_new
-    trap hv_wine_prefix_drop EXIT
     wineserver -p  # one server for every run below
     compose=(wine "$2")
 else
@@ -65,7 +64,7 @@ check_status bad-code-table 2 "invalid value 'abc' for --code-table" 'a' --code-
 
 # Shorthand files live in a folder of their own, removed at the end.
 files=$(mktemp -d)
-trap 'rm -rf "$files"; ! declare -F hv_wine_prefix_drop >/dev/null || hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -rf "$files"'
 printf 'vn\tVi\xe1\xbb\x87t Nam\n# comment\nko:kh\xc3\xb4ng\nno separator\n' >"$files/shorthand.txt"
 printf 'vn\t%01001d\n' 0 >"$files/long.txt"
 printf 'vn\tVi\xe1\xbbt\n' >"$files/latin1.txt"

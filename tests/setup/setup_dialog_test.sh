@@ -88,8 +88,7 @@ expect_contains "update page" "$page" "100"$'\t'"Update"$'\n'
 click_control 203
 page=$(dialog_showing "更新 Halverin")
 click_check_box
-sleep 1
-page=$(probe dialog-texts)
+page=$(dialog_showing "登录 Windows 时启动 Halverin"$'\n')
 expect_contains "cleared check box" "$page" "登录 Windows 时启动 Halverin"$'\n'
 click_control 100
 done_page=$(dialog_showing "Halverin 已安装")

@@ -9,7 +9,7 @@ failures=0
 start_in_new_prefix() {
     hv_wine_prefix_new
     work=$(mktemp -d)
-    trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+    hv_at_exit 'rm -rf "$work"'
 }
 
 fail() {
@@ -47,8 +47,13 @@ expect_file() {
     fi
 }
 
+# Commands that wait take their limit in seconds (wait-window NAME SECONDS); none hangs the test.
 probe() {
-    wine "$PROBE" "$@"
+    local waits=0
+    case $1 in
+        wait-window | wait-no-window) waits=${3:-0} ;;
+    esac
+    hv_within $((30 + waits)) "setup_probe $1" wine "$PROBE" "$@"
 }
 
 # The texts of the visible dialog once it shows PART, or a failure after 30 s.

@@ -13,7 +13,7 @@ reader=$2
 artifacts=$3
 source "$(dirname "$0")/settings_window_lib.sh"
 
-read_as() { wine "$reader" "$@" 2>/dev/null | tr -d '\r'; }
+read_as() { hv_within 30 "the accessibility probe's $1" wine "$reader" "$@" 2>/dev/null | tr -d '\r'; }
 
 # Role, name and state of every element below the window, one line each as the probe prints
 # them, the list's items indented; the focus is checked on its own.
@@ -35,7 +35,8 @@ expect_tree() {  # what expected-lines
 }
 
 stored() {  # name: the value as reg prints it
-    wine reg query 'HKCU\Software\Halverin' /v "$1" 2>/dev/null | tr -d '\r' |
+    hv_within 30 "reg query $1" wine reg query 'HKCU\Software\Halverin' /v "$1" 2>/dev/null |
+        tr -d '\r' |
         awk -v n="$1" '$1 == n { print $3 }'
 }
 expect_stored() {  # what name value

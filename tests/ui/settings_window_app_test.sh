@@ -14,8 +14,8 @@ source "$(dirname "$0")/settings_window_lib.sh"
 expect_reg() {  # what name value
     local got
     for _ in $(seq 30); do
-        got=$(wine reg query 'HKCU\Software\Halverin' /v "$2" 2>/dev/null | tr -d '\r' |
-              awk -v n="$2" '$1 == n { print $3 }')
+        got=$(hv_within 30 "wine reg query $2" wine reg query 'HKCU\Software\Halverin' /v "$2" \
+              2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n { print $3 }')
         [ "$got" = "$3" ] && { pass "$1"; return 0; }
         sleep 0.3
     done

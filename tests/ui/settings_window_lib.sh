@@ -20,11 +20,7 @@ hv_wine_prefix_new
 prefix=$WINEPREFIX
 log=$prefix/program.log
 program=
-cleanup() {
-    [ -n "$program" ] && kill "$program" 2>/dev/null
-    hv_wine_prefix_drop
-}
-trap cleanup EXIT
+hv_at_exit '[ -z "$program" ] || kill "$program" 2>/dev/null'
 
 # The window picks installed fonts of its own when its designed families are missing. Wine's own
 # font fallback for Japanese asks for families that are not installed: they resolve to Droid Sans
@@ -48,8 +44,8 @@ REG
 "ExcludedApps"="notepad.exe;code.exe"
 REG
 } >"$prefix/test.reg"
-wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
-wineserver -w
+hv_within 120 "wine regedit" wine regedit /S "Z:${prefix//\//\\}\\test.reg" >/dev/null 2>&1
+hv_within 120 "wineserver -w, after regedit" wineserver -w
 
 start_program() {
     wine "$@" >"$log" 2>&1 &

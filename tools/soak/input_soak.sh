@@ -10,7 +10,7 @@ source "$repo/tools/wine-prefix.sh"
 hv_wine_prefix_new
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-trap 'rm -f "$fifo"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -f "$fifo"'
 
 wine "$exe" "$@" >"$fifo" &
 exec 3<"$fifo"

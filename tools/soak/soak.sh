@@ -21,12 +21,12 @@ typing=${HV_SOAK_TYPING:-on}
     fail "HV_SOAK_EVERY and HV_SOAK_WARMUP must be multiples of HV_SOAK_CHUNK"
 
 keys=$(mktemp)
-trap 'rm -f "$keys"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -f "$keys"'
 
 start_halverin --tray
 if [ "$typing" = off ]; then
     reg_set_dword Enabled 0
-    sleep 1
+    eventually 20 tray_shows E || fail "the icon should show E after Enabled 0"
 fi
 halverin=$(prefix_pids "$(basename "$HV_HALVERIN")" | head -1)
 [ -n "$halverin" ] || fail "no process of $HV_HALVERIN"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/session.bash"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -rf "$work"'
 
 sentence='Tiếng Việt của chúng tôi rất đẹp, người ta nói vậy.'
 # TCVN3 and VNI bytes as Windows-1252 shows them, in UTF-8: what the clipboard's text holds.
@@ -17,7 +17,8 @@ printf '%s' "$sentence" | iconv -f UTF-8 -t TCVN5712-1 | iconv -f CP1252 -t UTF-
 
 convert_clipboard() {  # ARGUMENTS...: sets output and code
     code=0
-    output=$(wine "$HV_HALVERIN" --convert-clipboard "$@" 2>/dev/null | tr -d '\r') || code=$?
+    output=$(hv_within "$answer_limit" "Halverin.exe --convert-clipboard" \
+        wine "$HV_HALVERIN" --convert-clipboard "$@" 2>/dev/null | tr -d '\r') || code=$?
 }
 
 # Plain text in TCVN3, the table found by itself.
@@ -66,7 +67,8 @@ grep -qF '{\f0 Hello }{\f1\b Ti\u7871?ng Vi\u7879?t c\u7911?a' <<<"$rtf" ||
     fail "the RTF run should be Unicode: $rtf"
 echo "ok: the RTF run is Unicode in Times New Roman"
 # Read as it is: the offsets count the header's carriage returns.
-wine "$HV_PROBE" clipboard "HTML Format" >"$work/out.html" || fail "no HTML Format after converting"
+hv_within "$answer_limit" "halverin-probe clipboard" wine "$HV_PROBE" clipboard "HTML Format" \
+    >"$work/out.html" || fail "no HTML Format after converting"
 grep -qF "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "$work/out.html" ||
     fail "the HTML should be Unicode in Times New Roman: $(cat "$work/out.html")"
 start=$(sed -n 's/^StartFragment:\([0-9]*\).*/\1/p' "$work/out.html")

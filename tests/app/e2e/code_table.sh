@@ -37,12 +37,12 @@ check_table tcvn3 'Vieetj cas\bo' "a Backspace after a TCVN3 letter"
 
 reg_set_text CodeTable vni
 eventually 10 reg_is CodeTable vni || fail "CodeTable should read vni"
-sleep 1
+settings_read
 expect_eq "$(predicted vni 'Vieetj cas\bo')" "Vieät co" "the VNI prediction"
 check_table vni "$sentence" "a Telex sentence in VNI"
 check_table vni 'Vieetj cas\bo' "a Backspace after a two-character VNI letter"
 check_table vni 'nguowif\b\bi ddeen' "Backspaces inside a VNI word"
 
 reg_set_text CodeTable unicode
-sleep 1
+settings_read
 check_table unicode 'Vieetj cas\bo' "back to Unicode"

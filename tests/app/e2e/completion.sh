@@ -26,10 +26,10 @@ check_field 'google ' 'google ' "a word kept as typed, completed while it is ret
 
 reg_set_dword ClearSelection 0
 eventually 10 reg_is ClearSelection 0x0 || fail "ClearSelection should read 0"
-sleep 1
+settings_read
 check_field 'ddaay ' 'dđây ' "with the setting off the Backspace erases the completion"
 reg_set_dword ClearSelection 1
-sleep 1
+settings_read
 
 notepad=$(open_notepad)
 clear_notepad "$notepad"

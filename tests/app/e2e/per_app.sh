@@ -33,8 +33,7 @@ foreground_is() {  # EXE
 }
 
 app_states() {
-    wine reg query 'HKCU\Software\Halverin' /v AppStates 2>/dev/null | tr -d '\r' |
-        awk '$1 == "AppStates" { print $3 }'
+    reg_value AppStates
 }
 app_states_are() {  # TEXT
     [ "$(app_states)" = "$1" ]
@@ -50,7 +49,7 @@ eventually 10 app_states_are 'notepad.exe=0' || fail "Notepad's state should be 
 
 # The field has no state of its own yet and keeps the current one; switched on there.
 front "$field"
-sleep 1
+sleep 1  # the time a change that must not come is given to come
 expect_eq "$(reg_value Enabled)" 0x0 "an application without a remembered state changes nothing"
 xdotool key ctrl+shift
 eventually 10 reg_is Enabled 0x1 || fail "Ctrl+Shift in the field should switch typing on"
@@ -74,7 +73,7 @@ expect_eq "$(settled_field_text)" 'đây ' "the field types Vietnamese"
 
 # Switched off in the menu, remembering stops: Notepad no longer changes the state.
 reg_set_dword RememberPerApp 0
-sleep 1
+settings_read
 front "$notepad"
-sleep 1.5
+sleep 1.5  # the time a change that must not come is given to come
 expect_eq "$(reg_value Enabled)" 0x1 "with the setting off, Notepad keeps the current state"

@@ -9,7 +9,7 @@ source "$(dirname "$0")/session.bash"
 keys=$(mktemp)
 expected=$(mktemp)
 shown=$(mktemp)
-trap 'rm -f "$keys" "$expected" "$shown"; hv_wine_prefix_drop' EXIT
+hv_at_exit 'rm -f "$keys" "$expected" "$shown"'
 
 # Vietnamese words in Telex keys, English words, numbers and punctuation, in capitals now and
 # then, drawn with a fixed seed.

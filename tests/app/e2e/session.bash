@@ -11,12 +11,14 @@ fi
 
 source "$HV_REPO/tools/wine-prefix.sh"
 hv_wine_prefix_new
-trap hv_wine_prefix_drop EXIT
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+# How long a Wine program that reads or writes something may take before it counts as hung.
+answer_limit=${HV_ANSWER_LIMIT:-30}
 
 expect_eq() {  # ACTUAL EXPECTED WHAT
     if [ "$1" != "$2" ]; then
@@ -26,7 +28,13 @@ expect_eq() {  # ACTUAL EXPECTED WHAT
 }
 
 probe() {
-    wine "$HV_PROBE" "$@" | tr -d '\r'
+    local waits_ms=0
+    case $1 in
+        wait-main-window | wait-no-main-window | message-box) waits_ms=$2 ;;
+        hold-copy) waits_ms=$4 ;;
+    esac
+    hv_within $((answer_limit + waits_ms / 1000)) "halverin-probe $1" wine "$HV_PROBE" "$@" |
+        tr -d '\r'
 }
 
 # Starts Halverin with the given arguments and waits for its main window.
@@ -44,8 +52,8 @@ wait_for_halverin_exit() {
 }
 
 reg_value() {  # NAME: the value under HKCU\Software\Halverin as reg prints it, e.g. 0x1
-    wine reg query 'HKCU\Software\Halverin' /v "$1" 2>/dev/null | tr -d '\r' |
-        awk -v name="$1" '$1 == name { print $3 }'
+    hv_within "$answer_limit" "wine reg query $1" wine reg query 'HKCU\Software\Halverin' /v "$1" \
+        2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { print $3 }'
 }
 
 reg_is() {  # NAME VALUE
@@ -53,11 +61,32 @@ reg_is() {  # NAME VALUE
 }
 
 reg_set_dword() {  # NAME VALUE
-    wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_DWORD /d "$2" /f >/dev/null
+    hv_within "$answer_limit" "wine reg add $1" \
+        wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_DWORD /d "$2" /f >/dev/null
 }
 
 reg_set_text() {  # NAME TEXT
-    wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
+    hv_within "$answer_limit" "wine reg add $1" \
+        wine reg add 'HKCU\Software\Halverin' /v "$1" /t REG_SZ /d "$2" /f >/dev/null
+}
+
+# Waits until Halverin has read every setting written before. Each change of the settings key
+# makes it read the whole record and redraw the tray icon, so once the icon shows a later change
+# of Enabled, the values written before it are read too. Enabled ends as it was.
+settings_read() {
+    local enabled
+    enabled=$(reg_value Enabled) || true  # not stored yet: on
+    if [ "$enabled" = 0x0 ]; then
+        reg_set_dword Enabled 1
+        eventually 20 tray_shows V || fail "the icon should show V after Enabled 1 from outside"
+        reg_set_dword Enabled 0
+        eventually 20 tray_shows E || fail "the icon should show E after Enabled 0 from outside"
+    else
+        reg_set_dword Enabled 0
+        eventually 20 tray_shows E || fail "the icon should show E after Enabled 0 from outside"
+        reg_set_dword Enabled 1
+        eventually 20 tray_shows V || fail "the icon should show V after Enabled 1 from outside"
+    fi
 }
 
 # Has the probe post MESSAGE WPARAM to Halverin's main window the moment COUNT typed keys
@@ -65,7 +94,8 @@ reg_set_text() {  # NAME TEXT
 # are typed after it; message_posted waits for the post.
 post_after_keys() {  # COUNT MESSAGE WPARAM
     post_log=$(mktemp)
-    wine "$HV_PROBE" post-after-keys "$1" "$2" "$3" 0 >"$post_log" 2>/dev/null &
+    hv_within 300 "halverin-probe post-after-keys" \
+        wine "$HV_PROBE" post-after-keys "$1" "$2" "$3" 0 >"$post_log" 2>/dev/null &
     post_pid=$!
     eventually 20 grep -q '^ready' "$post_log" || fail "the probe could not watch the keys"
 }
@@ -209,4 +239,25 @@ settled_notepad_text() {  # SECONDS [LENGTH]
 clear_notepad() {  # WINDOW
     xdotool windowfocus --sync "$1"
     xdotool key --delay 50 ctrl+a Delete
+}
+
+# Types KEYS into the emptied Notepad ($notepad) and prints what it then shows (see
+# settled_output for LENGTH).
+typed_in_notepad() {  # KEYS [LENGTH]
+    clear_notepad "$notepad"
+    type_keys "$1"
+    settled_notepad_text 1 "${2:-0}"
+}
+
+# Runs COMMAND, which types and prints what it then shows, until that is EXPECTED, at most ten
+# times, and checks the last: a file saved reaches the program in its own time, and the typing
+# shows when it has.
+expect_soon() {  # EXPECTED WHAT COMMAND...
+    local expected=$1 what=$2 shown=""
+    shift 2
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        shown=$("$@")
+        [ "$shown" != "$expected" ] || break
+    done
+    expect_eq "$shown" "$expected" "$what"
 }

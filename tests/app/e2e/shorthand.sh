@@ -6,7 +6,8 @@
 # "Edit shorthand…" in the tray menu creates the file with examples and opens it.
 source "$(dirname "$0")/session.bash"
 
-appdata=$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')
+appdata=$(hv_within "$answer_limit" "wine cmd" wine cmd /c 'echo %APPDATA%' 2>/dev/null |
+    tr -d '\r')
 folder=$(winepath -u "$appdata")/Halverin
 
 start_halverin --tray
@@ -47,14 +48,7 @@ check_typing() {  # KEYS EXPECTED WHAT
 # Types KEYS into the emptied Notepad until it shows EXPECTED, for a change the program picks
 # up in its own time; at most ten tries.
 check_typing_soon() {  # KEYS EXPECTED WHAT
-    local shown=""
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-        clear_notepad "$notepad"
-        type_keys "$1"
-        shown=$(settled_notepad_text 1)
-        [ "$shown" != "$2" ] || break
-    done
-    expect_eq "$shown" "$2" "$3"
+    expect_soon "$2" "$3" typed_in_notepad "$1"
 }
 
 check_typing 'vn Vn.' 'Việt Nam Việt Nam.' "abbreviations expand at word ends"
@@ -77,8 +71,8 @@ check_typing_soon 'ko vn ' 'không Việt Nam ' "an entry added to the file"
 # go, though the folder reported the change while the file could not be read.
 saved=$(mktemp)
 printf 'vn\tVi\xe1\xbb\x87t Nam\nhn:H\xc3\xa0 N\xe1\xbb\x99i\n' >"$saved"
-wine "$HV_PROBE" hold-copy "$(winepath -w "$saved")" "$(winepath -w "$folder/shorthand.txt")" \
-    3000 || fail "the probe could not save the file while holding it"
+probe hold-copy "$(winepath -w "$saved")" "$(winepath -w "$folder/shorthand.txt")" 3000 ||
+    fail "the probe could not save the file while holding it"
 rm -f "$saved"
 check_typing_soon 'hn ' 'Hà Nội ' "a save made while the file was held"
 
@@ -96,7 +90,7 @@ check_typing_soon 'vn ' 'vn ' "shorthand turned off after a file was refused"
 
 check_typing 'coffeepot ' 'cofeepot ' "an English word without the option"
 reg_set_dword KeepEnglish 1
-sleep 1
+settings_read
 check_typing 'coffeepot thus. Tooi thaays thus ' 'coffeepot thus. Tôi thấy thú ' \
     "English words kept, Vietnamese still composed, each by its sentence"
 

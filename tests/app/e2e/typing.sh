@@ -44,13 +44,13 @@ eventually 10 reg_is Enabled 0x1 || fail "Ctrl+Shift again should store Enabled 
 check_typing 'Tieengs Vieetj' 'Tiếng Việt' "typing on again"
 
 reg_set_dword Method 1
-sleep 1
+settings_read
 check_typing 'Tie6ng1 Vie6t5 la2 ngo6n ngu74 cu3a ngu7o7i2 Vie6t5 Nam.' \
     'Tiếng Việt là ngôn ngữ của người Việt Nam.' "a VNI sentence after Method 1 from outside"
 
 reg_set_text ExcludedApps 'word.exe;NOTEPAD.EXE'
-sleep 1
+settings_read
 check_typing 'Vie6t5 Nam' 'Vie6t5 Nam' "no conversion in an excluded application"
 reg_set_text ExcludedApps 'word.exe'
-sleep 1
+settings_read
 check_typing 'Vie6t5 Nam' 'Việt Nam' "conversion again once no longer excluded"
