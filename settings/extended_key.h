@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "settings/virtual_keys.h"
+
 namespace hv {
 
 // Keys that the keyboard sends with the E0 prefix, which Windows reports as extended keys: the
@@ -11,23 +13,23 @@ namespace hv {
 // Input sent without the flag for such a key reaches applications as another key (Delete as
 // the keypad's point, Right Ctrl as Left Ctrl), and a key name asked without it is another
 // key's name.
-constexpr bool is_extended_key(std::uint32_t vk) {
-    switch (vk) {
-        case 3:    // Break (Ctrl+Pause)
-        case 44:   // Print Screen
-        case 45:   // Insert
-        case 46:   // Delete
-        case 91:   // left Win
-        case 92:   // right Win
-        case 93:   // Applications
-        case 111:  // keypad divide
-        case 144:  // Num Lock
-        case 163:  // right Ctrl
-        case 165:  // right Alt
+constexpr bool is_extended_key(std::uint32_t key) {
+    switch (key) {
+        case vk::cancel:
+        case vk::snapshot:
+        case vk::insert:
+        case vk::delete_key:
+        case vk::left_win:
+        case vk::right_win:
+        case vk::apps:
+        case vk::divide:
+        case vk::num_lock:
+        case vk::right_control:
+        case vk::right_menu:
             return true;
         default:
-            return (vk >= 33 && vk <= 40) ||  // Page Up, Page Down, End, Home, arrows
-                   (vk >= 166 && vk <= 183);  // browser, volume, media and launch keys
+            return (key >= vk::page_up && key <= vk::down) ||
+                   (key >= vk::browser_back && key <= vk::launch_app2);
     }
 }
 

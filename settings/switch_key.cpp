@@ -3,6 +3,7 @@
 
 #include "settings/extended_key.h"
 #include "settings/settings.h"
+#include "settings/virtual_keys.h"
 
 namespace hv {
 
@@ -12,20 +13,20 @@ constexpr std::uint32_t max_mods = 15;
 constexpr std::uint32_t max_vk = 255;
 
 // Keys that are modifiers or locks themselves: none of them can finish a combination.
-bool is_modifier_or_lock(std::uint32_t vk) {
-    switch (vk) {
-        case 0:
-        case 16:   // Shift
-        case 17:   // Ctrl
-        case 18:   // Alt
-        case 20:   // Caps Lock
-        case 91:   // left Win
-        case 92:   // right Win
-        case 144:  // Num Lock
-        case 145:  // Scroll Lock
+bool is_modifier_or_lock(std::uint32_t key) {
+    switch (key) {
+        case 0:  // no key
+        case vk::shift:
+        case vk::control:
+        case vk::menu:
+        case vk::capital:
+        case vk::left_win:
+        case vk::right_win:
+        case vk::num_lock:
+        case vk::scroll_lock:
             return true;
         default:
-            return vk >= 160 && vk <= 165;  // left and right Shift, Ctrl, Alt
+            return key >= vk::left_shift && key <= vk::right_menu;
     }
 }
 
@@ -40,8 +41,8 @@ std::u16string key_display_name(std::uint32_t vk, const KeyNames& keys) {
     if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
         return std::u16string(1, static_cast<char16_t>(vk));
     }
-    if (vk >= 112 && vk <= 135) {
-        return formatted("F%u", vk - 111);
+    if (vk >= hv::vk::f1 && vk <= hv::vk::f24) {
+        return formatted("F%u", vk - hv::vk::f1 + 1);
     }
     const std::uint32_t scan = keys.scan_code(vk) & 0xFF;
     const bool extended = is_extended_key(vk);

@@ -28,7 +28,7 @@ TEST(OutsideWrites, MistypedAndOutOfRangeValuesLoadAsDefaultsAndSaveClean) {
     EXPECT_EQ(s.method, InputMethod::Telex);
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::CtrlShift);
     EXPECT_EQ(s.custom_key_mods, 1u);
-    EXPECT_EQ(s.custom_key_vk, 86u);
+    EXPECT_EQ(s.custom_key_vk, std::uint32_t{'V'});
     EXPECT_TRUE(s.enabled);
     EXPECT_FALSE(s.modern_tone);
     EXPECT_EQ(s.ui_language, u"");
@@ -56,7 +56,7 @@ TEST(OutsideWrites, CustomChoiceWithShiftAloneFallsBackButKeepsThePair) {
     const Settings s = load_stored_settings();
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::CtrlShift);
     EXPECT_EQ(s.custom_key_mods, 4u);
-    EXPECT_EQ(s.custom_key_vk, 86u);
+    EXPECT_EQ(s.custom_key_vk, std::uint32_t{'V'});
     EXPECT_EQ(switch_key_display_name(s), u"Ctrl+Shift");
 }
 
@@ -66,7 +66,7 @@ TEST(OutsideWrites, WideCustomNumbersKeepTheirLowBits) {
     const Settings s = load_stored_settings();
     EXPECT_EQ(s.switch_key, SwitchKeyChoice::Custom);
     EXPECT_EQ(s.custom_key_mods, 3u);
-    EXPECT_EQ(s.custom_key_vk, 0x56u);
+    EXPECT_EQ(s.custom_key_vk, std::uint32_t{'V'});
     EXPECT_EQ(switch_key_display_name(s), u"Ctrl+Alt+V");
 }
 
