@@ -143,6 +143,13 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"This file", u"This file"},  // Thí until file settles the sentence
         {u"This nghieemj", u"Thí nghiệm"},
         {u"Nos sex ddi.", u"Nó sẽ đi."},
+        // Capitals abbreviations stay as typed in either language and say neither; capitals
+        // that type a syllable in use stay Vietnamese.
+        {u"The GIF file", u"The GIF file"},
+        {u"Teen taapj POSIX vaf EF", u"Tên tập POSIX và EF"},
+        {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
+        {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
+        {u"gif posix", u"gì põi"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);
