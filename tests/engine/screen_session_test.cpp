@@ -119,6 +119,8 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
+        // One word that reads Vietnamese (DW is DƯ) does not outweigh four that cannot.
+        {u"DW_MACRO_GNU_start_file DW_AT", u"DW_MACRO_GNU_start_file DƯ_AT"},
         {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
@@ -150,6 +152,8 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
         {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
         {u"gif posix", u"gì põi"},
+        // A word kept as English in a token that proves Vietnamese is composed again.
+        {u"tics-tawcs", u"tíc-tắc"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

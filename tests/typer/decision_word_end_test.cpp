@@ -172,6 +172,8 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"The GIF file ", u"The GIF file "},
         {u"Teen taapj POSIX vaf EF ", u"Tên tập POSIX và EF "},
         {u"COS BAOR ", u"CÓ BẢO "},
+        // A token that proves Vietnamese composes again a word kept as English.
+        {u"tics-tawcs ", u"tíc-tắc "},
     };
     Settings english;
     english.keep_english = true;
