@@ -59,7 +59,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             open_ = true;
             code_join_ = true;
         } else {
-            forget();
+            close_token(character);
         }
         token_start_ = !joins;
         return shown;
@@ -110,6 +110,25 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         correction_ = std::move(correction);
     }
     return result;
+}
+
+void JoinedToken::close_token(char16_t character) {
+    // An underscore that ends a token before a blank or a comma joins nothing: it closes an
+    // emphasis (_trợ giúp_), so the token is read from its words alone. Before a bracket or a *
+    // it is code's (AF_*, [LAST_]); after a shortcut (character 0) nothing edits across.
+    constexpr std::u16string_view closing = u" \t\r\n,;!?\"\u201D";
+    if (open_ && closing.find(character) != std::u16string_view::npos &&
+        !words_.back().keys.empty() &&
+        std::ranges::all_of(words_.back().joiners, [](char16_t c) { return c == u'_'; })) {
+        const std::u16string text = decided_text(reading(), words_.size());
+        if (text != screen_) {
+            std::u16string before = std::move(screen_);
+            forget();
+            correction_ = TextEdit{std::move(before), text};
+            return;
+        }
+    }
+    forget();
 }
 
 JoinedToken::Reading JoinedToken::reading() const {

@@ -9,7 +9,9 @@
 // is typed by chance, as in my_var), at least as many as the words that cannot be a syllable:
 // vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and TÙY_CHỌN stay Vietnamese, and
 // DW_MACRO_GNU_start_file is code (a W alone is an ư, so DW is DƯ). In a Vietnamese token, a word
-// kept as English that composes to a syllable shows the syllable: tíc-tắc. Each word of the token
+// kept as English that composes to a syllable shows the syllable: tíc-tắc. An underscore that
+// ends the token joins nothing (_trợ giúp_), and the token is read again without it when it
+// closes. Each word of the token
 // is composed while it is typed; when it ends, or when the joining character after it arrives, the
 // token is decided afresh from all its words so far, and the words that show otherwise than decided
 // are corrected: test_ gives back tét as test at the _, and TINS_ taken for code is composed again
@@ -43,6 +45,7 @@ class JoinedToken {
         bool editable;              // no shorthand expansion, no raw text
         std::u16string joiners;     // typed after it
     };
+    void close_token(char16_t character);
     enum class Reading { AsShown, Code, Vietnamese };
     Reading reading() const;
     std::u16string word_text(const Word& word, Reading reading) const;

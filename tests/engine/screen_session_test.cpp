@@ -121,6 +121,9 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
         // One word that reads Vietnamese (DW is DƯ) does not outweigh four that cannot.
         {u"DW_MACRO_GNU_start_file DW_AT", u"DW_MACRO_GNU_start_file DƯ_AT"},
+        // An underscore before a blank or a comma closes an emphasis; before a bracket, code's.
+        {u"Hieenr thij _trowj giups_, _phieen banr_ FIRST_[LAST_]",
+         u"Hiển thị _trợ giúp_, _phiên bản_ FIRST_[LAST_]"},
         {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},

@@ -44,6 +44,7 @@ const TypingCase typing_cases[] = {
     {"WebAddress", InputMethod::Telex, false, u"www.vnexpress.net ", u"www.vnexpress.net "},
     {"SlashAfterEnglish", InputMethod::Telex, false, u"and/or ", u"and/or "},
     {"Underscore", InputMethod::Telex, false, u"test_case my_var ", u"test_case my_var "},
+    {"UnderscoreClosingAnEmphasis", InputMethod::Telex, false, u"_trowj giups_ ", u"_trợ giúp_ "},
     {"CodeOutweighsOneVietnameseWord", InputMethod::Telex, false, u"DW_MACRO_GNU_start_file ",
      u"DW_MACRO_GNU_start_file "},
     {"WindowsPath", InputMethod::Telex, false, u"C:\\Users ", u"C:\\Users "},
