@@ -151,7 +151,7 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         // Capitals abbreviations stay as typed in either language and say neither; capitals
         // that type a syllable in use stay Vietnamese.
         {u"The GIF file", u"The GIF file"},
-        {u"Teen taapj POSIX vaf EF", u"Tên tập POSIX và EF"},
+        {u"Teen taapj POSIX vaf EF ES", u"Tên tập POSIX và EF ES"},
         {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
         {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
         {u"gif posix", u"gì põi"},

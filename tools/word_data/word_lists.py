@@ -120,7 +120,8 @@ def capitals_abbreviations(paths, counts):
             words.update(w.strip() for w in lines if ABBREVIATION.fullmatch(w.strip())
                          and 2 <= len(w.strip()) <= 5)
     for syllable, count in counts.items():
-        if count >= SYLLABLE_COUNTS[1]:
+        # A word without a mark, a tone or đ is typed as it is written, by no abbreviation's keys.
+        if count >= SYLLABLE_COUNTS[1] and not syllable.isascii():
             words -= syllable_spellings(syllable)
     return words
 
