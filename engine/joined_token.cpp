@@ -54,12 +54,12 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             // An option: the words of -w and --list are code, where Vietnamese never puts a
             // hyphen before a word.
             forget();
-            words_.push_back(Word{{}, {}, false, std::u16string(1, character)});
+            words_.push_back(Word{{}, {}, {}, false, std::u16string(1, character)});
             screen_.push_back(character);
             open_ = true;
             code_join_ = true;
         } else {
-            forget();
+            close_token(character);
         }
         token_start_ = !joins;
         return shown;
@@ -73,14 +73,16 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     const bool raw = composer.raw();
     // A shorthand expansion is the user's own text: it is never given back.
     const bool editable = !raw && (shown == keys || shown == composer.final_text());
-    if (!raw && !composer.ends_as_syllable()) {
-        not_syllable_ = true;
+    const bool syllable = raw || composer.ends_as_syllable();
+    if (!syllable) {
+        ++not_syllable_;
     } else if (!raw && shown != keys && !is_common_english_word(keys) && !ambiguous_reading(keys)) {
-        // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
-        vietnamese_ = vietnamese_ || has_mark(shown) || ++toned_words_ >= 2;
+        ++(has_mark(shown) ? marked_words_ : toned_words_);
     }
     token_start_ = !joins;
-    words_.push_back(Word{keys, shown, editable, {}});
+    std::u16string vietnamese =
+        editable && syllable && shown == keys ? composer.final_text() : std::u16string{};
+    words_.push_back(Word{keys, shown, std::move(vietnamese), editable, {}});
     if (joins) {
         words_.back().joiners.push_back(character);
     }
@@ -91,13 +93,16 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     }
     // A digit right after a word joins it to nothing yet (á1): only a word after it does.
     const bool code_join = code_join_ || (joins_code_only(character) && !is_digit(character));
-    const bool code = (code_join || not_syllable_) && !vietnamese_;
-    const std::u16string earlier = decided_text(code, words_.size() - 1);
+    Reading decided = reading();
+    if (decided == Reading::AsShown && code_join) {
+        decided = Reading::Code;
+    }
+    const std::u16string earlier = decided_text(decided, words_.size() - 1);
     if (earlier != screen_) {
         correction_ = TextEdit{screen_, earlier};
     }
     const Word& last = words_.back();
-    std::u16string result = code && last.editable ? last.keys : std::move(shown);
+    std::u16string result = word_text(last, decided);
     screen_ = earlier + result + last.joiners;
     if (!open_) {
         std::optional<TextEdit> correction = std::move(correction_);
@@ -107,11 +112,49 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     return result;
 }
 
-std::u16string JoinedToken::decided_text(bool code, std::size_t words) const {
+void JoinedToken::close_token(char16_t character) {
+    // An underscore that ends a token before a blank or a comma joins nothing: it closes an
+    // emphasis (_trợ giúp_), so the token is read from its words alone. Before a bracket or a *
+    // it is code's (AF_*, [LAST_]); after a shortcut (character 0) nothing edits across.
+    constexpr std::u16string_view closing = u" \t\r\n,;!?\"\u201D";
+    if (open_ && closing.find(character) != std::u16string_view::npos &&
+        !words_.back().keys.empty() &&
+        std::ranges::all_of(words_.back().joiners, [](char16_t c) { return c == u'_'; })) {
+        const std::u16string text = decided_text(reading(), words_.size());
+        if (text != screen_) {
+            std::u16string before = std::move(screen_);
+            forget();
+            correction_ = TextEdit{std::move(before), text};
+            return;
+        }
+    }
+    forget();
+}
+
+JoinedToken::Reading JoinedToken::reading() const {
+    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
+    const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
+    if (vietnamese > 0 && vietnamese >= not_syllable_) {
+        return Reading::Vietnamese;
+    }
+    return not_syllable_ > 0 || code_join_ ? Reading::Code : Reading::AsShown;
+}
+
+std::u16string JoinedToken::word_text(const Word& word, Reading reading) const {
+    if (reading == Reading::Code && word.editable) {
+        return word.keys;
+    }
+    if (reading == Reading::Vietnamese && !word.vietnamese.empty()) {
+        return word.vietnamese;
+    }
+    return word.shown;
+}
+
+std::u16string JoinedToken::decided_text(Reading reading, std::size_t words) const {
     std::u16string text;
     for (std::size_t i = 0; i < words; ++i) {
         const Word& word = words_[i];
-        text += code && word.editable ? word.keys : word.composed;
+        text += word_text(word, reading);
         text += word.joiners;
     }
     return text;
@@ -129,8 +172,8 @@ void JoinedToken::forget() {
     std::u16string().swap(screen_);
     open_ = false;
     code_join_ = false;
-    not_syllable_ = false;
-    vietnamese_ = false;
+    not_syllable_ = 0;
+    marked_words_ = 0;
     toned_words_ = 0;
     correction_.reset();
 }

@@ -4,13 +4,18 @@
 // address, a path, an identifier, a contraction, a command's option (--list). Such a token is no
 // Vietnamese text when a joining character seldom stands between Vietnamese words (@ \ _ ', a
 // digit, a hyphen that opens the token), or when one of
-// its words cannot be a syllable (and/or, www.vnexpress.net), unless it has a Vietnamese word
-// that is no English word and has a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone is
-// typed by chance, as in my_var): vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and
-// TÙY_CHỌN stay Vietnamese. Each word of the token is composed while it is typed; when it ends, or
-// when the joining character after it arrives, the token is decided afresh from all its words so
-// far, and the words that show otherwise than decided are corrected: test_ gives back tét as test
-// at the _, and TINS_ taken for code is composed again as TÍN_ once HIỆU proves it Vietnamese.
+// its words cannot be a syllable (and/or, www.vnexpress.net), unless it has Vietnamese words
+// that are no English words and have a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone
+// is typed by chance, as in my_var), at least as many as the words that cannot be a syllable:
+// vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and TÙY_CHỌN stay Vietnamese, and
+// DW_MACRO_GNU_start_file is code (a W alone is an ư, so DW is DƯ). In a Vietnamese token, a word
+// kept as English that composes to a syllable shows the syllable: tíc-tắc. An underscore that
+// ends the token joins nothing (_trợ giúp_), and the token is read again without it when it
+// closes. Each word of the token
+// is composed while it is typed; when it ends, or when the joining character after it arrives, the
+// token is decided afresh from all its words so far, and the words that show otherwise than decided
+// are corrected: test_ gives back tét as test at the _, and TINS_ taken for code is composed again
+// as TÍN_ once HIỆU proves it Vietnamese.
 
 #include <optional>
 #include <string>
@@ -35,20 +40,25 @@ class JoinedToken {
   private:
     struct Word {
         std::u16string keys;
-        std::u16string composed;  // what it shows as Vietnamese text
-        bool editable;            // no shorthand expansion, no raw text
-        std::u16string joiners;   // typed after it
+        std::u16string shown;       // what its word end made of it
+        std::u16string vietnamese;  // its syllable, for a word kept as English (tics, tíc)
+        bool editable;              // no shorthand expansion, no raw text
+        std::u16string joiners;     // typed after it
     };
-    std::u16string decided_text(bool code, std::size_t words) const;
+    void close_token(char16_t character);
+    enum class Reading { AsShown, Code, Vietnamese };
+    Reading reading() const;
+    std::u16string word_text(const Word& word, Reading reading) const;
+    std::u16string decided_text(Reading reading, std::size_t words) const;
 
     std::vector<Word> words_;
-    std::u16string screen_;      // the token's earlier words as shown, with their joiners
-    bool open_ = false;          // the last word is followed by joining characters only
-    bool token_start_ = true;    // the last character typed was no word and no joining character
-    bool code_join_ = false;     // a joining character that seldom stands between words
-    bool not_syllable_ = false;  // some word cannot be a Vietnamese syllable
-    bool vietnamese_ = false;    // it has Vietnamese words, as above
-    int toned_words_ = 0;        // Vietnamese words with a tone and no mark
+    std::u16string screen_;    // the token's earlier words as shown, with their joiners
+    bool open_ = false;        // the last word is followed by joining characters only
+    bool token_start_ = true;  // the last character typed was no word and no joining character
+    bool code_join_ = false;   // a joining character that seldom stands between words
+    int not_syllable_ = 0;     // words that cannot be a Vietnamese syllable
+    int marked_words_ = 0;     // Vietnamese words with a mark, as above
+    int toned_words_ = 0;      // Vietnamese words with a tone and no mark
     std::optional<TextEdit> correction_;
 };
 

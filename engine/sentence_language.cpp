@@ -58,8 +58,13 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
     const std::u16string composed = composer.final_text();
     int says = 0;
     if (shown != composed) {
-        // A shorthand expansion says nothing; a word WordEnd kept as English does.
+        // A shorthand expansion says nothing; a word WordEnd kept as English does, but for a
+        // capitals abbreviation, as common in Vietnamese text as in English.
         if (shown == keys) {
+            if (is_capitals_abbreviation(keys)) {
+                drop_pending();
+                return shown;
+            }
             says = english_evidence;
         } else {
             drop_pending();

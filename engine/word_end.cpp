@@ -73,8 +73,9 @@ std::u16string WordEnd::end_word(const Composer& composer) {
             }
         }
     }
-    if (keep_english && composed != keys && is_common_english_word(keys) &&
-        !composes_to_syllable(composer, composed)) {
+    if (keep_english && composed != keys &&
+        ((is_common_english_word(keys) && !composes_to_syllable(composer, composed)) ||
+         is_capitals_abbreviation(keys))) {
         return keys;
     }
     return composed;

@@ -28,6 +28,9 @@ extern const FrontCodedList english_list;
 // Vietnamese syllables in common use that carry a mark, a tone or đ: lower case, precomposed,
 // as UTF-8.
 extern const FrontCodedList syllable_list;
+// Abbreviations written in capitals (gif, uri) that Telex turns into a rare syllable by a tone key
+// alone: lower case, a to z.
+extern const FrontCodedList abbreviation_list;
 
 // An English word that Telex composes into a Vietnamese syllable, with how common each reading is:
 // english_class 5 for the most common English words (SCOWL size 10) down to 1 (size 50);

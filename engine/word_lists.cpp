@@ -30,6 +30,21 @@ bool is_common_english_word(std::u16string_view keys) {
     return word_data::english_list.contains(std::string_view(letters, keys.size()));
 }
 
+bool is_capitals_abbreviation(std::u16string_view keys) {
+    constexpr std::size_t max_abbreviation = 5;
+    if (keys.size() < 2 || keys.size() > max_abbreviation) {
+        return false;
+    }
+    char letters[max_abbreviation];
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] < u'A' || keys[i] > u'Z') {
+            return false;
+        }
+        letters[i] = static_cast<char>(ascii_lower(keys[i]));
+    }
+    return word_data::abbreviation_list.contains(std::string_view(letters, keys.size()));
+}
+
 std::optional<AmbiguousReading> ambiguous_reading(std::u16string_view keys) {
     if (keys.empty() || keys.size() > max_word_bytes) {
         return std::nullopt;

@@ -13,6 +13,11 @@ bool is_common_english_word(std::u16string_view keys);
 // tone or đ: the only syllables that differ from the keys typed for them.
 bool is_common_vietnamese_syllable(std::u16string_view word);
 
+// True when the keys are all capitals and spell an abbreviation (GIF, URI, POSIX) that Telex
+// turns into a syllable by a tone key alone, and no Vietnamese syllable the built-in texts use
+// often (CÓ, BẢO): in capitals such keys are far more often the abbreviation.
+bool is_capitals_abbreviation(std::u16string_view keys);
+
 // How common the two readings of an English word that Telex composes into a Vietnamese syllable
 // are (word_list_data.h says the scale of each).
 struct AmbiguousReading {

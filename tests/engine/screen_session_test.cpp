@@ -119,6 +119,11 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
+        // One word that reads Vietnamese (DW is DƯ) does not outweigh four that cannot.
+        {u"DW_MACRO_GNU_start_file DW_AT", u"DW_MACRO_GNU_start_file DƯ_AT"},
+        // An underscore before a blank or a comma closes an emphasis; before a bracket, code's.
+        {u"Hieenr thij _trowj giups_, _phieen banr_ FIRST_[LAST_]",
+         u"Hiển thị _trợ giúp_, _phiên bản_ FIRST_[LAST_]"},
         {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
@@ -143,6 +148,15 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"This file", u"This file"},  // Thí until file settles the sentence
         {u"This nghieemj", u"Thí nghiệm"},
         {u"Nos sex ddi.", u"Nó sẽ đi."},
+        // Capitals abbreviations stay as typed in either language and say neither; capitals
+        // that type a syllable in use stay Vietnamese.
+        {u"The GIF file", u"The GIF file"},
+        {u"Teen taapj POSIX vaf EF ES", u"Tên tập POSIX và EF ES"},
+        {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
+        {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
+        {u"gif posix", u"gì põi"},
+        // A word kept as English in a token that proves Vietnamese is composed again.
+        {u"tics-tawcs", u"tíc-tắc"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

@@ -167,6 +167,13 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"Tooi thaays thus vaatj ", u"Tôi thấy thú vật "},
         // A new sentence starts afresh, and a word alone stays Vietnamese.
         {u"Tooi thaays. Thus ", u"Tôi thấy. Thú "},
+        // Capitals abbreviations stay as typed in either language; capitals that type a
+        // syllable in use do not.
+        {u"The GIF file ", u"The GIF file "},
+        {u"Teen taapj POSIX vaf EF ", u"Tên tập POSIX và EF "},
+        {u"COS BAOR ", u"CÓ BẢO "},
+        // A token that proves Vietnamese composes again a word kept as English.
+        {u"tics-tawcs ", u"tíc-tắc "},
     };
     Settings english;
     english.keep_english = true;

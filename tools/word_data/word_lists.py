@@ -9,6 +9,11 @@ shares with the word before it, followed by its remaining bytes.
 - syllables: the lower-case Vietnamese words with a mark or a tone found in texts whose licences
   allow building them in (Unicode CLDR's Vietnamese locale, Tesseract's Vietnamese word list).
 
+One more list, of capitals abbreviations (GIF, URI, POSIX: SCOWL's abbreviation lists, two to
+five capitals) that Telex turns into a syllable by a tone key alone, less those that are how Telex
+types a Vietnamese syllable of some use (CÓ, BẢO): typed in capitals, these are far more often the
+abbreviation than a Vietnamese word, which in capitals is mostly a placeholder.
+
 And one table: the English words that Telex composes into such a syllable (of the compositions
 halverin-english-words wrote), each with how common the English word is (the smallest SCOWL
 size list that has it) and how common the syllable is (its count in the same Vietnamese texts),
@@ -71,6 +76,54 @@ def syllable_counts(paths):
         for w in VIETNAMESE_WORD.findall(lowered):
             counts[w] = counts.get(w, 0) + 1
     return counts
+
+
+TONE_KEYS = {"\u0300": "f", "\u0301": "s", "\u0309": "r", "\u0303": "x", "\u0323": "j"}
+# Capitals that stand for themselves in Telex: no W, no doubled vowel or D (a mark), and a tone
+# key after a vowel, without which Telex leaves the keys as they are.
+ABBREVIATION = re.compile(r"(?!.*W)(?!.*(AA|EE|OO|DD))[A-Z]*[AEIOUY][A-Z]*[SFRXJ][A-Z]*")
+
+
+def syllable_spellings(syllable):
+    """The Telex keys of a syllable, in capitals: the tone key at the end or right after its
+    vowel, the two places writers put it."""
+    keys = []
+    tone = ""
+    toned_at = None
+    for ch in syllable:
+        if ch == "đ":
+            keys.append("dd")
+            continue
+        parts = unicodedata.normalize("NFD", ch)
+        keys.append(parts[0])
+        for combining in parts[1:]:
+            if combining in TONE_KEYS:
+                tone = TONE_KEYS[combining]
+            elif combining == "\u0302":
+                keys.append(parts[0])
+            else:
+                keys.append("w")
+        if tone and toned_at is None:
+            toned_at = len(keys)
+    spellings = {("".join(keys) + tone).upper()}
+    if toned_at is not None:
+        spellings.add(("".join(keys[:toned_at]) + tone + "".join(keys[toned_at:])).upper())
+    return spellings
+
+
+def capitals_abbreviations(paths, counts):
+    """The abbreviations kept as typed in capitals; a syllable seen SYLLABLE_COUNTS[1] times or
+    more in the Vietnamese texts takes its own Telex spellings back."""
+    words = set()
+    for path in paths:
+        with open(path, encoding="latin-1") as lines:
+            words.update(w.strip() for w in lines if ABBREVIATION.fullmatch(w.strip())
+                         and 2 <= len(w.strip()) <= 5)
+    for syllable, count in counts.items():
+        # A word without a mark, a tone or đ is typed as it is written, by no abbreviation's keys.
+        if count >= SYLLABLE_COUNTS[1] and not syllable.isascii():
+            words -= syllable_spellings(syllable)
+    return words
 
 
 def write_ambiguous(out, path, syllables, classes, counts):
@@ -144,6 +197,8 @@ def main():
                         help="English words and the syllables Telex makes of them, as TAB-separated lines")
     parser.add_argument("--english-sizes", required=True, nargs="+",
                         help="SCOWL size lists (english-words.10 ... english-words.50)")
+    parser.add_argument("--abbreviations", required=True, nargs="+",
+                        help="SCOWL abbreviation lists (english-abbreviations.10 ... .95)")
     parser.add_argument("--output", required=True)
     args = parser.parse_args()
 
@@ -156,8 +211,10 @@ def main():
         out.write("namespace hv::engine::word_data {\n\n")
         write_list(out, "english", english, 32)
         write_list(out, "syllable", syllables, 16)
-        write_ambiguous(out, args.ambiguous, syllables, english_classes(args.english_sizes),
-                        syllable_counts(args.vietnamese_text))
+        counts = syllable_counts(args.vietnamese_text)
+        abbreviations = {w.lower() for w in capitals_abbreviations(args.abbreviations, counts)}
+        write_list(out, "abbreviation", abbreviations, 32)
+        write_ambiguous(out, args.ambiguous, syllables, english_classes(args.english_sizes), counts)
         out.write("}  // namespace hv::engine::word_data\n")
 
 
