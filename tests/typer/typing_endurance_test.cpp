@@ -398,8 +398,20 @@ void type_a_day(bool own_worker_thread, std::int64_t key_presses, std::int64_t w
     EXPECT_EQ(usage().bytes, before.bytes);
 }
 
+// AddressSanitizer's allocator reports each block's exact size; glibc's rounds up in 16-byte steps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool exact_block_sizes = true;
+#elif defined(__has_feature)
+constexpr bool exact_block_sizes = __has_feature(address_sanitizer);
+#else
+constexpr bool exact_block_sizes = false;
+#endif
+
 TEST(TypingEndurance, AMillionKeysHoldNoMoreMemoryBetweenWordsThanTheFirstThousands) {
-    type_a_day(false, 1'000'000, 100'000, {0, 0});
+    // A word end inside a token (as1x, my_var) holds the token's words at their exact length,
+    // so a token a letter or two longer than any of the warm-up's is a few bytes more: inside
+    // glibc's steps, one step where sizes are exact. A leak grows without bound and fails both.
+    type_a_day(false, 1'000'000, 100'000, {0, exact_block_sizes ? 16 : 0});
 }
 
 TEST(TypingEndurance, TheRealWorkerThreadLeavesNothingBehind) {
