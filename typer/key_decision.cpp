@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "charset/typed_form.h"
+#include "engine/word_in_context.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
 #include "typer/autocomplete.h"
@@ -246,14 +247,8 @@ Verdict KeyDecision::backspace(bool shift) {
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const char16_t character = key_character(key, shift);
     std::u16string old_text = composer_.text();
-    std::u16string final_text = sentence_.settle(composer_, word_end_.end_word(composer_));
-    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
-    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
-    // Both are taken, so that neither is held on to; a sentence's correction covers words
-    // apart, a token's words joined, so at most one of them is there.
-    if (std::optional<engine::TextEdit> in_token = joined_token_.take_correction()) {
-        earlier = std::move(in_token);
-    }
+    auto [final_text, earlier] =
+        engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
     }

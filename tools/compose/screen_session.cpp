@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/letters.h"
+#include "engine/word_in_context.h"
 
 namespace hv::compose {
 
@@ -67,14 +68,8 @@ void ScreenSession::type_backspace() {
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const char16_t character = key.value_or(0);
-    std::u16string final_text = sentence_.settle(composer_, word_end_.end_word(composer_));
-    std::optional<engine::TextEdit> earlier = sentence_.take_correction();
-    final_text = joined_token_.word_ended(composer_, std::move(final_text), character);
-    // Both are taken, so that neither is held on to; a sentence's correction covers words
-    // apart, a token's words joined, so at most one of them is there.
-    if (std::optional<engine::TextEdit> in_token = joined_token_.take_correction()) {
-        earlier = std::move(in_token);
-    }
+    const auto [final_text, earlier] =
+        engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (earlier) {
         before_word_.resize(before_word_.size() - earlier->before.size());
         before_word_ += earlier->after;
