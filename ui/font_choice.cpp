@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "ui/layout.h"
 
@@ -12,6 +13,9 @@ namespace {
 constexpr std::array<std::u16string_view, 4> proportional_fallbacks = {
     u"Segoe UI Variable", u"Segoe UI", u"Tahoma", u"Arial"};
 constexpr std::array<std::u16string_view, 2> monospaced_fallbacks = {u"Consolas", u"Courier New"};
+// Windows' own interface families for Japanese, newest first.
+constexpr std::array<std::u16string_view, 3> japanese_families = {u"Yu Gothic UI", u"Meiryo UI",
+                                                                  u"MS UI Gothic"};
 
 char16_t fold(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -29,31 +33,151 @@ const std::u16string* find(const std::vector<std::u16string>& present, std::u16s
     return it == present.end() ? nullptr : &*it;
 }
 
+// The character at `at` and the code units it takes.
+std::pair<char32_t, std::size_t> character_at(std::u16string_view text, std::size_t at) {
+    const char32_t c = text[at];
+    if (c >= 0xD800 && c <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
+        text[at + 1] <= 0xDFFF) {
+        return {0x10000 + ((c - 0xD800) << 10) + (text[at + 1] - 0xDC00), 2};
+    }
+    return {c, 1};
+}
+
+// Line breaks and other controls are never drawn, so no family needs them.
+bool drawn(char32_t c) {
+    return c >= 0x20;
+}
+
+// The characters a family must draw, each once.
+std::vector<char32_t> drawn_characters(std::u16string_view text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [c, units] = character_at(text, i);
+        if (drawn(c) && std::find(out.begin(), out.end(), c) == out.end()) {
+            out.push_back(c);
+        }
+        i += units;
+    }
+    return out;
+}
+
+bool is_japanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) ||  // punctuation, hiragana, katakana
+           (c >= 0x4E00 && c <= 0x9FFF) ||  // kanji
+           (c >= 0xFF00 && c <= 0xFFEF);    // full-width forms
+}
+
 }  // namespace
 
 FontKind font_kind(std::u16string_view designed_family) {
     return same_name(designed_family, mono_family) ? FontKind::Monospaced : FontKind::Proportional;
 }
 
-std::u16string choose_font_family(const std::vector<std::u16string>& present,
-                                  std::u16string_view wanted, FontKind kind) {
-    if (const std::u16string* found = find(present, wanted)) {
-        return *found;
+bool has_japanese(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t c) { return is_japanese(c); });
+}
+
+std::u16string choose_font_family(const InstalledFonts& fonts, std::u16string_view wanted,
+                                  FontKind kind, std::u16string_view text) {
+    const std::vector<std::u16string>& present = fonts.families();
+    if (present.empty()) {
+        return std::u16string(wanted);
     }
-    const auto try_all = [&](const auto& fallbacks) -> const std::u16string* {
-        for (std::u16string_view name : fallbacks) {
-            if (const std::u16string* found = find(present, name)) {
-                return found;
+    const std::vector<char32_t> characters = drawn_characters(text);
+    const std::u16string* best = nullptr;
+    std::size_t best_drawn = 0;
+    std::vector<const std::u16string*> tried;
+    // True when the family draws the whole text; otherwise it is kept if it draws the most yet.
+    const auto draws_all = [&](const std::u16string* family) {
+        if (!family || std::find(tried.begin(), tried.end(), family) != tried.end()) {
+            return false;
+        }
+        tried.push_back(family);
+        const auto drawn = static_cast<std::size_t>(
+            std::count_if(characters.begin(), characters.end(),
+                          [&](char32_t c) { return fonts.has_character(*family, c); }));
+        if (!best || drawn > best_drawn) {
+            best = family;
+            best_drawn = drawn;
+        }
+        return drawn == characters.size();
+    };
+    const auto first_of = [&](const auto& names) -> const std::u16string* {
+        for (std::u16string_view name : names) {
+            const std::u16string* family = find(present, name);
+            if (draws_all(family)) {
+                return family;
             }
         }
         return nullptr;
     };
-    const std::u16string* fallback = kind == FontKind::Monospaced ? try_all(monospaced_fallbacks)
-                                                                  : try_all(proportional_fallbacks);
-    if (fallback) {
-        return *fallback;
+
+    if (const std::u16string* found = find(present, wanted); draws_all(found)) {
+        return *found;
     }
-    return present.empty() ? std::u16string(wanted) : present.front();
+    if (const std::u16string* found = kind == FontKind::Monospaced
+                                          ? first_of(monospaced_fallbacks)
+                                          : first_of(proportional_fallbacks)) {
+        return *found;
+    }
+    if (has_japanese(text)) {
+        if (const std::u16string* found = first_of(japanese_families)) {
+            return *found;
+        }
+    }
+    const bool want_monospaced = kind == FontKind::Monospaced;
+    for (const std::u16string& family : present) {
+        if (fonts.monospaced(family) == want_monospaced && draws_all(&family)) {
+            return family;
+        }
+    }
+    for (const std::u16string& family : present) {
+        if (draws_all(&family)) {
+            return family;
+        }
+    }
+    return *best;
+}
+
+std::vector<FontRun> choose_font_runs(const InstalledFonts& fonts, std::u16string_view wanted,
+                                      FontKind kind, std::u16string_view text) {
+    const std::u16string whole = choose_font_family(fonts, wanted, kind, text);
+    std::vector<FontRun> runs;
+    const auto add = [&](std::size_t start, std::size_t end, std::u16string family) {
+        if (!runs.empty() && runs.back().family == family) {
+            runs.back().length = end - runs.back().start;
+        } else {
+            runs.push_back({start, end - start, std::move(family)});
+        }
+    };
+    // The end of the stretch from `at` whose characters the whole text's family draws, or not.
+    const auto stretch_end = [&](std::size_t at, bool drawn_by_whole) {
+        while (at < text.size()) {
+            const auto [c, units] = character_at(text, at);
+            if ((!drawn(c) || fonts.has_character(whole, c)) != drawn_by_whole) {
+                break;
+            }
+            at += units;
+        }
+        return at;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t drawn_end = stretch_end(at, true);
+        if (drawn_end > at) {
+            add(at, drawn_end, whole);
+        }
+        const std::size_t missing_end = stretch_end(drawn_end, false);
+        if (missing_end > drawn_end) {
+            add(drawn_end, missing_end,
+                choose_font_family(fonts, wanted, kind,
+                                   text.substr(drawn_end, missing_end - drawn_end)));
+        }
+        at = missing_end;
+    }
+    if (runs.empty()) {
+        runs.push_back({0, 0, whole});
+    }
+    return runs;
 }
 
 }  // namespace hv::ui

@@ -126,8 +126,7 @@ void draw_toggle_row(const Painter& p, const ControlLook& look, int id, std::u16
         if (!secondary.empty()) {
             const DWRITE_TEXT_RANGE range{static_cast<UINT32>(label.size() + 1),
                                           static_cast<UINT32>(secondary.size())};
-            const std::wstring mono = wide(font_family(mono_family));
-            layout->SetFontFamilyName(mono.c_str(), range);
+            set_font_runs(layout.Get(), mono_family, secondary, range.startPosition);
             layout->SetFontSize(12, range);
             layout->SetDrawingEffect(p.secondary_brush({dim_text}), range);
         }

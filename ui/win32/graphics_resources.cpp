@@ -1,10 +1,12 @@
 #include "ui/win32/graphics_resources.h"
 
+#include <dwrite_1.h>
 #include <wrl/client.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ui/font_choice.h"
@@ -17,14 +19,17 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-using FormatKey = std::tuple<std::u16string, float, int>;
+// The installed family, size, weight and locale.
+using FormatKey = std::tuple<std::u16string, float, int, std::wstring_view>;
+// The designed family and the text.
+using FamilyKey = std::pair<std::u16string, std::u16string>;
 
 struct Resources {
     ComPtr<ID2D1Factory> d2d;
     ComPtr<IDWriteFactory> dwrite;
     ComPtr<ID2D1StrokeStyle> dotted;
     std::map<FormatKey, ComPtr<IDWriteTextFormat>> formats;
-    std::map<std::u16string, std::u16string, std::less<>> families;  // designed -> installed
+    std::map<FamilyKey, std::vector<FontRun>> runs;  // designed family and text -> installed
 };
 
 Resources& resources() {
@@ -97,67 +102,124 @@ std::u16string family_name(IDWriteFontFamily* family) {
     return from_wide(name);
 }
 
-std::u16string installed_family(IDWriteFactory* dwrite, std::u16string_view designed) {
-    ComPtr<IDWriteFontCollection> collection;
-    if (FAILED(dwrite->GetSystemFontCollection(collection.GetAddressOf()))) {
-        return std::u16string(designed);
-    }
-    UINT32 index = 0;
-    BOOL exists = FALSE;
-    const std::wstring name = wide(designed);
-    if (SUCCEEDED(collection->FindFamilyName(name.c_str(), &index, &exists)) && exists) {
-        return std::u16string(designed);
-    }
-    std::vector<std::u16string> present;
-    const UINT32 count = collection->GetFontFamilyCount();
-    for (UINT32 i = 0; i < count; ++i) {
-        ComPtr<IDWriteFontFamily> family;
-        if (SUCCEEDED(collection->GetFontFamily(i, family.GetAddressOf()))) {
-            std::u16string found = family_name(family.Get());
-            if (!found.empty()) {
-                present.push_back(std::move(found));
+// The system's fonts as the choice asks about them: families enumerated once, and the regular
+// face of each family asked kept for its later questions.
+class DirectWriteFonts : public InstalledFonts {
+  public:
+    explicit DirectWriteFonts(IDWriteFactory* dwrite) {
+        if (FAILED(dwrite->GetSystemFontCollection(collection_.GetAddressOf()))) {
+            return;
+        }
+        const UINT32 count = collection_->GetFontFamilyCount();
+        for (UINT32 i = 0; i < count; ++i) {
+            ComPtr<IDWriteFontFamily> family;
+            if (SUCCEEDED(collection_->GetFontFamily(i, family.GetAddressOf()))) {
+                std::u16string found = family_name(family.Get());
+                if (!found.empty()) {
+                    families_.push_back(std::move(found));
+                }
             }
         }
     }
-    return choose_font_family(present, designed, font_kind(designed));
+
+    const std::vector<std::u16string>& families() const override { return families_; }
+
+    bool has_character(std::u16string_view family, char32_t character) const override {
+        IDWriteFont* font = regular_face(family);
+        BOOL exists = FALSE;
+        return font && SUCCEEDED(font->HasCharacter(character, &exists)) && exists;
+    }
+
+    bool monospaced(std::u16string_view family) const override {
+        IDWriteFont* font = regular_face(family);
+        ComPtr<IDWriteFont1> font1;
+        return font &&
+               SUCCEEDED(font->QueryInterface(__uuidof(IDWriteFont1),
+                                              reinterpret_cast<void**>(font1.GetAddressOf()))) &&
+               font1->IsMonospacedFont();
+    }
+
+  private:
+    IDWriteFont* regular_face(std::u16string_view family) const {
+        auto it = faces_.find(family);
+        if (it == faces_.end()) {
+            ComPtr<IDWriteFont> font;
+            UINT32 index = 0;
+            BOOL exists = FALSE;
+            ComPtr<IDWriteFontFamily> found;
+            const std::wstring name = wide(family);
+            if (collection_ &&
+                SUCCEEDED(collection_->FindFamilyName(name.c_str(), &index, &exists)) && exists &&
+                SUCCEEDED(collection_->GetFontFamily(index, found.GetAddressOf()))) {
+                found->GetFirstMatchingFont(DWRITE_FONT_WEIGHT_NORMAL, DWRITE_FONT_STRETCH_NORMAL,
+                                            DWRITE_FONT_STYLE_NORMAL, font.GetAddressOf());
+            }
+            it = faces_.emplace(std::u16string(family), std::move(font)).first;
+        }
+        return it->second.Get();
+    }
+
+    ComPtr<IDWriteFontCollection> collection_;
+    std::vector<std::u16string> families_;
+    mutable std::map<std::u16string, ComPtr<IDWriteFont>, std::less<>> faces_;
+};
+
+const InstalledFonts& installed_fonts(IDWriteFactory* dwrite) {
+    static const DirectWriteFonts fonts(dwrite);
+    return fonts;
 }
 
 }  // namespace
 
-std::u16string_view font_family(std::u16string_view designed) {
+const std::vector<FontRun>& font_runs(std::u16string_view designed, std::u16string_view text) {
     Resources& r = resources();
-    auto it = r.families.find(designed);
-    if (it == r.families.end()) {
-        std::u16string chosen =
-            r.dwrite ? installed_family(r.dwrite.Get(), designed) : std::u16string(designed);
-        it = r.families.emplace(std::u16string(designed), std::move(chosen)).first;
+    FamilyKey key{std::u16string(designed), std::u16string(text)};
+    auto it = r.runs.find(key);
+    if (it == r.runs.end()) {
+        std::vector<FontRun> runs =
+            r.dwrite ? choose_font_runs(installed_fonts(r.dwrite.Get()), designed,
+                                        font_kind(designed), text)
+                     : std::vector<FontRun>{{0, text.size(), std::u16string(designed)}};
+        it = r.runs.emplace(std::move(key), std::move(runs)).first;
     }
     return it->second;
 }
 
-IDWriteTextFormat* text_format(const FontSpec& font) {
+void set_font_runs(IDWriteTextLayout* layout, std::u16string_view designed,
+                   std::u16string_view text, UINT32 at) {
+    for (const FontRun& run : font_runs(designed, text)) {
+        const std::wstring family = wide(run.family);
+        layout->SetFontFamilyName(
+            family.c_str(), {at + static_cast<UINT32>(run.start), static_cast<UINT32>(run.length)});
+    }
+}
+
+IDWriteTextFormat* text_format(const FontSpec& font, std::u16string_view text) {
     Resources& r = resources();
     if (!r.dwrite) {
         return nullptr;
     }
-    FormatKey key{std::u16string(font.family), font.size, font.weight};
+    // Japanese text is laid out as Japanese: the locale picks a family's Japanese forms of the
+    // characters Chinese shares, and Japanese line breaking.
+    const wchar_t* locale = has_japanese(text) ? L"ja-jp" : L"en-us";
+    FormatKey key{font_runs(font.family, text).front().family, font.size, font.weight, locale};
     auto it = r.formats.find(key);
     if (it != r.formats.end()) {
         return it->second.Get();
     }
     ComPtr<IDWriteTextFormat> format;
-    const std::wstring family = wide(font_family(font.family));
+    const std::wstring family = wide(std::get<0>(key));
     if (FAILED(r.dwrite->CreateTextFormat(family.c_str(), nullptr,
                                           static_cast<DWRITE_FONT_WEIGHT>(font.weight),
                                           DWRITE_FONT_STYLE_NORMAL, DWRITE_FONT_STRETCH_NORMAL,
-                                          font.size, L"en-us", format.GetAddressOf()))) {
+                                          font.size, locale, format.GetAddressOf()))) {
         return nullptr;
     }
     return r.formats.emplace(std::move(key), std::move(format)).first->second.Get();
 }
 
 float measure_text(std::u16string_view text, const FontSpec& font) {
-    IDWriteTextFormat* format = text_format(font);
+    IDWriteTextFormat* format = text_format(font, text);
     if (!format) {
         return 0;
     }
@@ -166,6 +228,7 @@ float measure_text(std::u16string_view text, const FontSpec& font) {
                                                   format, 2000, 200, layout.GetAddressOf()))) {
         return 0;
     }
+    set_font_runs(layout.Get(), font.family, text);
     layout->SetWordWrapping(DWRITE_WORD_WRAPPING_NO_WRAP);
     DWRITE_TEXT_METRICS metrics{};
     if (FAILED(layout->GetMetrics(&metrics))) {

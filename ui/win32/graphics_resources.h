@@ -8,7 +8,9 @@
 #include <dwrite.h>
 
 #include <string_view>
+#include <vector>
 
+#include "ui/font_choice.h"
 #include "ui/layout.h"
 
 namespace hv::ui {
@@ -23,13 +25,19 @@ IDWriteFactory* dwrite_factory();
 // Round caps and joins, dashes of 1 and 4.67 stroke widths; null if it cannot be made.
 ID2D1StrokeStyle* dotted_stroke();
 
-// The installed family that draws the texts designed in `designed`: that family where the
-// system has it, else a fallback of the same kind (choose_font_family). Decided once.
-std::u16string_view font_family(std::u16string_view designed);
+// The installed families that draw `text`, designed in `designed`, stretch by stretch
+// (choose_font_runs): the designed family where the system has it and it draws the text, else
+// others that do. Decided once per text; never empty.
+const std::vector<FontRun>& font_runs(std::u16string_view designed, std::u16string_view text);
 
-// The cached format of a font, in the family that font_family gives; null when DirectWrite
-// refuses it.
-IDWriteTextFormat* text_format(const FontSpec& font);
+// Gives each stretch of `text`, which starts at `at` in the layout, its family from font_runs.
+// Every layout of a text needs it: a format holds one family only.
+void set_font_runs(IDWriteTextLayout* layout, std::u16string_view designed,
+                   std::u16string_view text, UINT32 at = 0);
+
+// The cached format of a font for `text`, in the family of its first stretch, with Japanese
+// text in the Japanese locale; null when DirectWrite refuses it.
+IDWriteTextFormat* text_format(const FontSpec& font, std::u16string_view text);
 
 // Width of a text on one unwrapped line, trailing blanks included; 0 when it cannot be laid out.
 float measure_text(std::u16string_view text, const FontSpec& font);

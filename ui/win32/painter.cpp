@@ -176,7 +176,7 @@ void Painter::fill_glow(const Rect& r, D2D1_POINT_2F centre, float radius_x, flo
 ComPtr<IDWriteTextLayout> Painter::make_text_layout(std::u16string_view text, const FontSpec& font,
                                                     float max_width, float max_height,
                                                     const TextStyle& style) const {
-    IDWriteTextFormat* format = text_format(font);
+    IDWriteTextFormat* format = text_format(font, text);
     if (!format) {
         return nullptr;
     }
@@ -186,6 +186,7 @@ ComPtr<IDWriteTextLayout> Painter::make_text_layout(std::u16string_view text, co
                                                   layout.GetAddressOf()))) {
         return nullptr;
     }
+    set_font_runs(layout.Get(), font.family, text);
     layout->SetWordWrapping(style.wrap ? DWRITE_WORD_WRAPPING_WRAP : DWRITE_WORD_WRAPPING_NO_WRAP);
     if (style.letter_spacing != 0) {
         ComPtr<IDWriteTextLayout1> layout1;
