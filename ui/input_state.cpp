@@ -35,9 +35,13 @@ int InputState::release(int id) {
 int InputState::move_focus(const ControlRects& rects, bool backwards) {
     const int current = test_box_focused ? static_cast<int>(TestBox) : focus_id;
     const int target = next_focus(rects, current, backwards);
+    focus_on(target);
+    return target;
+}
+
+void InputState::focus_on(int target) {
     focus_visible = true;
     focus_id = target == TestBox ? no_control : target;
-    return target;
 }
 
 void InputState::test_box_focus_changed(bool focused) {

@@ -26,6 +26,8 @@ struct InputState {
 
     // Tab or Shift+Tab: the stop taken, TestBox meaning the EDIT takes the keyboard focus.
     int move_focus(const ControlRects& rects, bool backwards);
+    // The focus lands on `target` as Tab lands there (TestBox: the EDIT takes it).
+    void focus_on(int target);
 
     // Enter or Space: the focused control to act on, or -1.
     int focused_action() const { return focus_id; }

@@ -185,6 +185,15 @@ int do_default(IAccessible* root, const std::wstring& name) {
     });
 }
 
+// accSelect with the flags given as a number (SELFLAG_TAKEFOCUS is 1); prints the answer.
+int select_element(IAccessible* root, const std::wstring& name, long flags) {
+    return with_named(root, name, [flags](Element e) {
+        const HRESULT hr = e.object->accSelect(flags, child_id(e.child));
+        print_utf8(L"accSelect " + hex(hr));
+        return SUCCEEDED(hr) ? 0 : 1;
+    });
+}
+
 // The element a VARIANT answer names: an object's self, or a child of `from`.
 std::wstring named_answer(IAccessible* from, VARIANT& answer) {
     if (answer.vt == VT_I4) {
@@ -370,7 +379,7 @@ int watch_events(HWND window, DWORD milliseconds) {
 int usage() {
     std::fputs(
         "usage: accessibility-probe tree | focus | hit-test | do-default NAME |\n"
-        "       call-after-close | events MILLISECONDS\n",
+        "       select NAME FLAGS | call-after-close | events MILLISECONDS\n",
         stderr);
     return 2;
 }
@@ -404,6 +413,8 @@ int wmain(int argc, wchar_t** argv) {
         result = check_hit_tests(root);
     } else if (command == L"do-default" && argc == 3) {
         result = do_default(root, argv[2]);
+    } else if (command == L"select" && argc == 4) {
+        result = select_element(root, argv[2], static_cast<long>(std::wcstol(argv[3], nullptr, 0)));
     } else if (command == L"call-after-close" && argc == 2) {
         result = call_after_close(root, window);
     } else {

@@ -68,6 +68,19 @@ TEST(InputState, TabThroughTheTestBox) {
     EXPECT_EQ(s.move_focus(rects, true), AutocompleteToggle);
 }
 
+TEST(InputState, FocusGivenByAReaderLandsAsTabsAndTabGoesOnFromIt) {
+    const ControlRects rects = layout_with_chips(0);
+    InputState s;
+    s.press(no_control);
+    s.focus_on(SwitchAltZ);
+    EXPECT_EQ(s.focus_id, SwitchAltZ);
+    EXPECT_TRUE(s.focus_visible);
+    EXPECT_EQ(s.move_focus(rects, false), SwitchAltShiftZ);
+
+    s.focus_on(TestBox);
+    EXPECT_EQ(s.focus_id, no_control);
+}
+
 TEST(InputState, TabGoesOnFromARemovedChip) {
     InputState s;
     s.focus_id = ExcludedApp0 + 1;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The settings window as a screen reader reads it under Wine, from a process of its own through
-# oleacc: every control named, with its role and state, in English and in Vietnamese; hit tests
-# find each control at its place; the focus follows Tab; a default action on a choice is stored
-# and reported; a change made from the tray is reported, by state and by event; the object a
-# reader still holds after the window closed answers RPC_E_DISCONNECTED.
+# oleacc: every control named, with its role and state, in English, Vietnamese and Japanese; hit
+# tests find each control at its place; the focus follows Tab and a reader's accSelect; a default
+# action on a choice is stored and reported; a change made from the tray is reported, by state
+# and by event; the object a reader still holds after the window closed answers
+# RPC_E_DISCONNECTED.
 #
 # usage: settings_window_accessibility_test.sh <Halverin.exe> <accessibility-probe.exe>
 #        <artifact folder>
@@ -121,6 +122,36 @@ expect_event "Tab announces the focus" "focus Telex|"
 keys shift+Tab
 expect_focus "Vietnamese typing on"
 
+# A reader moves the focus itself with accSelect: SELFLAG_TAKEFOCUS (1) takes it to a control
+# as Tab would, and nothing else is asked of the page; the selection flags (TAKESELECTION 2 and
+# the like) are arguments it cannot take, and what takes no focus does not support it.
+select_answer() { read_as select "$1" "$2" | tail -1; }
+while IFS='|' read -r name flags answer; do
+    got=$(select_answer "$name" "$flags")
+    if [ "$got" = "accSelect $answer" ]; then pass "accSelect $flags on $name answers $answer"
+    else fail "accSelect $flags on $name answers '$got', expected $answer"; fi
+done <<'SELECT'
+VNI|2|0x80070057
+VNI|3|0x80070057
+VNI|0|0x80070057
+(not set)|1|0x80020003
+Off in these apps|1|0x80020003
+SELECT
+select_answer "Alt+Z" 1 >/dev/null
+expect_focus "Alt+Z"
+expect_event "the focus a reader moved is announced" "focus Alt+Z|"
+if read_as tree | grep -q '^  radio button|Alt+Z|focused focusable|'; then
+    pass "taking the focus does not choose Alt+Z"
+else fail "Alt+Z reads as chosen, or not focused, after a reader moved the focus there"; fi
+keys Tab
+expect_focus "Alt+Shift+Z"
+select_answer "notepad.exe" 1 >/dev/null
+expect_focus "notepad.exe"
+select_answer "Try typing here" 1 >/dev/null
+expect_focus "Try typing here"
+select_answer "Vietnamese typing on" 1 >/dev/null
+expect_focus "Vietnamese typing on"
+
 read_as do-default VNI >/dev/null
 expect_stored "the default action of VNI stores Method 1" Method 0x1
 expect_event "the choice is announced" "state VNI|checked"
@@ -180,11 +211,46 @@ read_as do-default code.exe >/dev/null
 expect_stored "removing a chip stores the rest" ExcludedApps notepad.exe
 expect_event "the list announces its new items" "reorder Tắt trong các ứng dụng"
 
+read_as do-default "日本語" >/dev/null
+expect_stored "the default action of 日本語 stores the language" UiLanguage ja
+expect_event "the Japanese names are announced" "name ベトナム語入力をオン"
+expect_tree "every control named in Japanese" "$(cat <<'TREE'
+check button|ベトナム語入力をオン|focusable
+radio button|Telex|focusable
+radio button|VNI|checked focusable
+radio button|従来型|checked focusable
+radio button|新方式|focusable
+check button|ベトナム語でない単語は入力どおりに残す|checked focusable
+radio button|Ctrl+Shift|checked focusable
+radio button|Alt+Z|focusable
+radio button|Alt+Shift+Z|focusable
+radio button|カスタム|focusable
+static text|(未設定)|read-only
+push button|キーを記録…|focusable
+list|オフにするアプリ|
+  list item|notepad.exe|focusable
+static text|Ctrl+Shift|read-only
+radio button|English|focusable
+radio button|Tiếng Việt|focusable
+radio button|日本語|checked focusable
+check button|Windows へのサインイン時に Halverin を起動|focusable
+check button|全画面のゲーム・動画ではオフ|checked focusable
+check button|入力補完に対応|checked focusable
+text|ここで入力を試す|focusable
+link|LinkedIn|focusable linked
+push button|閉じる|focusable
+push button|最小化|
+push button|最大化|unavailable
+push button|閉じる|
+TREE
+)"
+read_as tree >"$artifacts/accessibility_tree_ja.txt"
+
 # A reader keeps the object while the window closes, through the default action of its Close.
 wine "$reader" call-after-close >"$prefix/closed.txt" 2>/dev/null &
 holder=$!
 for _ in $(seq 100); do grep -q '^ready' "$prefix/closed.txt" 2>/dev/null && break; sleep 0.2; done
-read_as do-default "Đóng" >/dev/null
+read_as do-default "閉じる" >/dev/null
 wait "$holder"
 answer=$(tr -d '\r' <"$prefix/closed.txt" | tail -1)
 expect=$'accName 0x80010108 accChildCount 0x80010108 accDoDefaultAction 0x80010108'

@@ -288,13 +288,21 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
         return text.empty() ? DISP_E_MEMBERNOTFOUND : text_out(text, action);
     }
 
+    // Nothing on the page is selected apart from being checked, so the focus is all a reader
+    // can move: the selection flags, alone or with it, are arguments this object cannot take.
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
         Target t;
         if (const HRESULT hr = resolve(child, t); hr != S_OK) {
             return hr;
         }
-        (void)flags;
-        return DISP_E_MEMBERNOTFOUND;
+        if (flags != SELFLAG_TAKEFOCUS) {
+            return E_INVALIDARG;
+        }
+        if (t.self || !t.item().focusable) {
+            return DISP_E_MEMBERNOTFOUND;
+        }
+        source()->focus(t.item().part);
+        return S_OK;
     }
 
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
@@ -607,8 +615,19 @@ class NamedControl final : public IAccessible {
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override {
         return inner_->get_accDefaultAction(c, a);
     }
+    // The focus a reader gives the box goes through the page's own focus code, so the box is
+    // focused as Tab focuses it; Windows' EDIT object would only call SetFocus (and Wine's does
+    // nothing).
     HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override {
-        return inner_->accSelect(f, c);
+        if (c.vt != VT_I4 || c.lVal != CHILDID_SELF || f != SELFLAG_TAKEFOCUS) {
+            return inner_->accSelect(f, c);
+        }
+        AccessibleWindowSource* source = connection_->source;
+        if (!source) {
+            return RPC_E_DISCONNECTED;
+        }
+        source->focus(TestBox);
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* l, long* t, long* w, long* h, VARIANT c) override {
         return inner_->accLocation(l, t, w, h, c);

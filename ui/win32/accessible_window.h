@@ -32,6 +32,8 @@ class AccessibleWindowSource {
     virtual float scale() = 0;
     // Does exactly what a click on the control does.
     virtual void click(int control) = 0;
+    // Moves the keyboard focus to the control, as Tab does when it lands there.
+    virtual void focus(int control) = 0;
 };
 
 struct AccessibleConnection;

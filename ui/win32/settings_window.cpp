@@ -202,11 +202,20 @@ void stop_animation_timer() {
     KillTimer(state().window, animation_timer);
 }
 
-void move_focus(bool backwards) {
+// The keyboard goes where the focus landed: the EDIT for the test box, else the window.
+void follow_focus(int target) {
     WindowState& s = state();
-    const int target = s.input.move_focus(s.rects, backwards);
     SetFocus(target == TestBox ? s.test_box.handle() : s.window);
     repaint();
+}
+
+void move_focus(bool backwards) {
+    follow_focus(state().input.move_focus(state().rects, backwards));
+}
+
+void focus_control(int id) {
+    state().input.focus_on(id);
+    follow_focus(id);
 }
 
 void perform_action(int id) {
@@ -252,6 +261,7 @@ class PageForReaders final : public AccessibleWindowSource {
     HWND test_box() override { return state().test_box.handle(); }
     float scale() override { return state().scale; }
     void click(int control) override { perform_click(control); }
+    void focus(int control) override { focus_control(control); }
 };
 
 void on_create(HWND window) {
