@@ -4,6 +4,7 @@
 #include <wrl/client.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -29,6 +30,7 @@ struct Resources {
     ComPtr<IDWriteFactory> dwrite;
     ComPtr<ID2D1StrokeStyle> dotted;
     std::map<FormatKey, ComPtr<IDWriteTextFormat>> formats;
+    std::unique_ptr<InstalledFonts> fonts;           // asked once a text needs its families
     std::map<FamilyKey, std::vector<FontRun>> runs;  // designed family and text -> installed
 };
 
@@ -164,9 +166,11 @@ class DirectWriteFonts : public InstalledFonts {
     mutable std::map<std::u16string, ComPtr<IDWriteFont>, std::less<>> faces_;
 };
 
-const InstalledFonts& installed_fonts(IDWriteFactory* dwrite) {
-    static const DirectWriteFonts fonts(dwrite);
-    return fonts;
+const InstalledFonts& installed_fonts(Resources& r) {
+    if (!r.fonts) {
+        r.fonts = std::make_unique<DirectWriteFonts>(r.dwrite.Get());
+    }
+    return *r.fonts;
 }
 
 }  // namespace
@@ -177,8 +181,7 @@ const std::vector<FontRun>& font_runs(std::u16string_view designed, std::u16stri
     auto it = r.runs.find(key);
     if (it == r.runs.end()) {
         std::vector<FontRun> runs =
-            r.dwrite ? choose_font_runs(installed_fonts(r.dwrite.Get()), designed,
-                                        font_kind(designed), text)
+            r.dwrite ? choose_font_runs(installed_fonts(r), designed, font_kind(designed), text)
                      : std::vector<FontRun>{{0, text.size(), std::u16string(designed)}};
         it = r.runs.emplace(std::move(key), std::move(runs)).first;
     }
