@@ -202,8 +202,8 @@ IDWriteTextFormat* text_format(const FontSpec& font, std::u16string_view text) {
     if (!r.dwrite) {
         return nullptr;
     }
-    // Japanese text is laid out as Japanese: the locale picks a family's Japanese forms of the
-    // characters Chinese shares, and Japanese line breaking.
+    // Japanese text is laid out as Japanese: in a family that also serves Chinese, the locale
+    // picks the Japanese forms of the characters both share.
     const wchar_t* locale = has_japanese(text) ? L"ja-jp" : L"en-us";
     FormatKey key{font_runs(font.family, text).front().family, font.size, font.weight, locale};
     auto it = r.formats.find(key);
