@@ -16,6 +16,9 @@ constexpr std::array<std::u16string_view, 2> monospaced_fallbacks = {u"Consolas"
 // Windows' own interface families for Japanese, newest first.
 constexpr std::array<std::u16string_view, 3> japanese_families = {u"Yu Gothic UI", u"Meiryo UI",
                                                                   u"MS UI Gothic"};
+// Windows' families for signs such as "⚠" that interface families lack.
+constexpr std::array<std::u16string_view, 2> symbol_families = {u"Segoe UI Symbol",
+                                                                u"Segoe UI Emoji"};
 
 char16_t fold(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -77,71 +80,122 @@ bool has_japanese(std::u16string_view text) {
     return std::any_of(text.begin(), text.end(), [](char16_t c) { return is_japanese(c); });
 }
 
-std::u16string choose_font_family(const InstalledFonts& fonts, std::u16string_view wanted,
-                                  FontKind kind, std::u16string_view text) {
-    const std::vector<std::u16string>& present = fonts.families();
-    if (present.empty()) {
-        return std::u16string(wanted);
+namespace {
+
+// Tries families for a text in the window's order, remembering the one that draws the most of it.
+class FamilySearch {
+  public:
+    FamilySearch(const InstalledFonts& fonts, std::u16string_view text)
+        : fonts_(fonts), characters_(drawn_characters(text)), japanese_(has_japanese(text)) {}
+
+    // The first family of the preferred ones that draws the whole text: the designed family, the
+    // fallbacks of its kind, Windows' Japanese families for Japanese text, its symbol families.
+    // These are few, so a text no family draws whole costs a handful of lookups, not one for
+    // every family installed.
+    const std::u16string* preferred(std::u16string_view wanted, FontKind kind) {
+        if (const std::u16string* found = first_of(std::array{wanted})) {
+            return found;
+        }
+        if (const std::u16string* found = kind == FontKind::Monospaced
+                                              ? first_of(monospaced_fallbacks)
+                                              : first_of(proportional_fallbacks)) {
+            return found;
+        }
+        if (japanese_) {
+            if (const std::u16string* found = first_of(japanese_families)) {
+                return found;
+            }
+        }
+        return first_of(symbol_families);
     }
-    const std::vector<char32_t> characters = drawn_characters(text);
-    const std::u16string* best = nullptr;
-    std::size_t best_drawn = 0;
-    std::vector<const std::u16string*> tried;
-    // True when the family draws the whole text; otherwise it is kept if it draws the most yet.
-    const auto draws_all = [&](const std::u16string* family) {
-        if (!family || std::find(tried.begin(), tried.end(), family) != tried.end()) {
+
+    // The first installed family of the kind, then of any kind, that draws the whole text.
+    const std::u16string* any_installed(FontKind kind) {
+        const bool want_monospaced = kind == FontKind::Monospaced;
+        for (const std::u16string& family : fonts_.families()) {
+            if (fonts_.monospaced(family) == want_monospaced && draws_all(&family)) {
+                return &family;
+            }
+        }
+        for (const std::u16string& family : fonts_.families()) {
+            if (draws_all(&family)) {
+                return &family;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::u16string* best() const { return best_; }
+    std::size_t best_drawn() const { return best_drawn_; }
+    std::size_t characters() const { return characters_.size(); }
+
+  private:
+    bool draws_all(const std::u16string* family) {
+        if (!family || std::find(tried_.begin(), tried_.end(), family) != tried_.end()) {
             return false;
         }
-        tried.push_back(family);
+        tried_.push_back(family);
         const auto drawn = static_cast<std::size_t>(
-            std::count_if(characters.begin(), characters.end(),
-                          [&](char32_t c) { return fonts.has_character(*family, c); }));
-        if (!best || drawn > best_drawn) {
-            best = family;
-            best_drawn = drawn;
+            std::count_if(characters_.begin(), characters_.end(),
+                          [&](char32_t c) { return fonts_.has_character(*family, c); }));
+        if (!best_ || drawn > best_drawn_) {
+            best_ = family;
+            best_drawn_ = drawn;
         }
-        return drawn == characters.size();
-    };
-    const auto first_of = [&](const auto& names) -> const std::u16string* {
+        return drawn == characters_.size();
+    }
+
+    template <typename Names>
+    const std::u16string* first_of(const Names& names) {
         for (std::u16string_view name : names) {
-            const std::u16string* family = find(present, name);
+            const std::u16string* family = find(fonts_.families(), name);
             if (draws_all(family)) {
                 return family;
             }
         }
         return nullptr;
-    };
+    }
 
-    if (const std::u16string* found = find(present, wanted); draws_all(found)) {
+    const InstalledFonts& fonts_;
+    std::vector<char32_t> characters_;
+    bool japanese_;
+    const std::u16string* best_ = nullptr;
+    std::size_t best_drawn_ = 0;
+    std::vector<const std::u16string*> tried_;
+};
+
+}  // namespace
+
+std::u16string choose_font_family(const InstalledFonts& fonts, std::u16string_view wanted,
+                                  FontKind kind, std::u16string_view text) {
+    if (fonts.families().empty()) {
+        return std::u16string(wanted);
+    }
+    FamilySearch search(fonts, text);
+    if (const std::u16string* found = search.preferred(wanted, kind)) {
         return *found;
     }
-    if (const std::u16string* found = kind == FontKind::Monospaced
-                                          ? first_of(monospaced_fallbacks)
-                                          : first_of(proportional_fallbacks)) {
+    if (const std::u16string* found = search.any_installed(kind)) {
         return *found;
     }
-    if (has_japanese(text)) {
-        if (const std::u16string* found = first_of(japanese_families)) {
-            return *found;
-        }
-    }
-    const bool want_monospaced = kind == FontKind::Monospaced;
-    for (const std::u16string& family : present) {
-        if (fonts.monospaced(family) == want_monospaced && draws_all(&family)) {
-            return family;
-        }
-    }
-    for (const std::u16string& family : present) {
-        if (draws_all(&family)) {
-            return family;
-        }
-    }
-    return *best;
+    return *search.best();
 }
 
 std::vector<FontRun> choose_font_runs(const InstalledFonts& fonts, std::u16string_view wanted,
                                       FontKind kind, std::u16string_view text) {
-    const std::u16string whole = choose_font_family(fonts, wanted, kind, text);
+    const std::u16string whole = [&] {
+        FamilySearch search(fonts, text);
+        if (const std::u16string* found = search.preferred(wanted, kind)) {
+            return *found;
+        }
+        // A preferred family that draws most of the text carries it; the stretches it cannot
+        // draw look further on their own, which keeps a search of every installed family to
+        // the few characters that need it.
+        if (2 * search.best_drawn() > search.characters()) {
+            return *search.best();
+        }
+        return choose_font_family(fonts, wanted, kind, text);
+    }();
     std::vector<FontRun> runs;
     const auto add = [&](std::size_t start, std::size_t end, std::u16string family) {
         if (!runs.empty() && runs.back().family == family) {

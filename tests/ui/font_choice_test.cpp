@@ -51,6 +51,7 @@ class FakeFonts : public InstalledFonts {
     }
     const std::vector<std::u16string>& families() const override { return names_; }
     bool has_character(std::u16string_view family, char32_t c) const override {
+        asked.emplace_back(family);
         const FakeFamily* f = find(family);
         return f && (c == u' ' || (f->draws & repertoire_of(c)) != 0);
     }
@@ -58,6 +59,9 @@ class FakeFonts : public InstalledFonts {
         const FakeFamily* f = find(family);
         return f && f->monospaced;
     }
+
+    // Every family asked for a character, in order; a lookup costs a font load on Windows.
+    mutable std::vector<std::u16string> asked;
 
   private:
     const FakeFamily* find(std::u16string_view name) const {
@@ -306,6 +310,26 @@ TEST(FontChoice, EachStretchTheTextsFamilyCannotDrawTakesAFamilyOfItsOwn) {
             got.push_back({std::u16string_view(text).substr(run.start, run.length), run.family});
         }
         EXPECT_EQ(got, c.pieces) << c.what;
+    }
+}
+
+TEST(FontChoice, ASignNoInterfaceFamilyDrawsIsFoundWithoutAskingEveryInstalledFamily) {
+    // A Windows machine has hundreds of families; none of the interface ones draws "⚠", and
+    // none at all draws the whole warning.
+    std::vector<FakeFamily> installed = windows;
+    for (char16_t n = u'A'; n <= u'Z'; ++n) {
+        installed.push_back({u"Another family " + std::u16string(1, n)});
+    }
+    const FakeFonts fonts(installed);
+    const std::u16string text = u"⚠ Unikey đang chạy";
+    const std::vector<FontRun> runs =
+        choose_font_runs(fonts, label_family, FontKind::Proportional, text);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].family, u"Segoe UI Symbol");
+    EXPECT_EQ(runs[1].family, u"Bahnschrift");
+    for (const std::u16string& family : fonts.asked) {
+        EXPECT_EQ(family.find(u"Another family"), std::u16string::npos)
+            << "asked a family outside the preferred ones";
     }
 }
 
