@@ -204,6 +204,24 @@ int round_pixels(float v) {
     return static_cast<int>(std::lround(v));
 }
 
+float snapped_to_pixel(float v, float scale) {
+    // Half a pixel always goes the same way, so a shape moved by whole pixels snaps alike.
+    return std::floor(v * scale + 0.5f) / scale;
+}
+
+Rect snapped_to_pixels(const Rect& r, float scale) {
+    return {snapped_to_pixel(r.left, scale), snapped_to_pixel(r.top, scale),
+            snapped_to_pixel(r.right, scale), snapped_to_pixel(r.bottom, scale)};
+}
+
+float whole_pixel_width(float width, float scale) {
+    return std::max(1.0f, std::floor(width * scale + 0.5f)) / scale;
+}
+
+float snapped_line_middle(float middle, float width, float scale) {
+    return snapped_to_pixel(middle - width / 2, scale) + width / 2;
+}
+
 PixelBox window_box(float scale, int work_left, int work_top, int work_width, int work_height) {
     PixelBox b;
     b.width = round_pixels(layout_width * scale);

@@ -146,6 +146,23 @@ float scale_for_work_area(unsigned dpi, int work_width, int work_height);
 // Rounds half away from zero, as the window's pixel sizes need.
 int round_pixels(float v);
 
+// Shapes laid on the device's pixel grid. A renderer that does not antialias (Wine's Direct2D, a
+// target in aliased mode) draws a pixel only where the shape covers the pixel's centre, and a
+// border of one unit is thinner than a pixel at a scale below 1: lying between two centres, it
+// is not drawn at all. Edges on pixel boundaries and strokes of whole pixels are drawn whole by
+// every renderer, and sharp where Windows antialiases. Positions are in layout units, measured
+// from a point that falls on a pixel boundary.
+
+// The pixel boundary nearest to `v` at this scale, in layout units.
+float snapped_to_pixel(float v, float scale);
+// Every edge on its nearest pixel boundary.
+Rect snapped_to_pixels(const Rect& r, float scale);
+// A stroke `width` units wide made a whole number of pixels, at least one, in layout units.
+float whole_pixel_width(float width, float scale);
+// The middle of a straight line of a whole-pixel `width` (units), moved so the line covers
+// whole pixels across its width.
+float snapped_line_middle(float middle, float width, float scale);
+
 // One disc of a glow built from discs of one solid colour laid one inside the other.
 struct GlowStep {
     float radius;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -273,6 +275,99 @@ TEST(Scale, RoundsHalfAwayFromZero) {
     EXPECT_EQ(round_pixels(0.5f), 1);
     EXPECT_EQ(round_pixels(1.49f), 1);
     EXPECT_EQ(round_pixels(-0.5f), -1);
+}
+
+// Scales users meet: 1366 x 768 and 1280 x 800 at 100 % (the window shrunk to its work area),
+// 100 %, 1920 x 1080 at 125 % (shrunk), 125 %, 150 %, 175 %, 200 %.
+constexpr float user_scales[] = {696.0f / 836, 768.0f / 836, 1.0f,  968.0f / 836,
+                                 1.25f,        1.5f,         1.75f, 2.0f};
+
+// Device pixels as a renderer that does not antialias fills them (Direct3D's rasterizer, which
+// Wine's Direct2D draws with): a pixel is drawn when the shape covers its centre. The number of
+// pixel centres in the band [from, to) of device pixels.
+int centres_covered(float from, float to) {
+    const int first = static_cast<int>(std::ceil(from - 0.5f));
+    const int last = static_cast<int>(std::ceil(to - 0.5f)) - 1;
+    return std::max(0, last - first + 1);
+}
+
+TEST(PixelGrid, AOneUnitBorderOnAFractionalEdgeCanMissEveryPixelCentre) {
+    // VNI's right border at 1280 x 800: from 445.55 to 446.47 pixels, between two centres.
+    const float s = 768.0f / 836;
+    EXPECT_EQ(centres_covered(485 * s, 486 * s), 0);
+    const Rect vni = snapped_to_pixels({382, 245, 486, 289}, s);
+    EXPECT_FLOAT_EQ(vni.left * s, 351);
+    EXPECT_FLOAT_EQ(vni.top * s, 225);
+    EXPECT_FLOAT_EQ(vni.right * s, 446);
+    EXPECT_FLOAT_EQ(vni.bottom * s, 265);
+}
+
+TEST(PixelGrid, StrokesAreWholePixelsAndAtLeastOne) {
+    const struct {
+        float width;
+        float scale;
+        float pixels;
+    } cases[] = {
+        {1, 696.0f / 836, 1}, {1, 1, 1},    {1, 1.25f, 1}, {1, 1.5f, 2}, {1, 1.75f, 2},
+        {2, 768.0f / 836, 2}, {2, 0.4f, 1}, {4, 1.15f, 5}, {1.5f, 1, 2}, {0.5f, 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(whole_pixel_width(c.width, c.scale) * c.scale, c.pixels)
+            << c.width << " units at scale " << c.scale;
+    }
+}
+
+TEST(PixelGrid, EdgesMoveLessThanHalfAPixelAndAlikeUnderAWholePixelShift) {
+    for (float s : user_scales) {
+        for (float v : {0.0f, 52.0f, 110.5f, 199.333f, 382.0f, 486.0f, 836.0f, 960.0f}) {
+            const float snapped = snapped_to_pixel(v, s) * s;
+            EXPECT_FLOAT_EQ(snapped, std::round(snapped)) << v << " at scale " << s;
+            EXPECT_LE(std::abs(snapped - v * s), 0.5f) << v << " at scale " << s;
+            // A frame of the ring is drawn shifted by whole pixels and must snap alike.
+            EXPECT_FLOAT_EQ(snapped_to_pixel(v + 7 / s, s) * s, snapped + 7) << v;
+        }
+    }
+}
+
+TEST(PixelGrid, EverySideOfEveryControlCoversPixelsAtEveryScale) {
+    FakeMeasure measure{{}, 57.3f};
+    const ControlRects rects =
+        compute_layout(english_texts({u"notepad.exe", u"code.exe"}), measure);
+    for (float s : user_scales) {
+        const float w = whole_pixel_width(1, s) * s;
+        for (int id = 0; id < control_count; ++id) {
+            if (rects[id].empty()) {
+                continue;
+            }
+            const Rect r = snapped_to_pixels(rects[id], s);
+            const struct {
+                const char* side;
+                float from;
+                float to;
+            } sides[] = {{"left", r.left * s, r.left * s + w},
+                         {"top", r.top * s, r.top * s + w},
+                         {"right", r.right * s - w, r.right * s},
+                         {"bottom", r.bottom * s - w, r.bottom * s}};
+            for (const auto& side : sides) {
+                EXPECT_GE(centres_covered(side.from, side.to), 1)
+                    << control_name(id) << " " << side.side << " at scale " << s;
+            }
+        }
+    }
+}
+
+TEST(PixelGrid, ALineOfWholePixelsCoversThemAcross) {
+    for (float s : user_scales) {
+        for (float width : {1.0f, 2.0f}) {
+            const float w = whole_pixel_width(width, s);
+            for (float middle : {51.5f, 110.5f, 218.5f, 500.5f, 772.5f}) {
+                const float m = snapped_line_middle(middle, w, s);
+                EXPECT_EQ(centres_covered((m - w / 2) * s, (m + w / 2) * s),
+                          static_cast<int>(std::lround(w * s)))
+                    << "line at " << middle << " at scale " << s;
+            }
+        }
+    }
 }
 
 // The opacity that the stacked discs give at a distance from the centre.

@@ -63,8 +63,11 @@ start_program() {
     fi
     eval "$(xdotool getwindowgeometry --shell "$window")"
     wx=$X wy=$Y
-    if [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 836 ]; then pass "window is 960 x 836 at 96 DPI"
-    else fail "window is $WIDTH x $HEIGHT"; fi
+    # 960 x 836 at 96 DPI, unless the test opens the window at another scale
+    # (expected_window_size=WIDTHxHEIGHT).
+    if [ "${WIDTH}x$HEIGHT" = "${expected_window_size:-960x836}" ]; then
+        pass "window is $WIDTH x $HEIGHT"
+    else fail "window is $WIDTH x $HEIGHT, expected ${expected_window_size:-960x836}"; fi
 }
 
 # Layout units are pixels at 96 DPI.

@@ -81,21 +81,82 @@ ID2D1SolidColorBrush* Painter::secondary_brush(Colour c) const {
     return b;
 }
 
+namespace {
+
+// The pixel grid of the target in layout units: its scale, and the shift of the transform the
+// painter draws under (a frame of the ring is drawn shifted). Not usable when the transform
+// turns or stretches.
+struct PixelGrid {
+    float scale = 1;
+    float dx = 0;
+    float dy = 0;
+    bool usable = false;
+};
+
+PixelGrid pixel_grid(ID2D1RenderTarget* target) {
+    PixelGrid g;
+    FLOAT dpi_x = 96;
+    FLOAT dpi_y = 96;
+    target->GetDpi(&dpi_x, &dpi_y);
+    D2D1_MATRIX_3X2_F m;
+    target->GetTransform(&m);
+    g.scale = dpi_x / 96;
+    g.dx = m._31;
+    g.dy = m._32;
+    g.usable = dpi_x == dpi_y && dpi_x > 0 && m._11 == 1 && m._22 == 1 && m._12 == 0 && m._21 == 0;
+    return g;
+}
+
+}  // namespace
+
+Rect Painter::on_pixels(const Rect& r) const {
+    const PixelGrid g = pixel_grid(target_);
+    if (!g.usable) {
+        return r;
+    }
+    const Rect s =
+        snapped_to_pixels({r.left + g.dx, r.top + g.dy, r.right + g.dx, r.bottom + g.dy}, g.scale);
+    return {s.left - g.dx, s.top - g.dy, s.right - g.dx, s.bottom - g.dy};
+}
+
+float Painter::pixels_wide(float width) const {
+    const PixelGrid g = pixel_grid(target_);
+    return g.usable ? whole_pixel_width(width, g.scale) : width;
+}
+
+float Painter::line_on_pixels(float middle, float width, bool vertical) const {
+    const PixelGrid g = pixel_grid(target_);
+    if (!g.usable) {
+        return middle;
+    }
+    const float shift = vertical ? g.dx : g.dy;
+    return snapped_line_middle(middle + shift, width, g.scale) - shift;
+}
+
 void Painter::fill_rect(const Rect& r, Colour c) const {
-    target_->FillRectangle(to_d2d(r), brush(c));
+    target_->FillRectangle(to_d2d(on_pixels(r)), brush(c));
 }
 
 void Painter::fill_rounded(const Rect& r, float radius, Colour c) const {
-    target_->FillRoundedRectangle(D2D1::RoundedRect(to_d2d(r), radius, radius), brush(c));
+    target_->FillRoundedRectangle(D2D1::RoundedRect(to_d2d(on_pixels(r)), radius, radius),
+                                  brush(c));
 }
 
 void Painter::stroke_rounded(const Rect& r, float radius, Colour c, float width) const {
-    const Rect inner = r.grown(-width / 2);
-    target_->DrawRoundedRectangle(D2D1::RoundedRect(to_d2d(inner), radius, radius), brush(c),
-                                  width);
+    const float w = pixels_wide(width);
+    const Rect inner = on_pixels(r).grown(-w / 2);
+    target_->DrawRoundedRectangle(D2D1::RoundedRect(to_d2d(inner), radius, radius), brush(c), w);
 }
 
 void Painter::draw_line(float x1, float y1, float x2, float y2, Colour c, float width) const {
+    if (x1 == x2 || y1 == y2) {
+        width = pixels_wide(width);
+    }
+    if (x1 == x2) {
+        x1 = x2 = line_on_pixels(x1, width, true);
+    } else if (y1 == y2) {
+        y1 = y2 = line_on_pixels(y1, width, false);
+    }
     target_->DrawLine(D2D1::Point2F(x1, y1), D2D1::Point2F(x2, y2), brush(c), width);
 }
 
