@@ -3,11 +3,16 @@
 // the registry watch that reloads them and hands them to the keystroke pipeline, which types in
 // the test box and records the switch key. Whenever what is stored or shown changes it prints
 // one line of state, so the driving script can read what each click wrote.
+//
+// With --high-contrast it answers "on" where the window asks whether Windows' high-contrast mode
+// is on, which Wine never reports; the system colours still come from the system, which Wine
+// reads from HKCU\Control Panel\Colors.
 
 #include <windows.h>
 #include <objbase.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "app/app_message.h"
@@ -172,10 +177,22 @@ class TestNotices final : public typer::PipelineNotices {
     void app_changed() override {}
 };
 
+// Windows with high contrast switched on, in whatever system colours are set.
+class HighContrastDisplay final : public ui::SystemDisplay {
+  public:
+    bool high_contrast() override { return true; }
+    ui::SystemColours colours() override { return ui::windows_display().colours(); }
+    bool animations_shown() override { return ui::windows_display().animations_shown(); }
+};
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static HighContrastDisplay high_contrast;
+    if (argc > 1 && std::strcmp(argv[1], "--high-contrast") == 0) {
+        ui::use_system_display(high_contrast);
+    }
     static TestProgram program;
     static TestNotices notices;
     Shell& s = shell();

@@ -11,6 +11,7 @@
 #include "settings/win32/settings_registry.h"
 #include "ui/input_state.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 #include "ui/ring_clock.h"
 #include "ui/ui_text.h"
 #include "ui/win32/accessible_window.h"
@@ -20,6 +21,7 @@
 #include "ui/win32/page_canvas.h"
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
+#include "ui/win32/system_display.h"
 #include "ui/win32/system_libraries.h"
 #include "ui/win32/test_box.h"
 #include "settings/win32/key_names.h"
@@ -39,7 +41,6 @@ constexpr int frames_per_batch = 30;  // two seconds of the animation
 constexpr DWORD window_corner_preference = 33;
 constexpr DWORD border_colour_attribute = 34;
 constexpr int round_corners = 2;
-constexpr COLORREF border_colour = RGB(0x25, 0x36, 0x49);
 
 // Everything the one window needs; reset when it is destroyed, except what is kept for the
 // next opening (the test box's brush and the registered class).
@@ -55,7 +56,9 @@ struct WindowState {
     InputState input;
     bool start_at_sign_in = false;
     bool unikey_running = false;
-    bool animations_enabled = true;
+    SystemDisplay* display = &windows_display();
+    Palette colours = choose_palette(false, {});  // as the display asked for it last
+    RingMotion ring;
     bool active = false;     // the window is the active one
     bool animating = false;  // the animation timer runs
     ULONGLONG start_tick = 0;
@@ -128,7 +131,8 @@ void draw(HDC dc, const RECT& update) {
     WindowState& s = state();
     if (!s.canvas.page_current()) {
         const PageState page = page_state();
-        if (!s.canvas.draw_page([&](const Painter& p) { paint_page(p, page); }, moving_area())) {
+        if (!s.canvas.draw_page(
+                s.colours, [&](const Painter& p) { paint_page(p, page); }, moving_area())) {
             return;
         }
     }
@@ -151,11 +155,9 @@ void draw(HDC dc, const RECT& update) {
         frame = 0;
         const int count = s.animating ? frames_per_batch : 1;
         const auto paint_frame = [&](const Painter& p, int i) {
-            paint_moving_parts(
-                p, page,
-                s.animations_enabled ? ring_degrees(s.start_tick, s.ring_batch.tick_of(i)) : 0.0f);
+            paint_moving_parts(p, page, s.ring.degrees(s.start_tick, s.ring_batch.tick_of(i)));
         };
-        if (!s.canvas.draw_ring_frames(count, paint_frame)) {
+        if (!s.canvas.draw_ring_frames(s.colours, count, paint_frame)) {
             return;
         }
     }
@@ -182,19 +184,46 @@ void paint() {
 
 void update_animation_timer() {
     WindowState& s = state();
-    BOOL enabled = TRUE;
-    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &enabled, 0)) {
-        enabled = TRUE;
+    const bool shown = s.display->animations_shown();
+    if (shown != s.ring.animations_shown) {
+        // Frames drawn ahead for the other setting would still turn, or stand, for a while.
+        s.ring.animations_shown = shown;
+        s.ring_batch = {};
+        repaint_moving_parts();
     }
-    s.animations_enabled = enabled != FALSE;
     // Only a window in front is worth animating; the ring catches up with the clock when the
     // window comes back.
-    s.animating = s.animations_enabled && s.active && !IsIconic(s.window);
+    s.ring.in_front = s.active && !IsIconic(s.window);
+    s.animating = s.ring.turns();
     if (s.animating) {
         SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
     } else {
         KillTimer(s.window, animation_timer);
     }
+}
+
+// The window manager's frame around the window, in the palette's colour.
+void colour_window_border() {
+    WindowState& s = state();
+    const std::uint32_t rgb = s.colours.window_border;
+    const COLORREF border = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    system_libraries().set_window_attribute(s.window, border_colour_attribute, &border,
+                                            sizeof(border));
+}
+
+// Reads high contrast and the system colours again; the page is drawn anew when its colours
+// changed.
+void follow_system_colours() {
+    WindowState& s = state();
+    Palette colours = choose_palette(s.display->high_contrast(), s.display->colours());
+    if (colours == s.colours) {
+        return;
+    }
+    s.colours = colours;
+    s.test_box.set_colours(colours.test_box_text.rgb, colours.test_box.fill.rgb);
+    colour_window_border();
+    s.ring_batch = {};
+    repaint();
 }
 
 void stop_animation_timer() {
@@ -269,12 +298,13 @@ void on_create(HWND window) {
     const SystemLibraries& dwm = system_libraries();
     const int corners = round_corners;
     dwm.set_window_attribute(window, window_corner_preference, &corners, sizeof(corners));
-    const COLORREF border = border_colour;
-    dwm.set_window_attribute(window, border_colour_attribute, &border, sizeof(border));
     const MARGINS margins{0, 0, 0, 1};
     dwm.extend_frame_into_client_area(window, &margins);
 
     s.start_tick = GetTickCount64();
+    s.colours = choose_palette(s.display->high_contrast(), s.display->colours());
+    s.test_box.set_colours(s.colours.test_box_text.rgb, s.colours.test_box.fill.rgb);
+    colour_window_border();
     update_animation_timer();
 }
 
@@ -444,6 +474,11 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             return 1;
         case WM_SETTINGCHANGE:
             update_animation_timer();
+            follow_system_colours();
+            break;
+        case WM_THEMECHANGED:
+        case WM_SYSCOLORCHANGE:
+            follow_system_colours();
             break;
         case WM_TIMER:
             // Hidden behind another window, the ring is not drawn; the timer goes on, so the ring
@@ -585,6 +620,10 @@ void refresh_settings_window() {
 
 HWND settings_window_handle() {
     return state().window;
+}
+
+void use_system_display(SystemDisplay& display) {
+    state().display = &display;
 }
 
 void close_settings_window() {
