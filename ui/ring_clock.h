@@ -26,6 +26,13 @@ struct RingMotion {
 
     // Whether a timer keeps drawing new frames.
     bool turns() const { return animations_shown && in_front; }
+    // Windows' setting, read again. True when it changed: frames drawn ahead for the old setting
+    // would go on turning, or standing, for the rest of their batch.
+    bool follow_animation_setting(bool shown) {
+        const bool changed = shown != animations_shown;
+        animations_shown = shown;
+        return changed;
+    }
     // The angle the ring is drawn at, at `tick`, for a ring started at `start_tick`.
     float degrees(unsigned long long start_tick, unsigned long long tick) const {
         return animations_shown ? ring_degrees(start_tick, tick) : 0.0f;

@@ -108,6 +108,26 @@ TEST(RingClock, TurnsOnlyWithAnimationsShownInAWindowInFront) {
     }
 }
 
+TEST(RingClock, FramesDrawnAheadAreRedrawnWhenTheAnimationSettingChanges) {
+    struct Case {
+        const char* what;
+        bool shown_before;
+        bool shown_now;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {"switched off while turning: the ring goes back to its start angle", true, false, true},
+        {"switched on while standing: the ring starts turning", false, true, true},
+        {"still on", true, true, false},
+        {"still off", false, false, false},
+    };
+    for (const Case& c : cases) {
+        RingMotion motion{c.shown_before, true};
+        EXPECT_EQ(motion.follow_animation_setting(c.shown_now), c.redraw) << c.what;
+        EXPECT_EQ(motion.animations_shown, c.shown_now) << c.what;
+    }
+}
+
 TEST(RingClock, EachFrameOfABatchIsForItsOwnMoment) {
     const RingBatch batch{1000, 66};
     EXPECT_EQ(batch.tick_of(0), 1000u);

@@ -184,10 +184,7 @@ void paint() {
 
 void update_animation_timer() {
     WindowState& s = state();
-    const bool shown = s.display->animations_shown();
-    if (shown != s.ring.animations_shown) {
-        // Frames drawn ahead for the other setting would still turn, or stand, for a while.
-        s.ring.animations_shown = shown;
+    if (s.ring.follow_animation_setting(s.display->animations_shown())) {
         s.ring_batch = {};
         repaint_moving_parts();
     }
@@ -202,28 +199,32 @@ void update_animation_timer() {
     }
 }
 
-// The window manager's frame around the window, in the palette's colour.
-void colour_window_border() {
+// The colours the system asks for now.
+Palette system_palette() {
+    SystemDisplay& display = *state().display;
+    return choose_palette(display.high_contrast(), display.colours());
+}
+
+// The page is drawn in these colours from its next drawing on; the test box and the window
+// manager's frame around the window take them at once.
+void use_colours(const Palette& colours) {
     WindowState& s = state();
-    const std::uint32_t rgb = s.colours.window_border;
+    s.colours = colours;
+    s.test_box.set_colours(colours.test_box_text.rgb, colours.test_box.fill.rgb);
+    const std::uint32_t rgb = colours.window_border;
     const COLORREF border = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
     system_libraries().set_window_attribute(s.window, border_colour_attribute, &border,
                                             sizeof(border));
 }
 
-// Reads high contrast and the system colours again; the page is drawn anew when its colours
-// changed.
+// High contrast or the system colours may have changed: the page is drawn anew if its colours
+// did.
 void follow_system_colours() {
-    WindowState& s = state();
-    Palette colours = choose_palette(s.display->high_contrast(), s.display->colours());
-    if (colours == s.colours) {
-        return;
+    const Palette colours = system_palette();
+    if (colours != state().colours) {
+        use_colours(colours);
+        repaint();
     }
-    s.colours = colours;
-    s.test_box.set_colours(colours.test_box_text.rgb, colours.test_box.fill.rgb);
-    colour_window_border();
-    s.ring_batch = {};
-    repaint();
 }
 
 void stop_animation_timer() {
@@ -302,9 +303,7 @@ void on_create(HWND window) {
     dwm.extend_frame_into_client_area(window, &margins);
 
     s.start_tick = GetTickCount64();
-    s.colours = choose_palette(s.display->high_contrast(), s.display->colours());
-    s.test_box.set_colours(s.colours.test_box_text.rgb, s.colours.test_box.fill.rgb);
-    colour_window_border();
+    use_colours(system_palette());
     update_animation_timer();
 }
 
