@@ -131,6 +131,15 @@ expect_pixel "focus ring right of the typing switch after Tab" 488 170 "$text_co
 expect_pixel "focus ring above the typing switch" 300 146 "$text_colour" 0
 keep_window_picture settings_window_high_contrast_focus.png
 
+# What the mouse is over takes the highlight.
+hover() { xdotool mousemove $((wx + $1)) $((wy + $2)); sleep 0.3; screenshot; }
+hover 434 267
+expect_pixel "hovered VNI: its outline in the highlight" 383 267 "$highlight_colour" 0
+hover 869 804
+expect_pixel "hovered Close: filled with the highlight" 920 804 "$highlight_colour" 0
+expect_in_area "hovered Close: its label in highlighted text" 840 794 900 814 "$on_highlight_colour" 20
+park_mouse
+
 switch_high_contrast off
 expect_pixel "high contrast switched off: the own background again" 520 400 '#05080F' 3
 expect_pixel "high contrast switched off: the cyan Close button again" 920 804 '#3DE0F5' 8
