@@ -8,19 +8,23 @@
 # of the window's own scheme (glow, grid, cyan accent, translucent fills) remains, and the window
 # follows high contrast switched off and on again while it is open.
 #
-# usage: settings_window_high_contrast_test.sh <harness.exe> <artifact folder>
+# usage: settings_window_high_contrast_test.sh <harness.exe> <artifact folder> [colours]
+#   colours: "own" (the default), light on dark with no colour shared between roles and none
+#   near the window's own scheme; or "white", Windows' own black-on-white theme.
 set -uo pipefail
 exe=$1
 artifacts=$2
+scheme=${3:-own}
 source "$(dirname "$0")/settings_window_lib.sh"
 
-# No colour shared between roles, and none near the window's own scheme.
-window_colour='#000040'
-text_colour='#FFFF80'
-highlight_colour='#C000C0'
-on_highlight_colour='#80FF80'
-link_colour='#FF8000'
-gray_colour='#A06040'
+# Window, window text, highlight, highlighted text, hot-light, grey text.
+case $scheme in
+    own) read -r window_colour text_colour highlight_colour on_highlight_colour link_colour \
+        gray_colour <<<'#000040 #FFFF80 #C000C0 #80FF80 #FF8000 #A06040' ;;
+    white) read -r window_colour text_colour highlight_colour on_highlight_colour link_colour \
+        gray_colour <<<'#FFFFFF #000000 #37006E #FFFFFF #00009F #600000' ;;
+    *) echo "unknown colours: $scheme"; exit 2 ;;
+esac
 decimal() { echo "$((16#${1:1:2})) $((16#${1:3:2})) $((16#${1:5:2}))"; }
 cat >"$prefix/colours.reg" <<REG
 REGEDIT4
@@ -68,11 +72,12 @@ start_program "$exe"
 park_mouse
 for _ in $(seq 60); do
     screenshot
-    near "$(pixel 920 804)" "$text_colour" 8 && break
+    # Both, since the screen is black before the first paint.
+    near "$(pixel 920 804)" "$text_colour" 8 && near "$(pixel 520 400)" "$window_colour" 0 && break
     sleep 1
 done
-keep_screenshot settings_window_high_contrast.png
-keep_window_picture settings_window_high_contrast_window.png
+keep_screenshot settings_window_high_contrast_$scheme.png
+keep_window_picture settings_window_high_contrast_${scheme}_window.png
 
 # Where the own scheme glows, draws its grid or fills cards and bands translucently.
 while read -r what x y; do
@@ -106,7 +111,11 @@ expect_in_area "the link's underline in hot-light" 28 812 400 813 "$link_colour"
 expect_in_area "the maximise glyph, which cannot act, in grey text" 881 16 901 36 "$gray_colour" 10
 
 # Nothing of the own scheme anywhere: its background, the glow's centre, the accents, the texts.
-for colour in '#05080F' '#0A1B24' '#3DE0F5' '#B7A8FF' '#E8F1FF' '#B4C4DA' '#9DB0CA'; do
+# The edges of black text on white pass near the own near-black background and near-white text,
+# so there the points above stand for those two.
+own_colours='#0A1B24 #3DE0F5 #B7A8FF #B4C4DA #9DB0CA'
+[ "$scheme" = white ] || own_colours="$own_colours #05080F #E8F1FF"
+for colour in $own_colours; do
     n=$(count_near 0 0 960 836 "$colour")
     if [ "$n" = 0 ]; then pass "no $colour of the own scheme"
     else fail "$n pixels of the own scheme's $colour remain"; fi
@@ -129,7 +138,7 @@ park_mouse
 screenshot
 expect_pixel "focus ring right of the typing switch after Tab" 488 170 "$text_colour" 0
 expect_pixel "focus ring above the typing switch" 300 146 "$text_colour" 0
-keep_window_picture settings_window_high_contrast_focus.png
+keep_window_picture settings_window_high_contrast_${scheme}_focus.png
 
 # What the mouse is over takes the highlight.
 hover() { xdotool mousemove $((wx + $1)) $((wy + $2)); sleep 0.3; screenshot; }
