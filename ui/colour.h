@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings window's colours: one dark scheme with a cyan accent, whatever Windows' own
-// light, dark or high-contrast setting.
+// The settings window's own colours: one dark scheme with a cyan accent, whatever Windows' light
+// or dark setting. High contrast replaces them with the system's (ui/palette.h).
 
 #include <cmath>
 #include <cstdint>
@@ -12,6 +12,8 @@ namespace hv::ui {
 struct Colour {
     std::uint32_t rgb;
     float opacity = 1.0f;
+
+    bool operator==(const Colour&) const = default;
 };
 
 namespace palette {

@@ -17,6 +17,28 @@ float emblem_degrees(unsigned long long elapsed_ms);
 // start turns it back by as much, so the angle follows the clock without a jump.
 float ring_degrees(unsigned long long start_tick, unsigned long long tick);
 
+// How the ring moves. It turns only while Windows shows animations ("Show animations in
+// Windows", which users turn off when motion makes them unwell) and the window is in front;
+// without animations it stands at its start angle and no timer runs for it at all.
+struct RingMotion {
+    bool animations_shown = true;  // Windows' client-area animation setting
+    bool in_front = false;         // the window is active and not minimised
+
+    // Whether a timer keeps drawing new frames.
+    bool turns() const { return animations_shown && in_front; }
+    // Windows' setting, read again. True when it changed: frames drawn ahead for the old setting
+    // would go on turning, or standing, for the rest of their batch.
+    bool follow_animation_setting(bool shown) {
+        const bool changed = shown != animations_shown;
+        animations_shown = shown;
+        return changed;
+    }
+    // The angle the ring is drawn at, at `tick`, for a ring started at `start_tick`.
+    float degrees(unsigned long long start_tick, unsigned long long tick) const {
+        return animations_shown ? ring_degrees(start_tick, tick) : 0.0f;
+    }
+};
+
 // What the ready frames were drawn for.
 struct RingBatch {
     unsigned long long first_tick = 0;

@@ -86,6 +86,48 @@ TEST(RingClock, ShowsTheNearestReadyFrameOrAsksForANewBatch) {
     }
 }
 
+// Windows' "Show animations in Windows" off: the ring stands at its start angle and nothing
+// keeps drawing it, whatever the window's state.
+TEST(RingClock, TurnsOnlyWithAnimationsShownInAWindowInFront) {
+    struct Case {
+        const char* what;
+        RingMotion motion;
+        bool turns;
+        float degrees_a_quarter_turn_on;
+    };
+    const Case cases[] = {
+        {"animations shown, window in front", {true, true}, true, 90},
+        {"animations shown, window behind or minimised", {true, false}, false, 90},
+        {"animations off, window in front", {false, true}, false, 0},
+        {"animations off, window behind or minimised", {false, false}, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.motion.turns(), c.turns) << c.what;
+        EXPECT_FLOAT_EQ(c.motion.degrees(5000, 15000), c.degrees_a_quarter_turn_on) << c.what;
+        EXPECT_FLOAT_EQ(c.motion.degrees(5000, 5000), 0) << c.what << ", at the start";
+    }
+}
+
+TEST(RingClock, FramesDrawnAheadAreRedrawnWhenTheAnimationSettingChanges) {
+    struct Case {
+        const char* what;
+        bool shown_before;
+        bool shown_now;
+        bool redraw;
+    };
+    const Case cases[] = {
+        {"switched off while turning: the ring goes back to its start angle", true, false, true},
+        {"switched on while standing: the ring starts turning", false, true, true},
+        {"still on", true, true, false},
+        {"still off", false, false, false},
+    };
+    for (const Case& c : cases) {
+        RingMotion motion{c.shown_before, true};
+        EXPECT_EQ(motion.follow_animation_setting(c.shown_now), c.redraw) << c.what;
+        EXPECT_EQ(motion.animations_shown, c.shown_now) << c.what;
+    }
+}
+
 TEST(RingClock, EachFrameOfABatchIsForItsOwnMoment) {
     const RingBatch batch{1000, 66};
     EXPECT_EQ(batch.tick_of(0), 1000u);

@@ -3,11 +3,18 @@
 // the registry watch that reloads them and hands them to the keystroke pipeline, which types in
 // the test box and records the switch key. Whenever what is stored or shown changes it prints
 // one line of state, so the driving script can read what each click wrote.
+//
+// It also stands in for Windows where Wine falls short: Wine never reports high contrast on, so
+// the harness answers the window from the state Windows stores (the Flags of
+// HKCU\Control Panel\Accessibility\HighContrast) and, as Windows does when that state changes,
+// sends the window WM_SETTINGCHANGE for SPI_SETHIGHCONTRAST. The system colours still come from
+// the system, which Wine reads from HKCU\Control Panel\Colors.
 
 #include <windows.h>
 #include <objbase.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/app_message.h"
@@ -172,10 +179,25 @@ class TestNotices final : public typer::PipelineNotices {
     void app_changed() override {}
 };
 
+constexpr wchar_t contrast_key[] = L"Control Panel\\Accessibility\\HighContrast";
+
+// High contrast as Windows stores it, in whatever system colours are set.
+class StoredContrastDisplay final : public ui::SystemDisplay {
+  public:
+    bool high_contrast() override {
+        const std::string flags = stored_string(contrast_key, L"Flags");
+        return (std::strtoul(flags.c_str(), nullptr, 10) & HCF_HIGHCONTRASTON) != 0;
+    }
+    ui::SystemColours colours() override { return ui::windows_display().colours(); }
+    bool animations_shown() override { return ui::windows_display().animations_shown(); }
+};
+
 }  // namespace
 
 int main() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    static StoredContrastDisplay display;
+    ui::use_system_display(display);
     static TestProgram program;
     static TestNotices notices;
     Shell& s = shell();
@@ -201,6 +223,18 @@ int main() {
     };
     arm();
 
+    HKEY contrast = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, contrast_key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                    nullptr, &contrast, nullptr);
+    const HANDLE contrast_changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    const auto arm_contrast = [&] {
+        if (contrast) {
+            RegNotifyChangeKeyValue(contrast, FALSE, REG_NOTIFY_CHANGE_LAST_SET, contrast_changed,
+                                    TRUE);
+        }
+    };
+    arm_contrast();
+
     if (!typer::start(notices, s.live)) {
         std::printf("the keyboard pipeline did not start\n");
         return 1;
@@ -212,13 +246,18 @@ int main() {
     }
 
     for (;;) {
-        const DWORD woke = MsgWaitForMultipleObjects(1, &changed, FALSE, 200, QS_ALLINPUT);
+        const HANDLE watches[] = {changed, contrast_changed};
+        const DWORD woke = MsgWaitForMultipleObjects(2, watches, FALSE, 200, QS_ALLINPUT);
         if (woke == WAIT_OBJECT_0) {
             arm();
             s.live = load_stored_settings();
             typer::apply_settings(s.live);
             set_interface_language(effective_ui_language(s.live));
             ui::refresh_settings_window();
+        } else if (woke == WAIT_OBJECT_0 + 1) {
+            arm_contrast();
+            SendMessageW(ui::settings_window_handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST,
+                         reinterpret_cast<LPARAM>(L""));
         }
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -236,6 +275,10 @@ int main() {
     if (watched) {
         RegCloseKey(watched);
     }
+    if (contrast) {
+        RegCloseKey(contrast);
+    }
     CloseHandle(changed);
+    CloseHandle(contrast_changed);
     return 0;
 }

@@ -11,8 +11,6 @@
 
 namespace hv::ui {
 
-using namespace palette;
-
 namespace {
 
 // Capitals by the user's own locale, so Vietnamese keeps its marks; the label as it is when the
@@ -34,25 +32,18 @@ std::u16string upper_case(const std::u16string& text) {
     return from_wide(out);
 }
 
-struct OptionLook {
-    Colour text;
-    Colour border;
-    float border_width;
-};
-
-// The frame shared by choice buttons and choice cards.
-OptionLook draw_option_frame(const Painter& p, const ControlLook& look, int id, bool selected) {
+// The frame shared by choice buttons and choice cards; the colours of what goes in it.
+const OptionColours& draw_option_frame(const Painter& p, const ControlLook& look, int id,
+                                       bool selected) {
+    const Palette& colours = p.colours();
     const Rect& r = look.rects[id];
-    OptionLook o;
+    const OptionColours& o = selected           ? colours.option_chosen
+                             : look.hovered(id) ? colours.option_hover
+                                                : colours.option_rest;
     if (selected) {
-        p.stroke_rounded(r.grown(2), 6, {accent, 0.14f}, 4);
-        p.fill_rounded(r, 4, {accent, 0.14f});
-        o = {{white}, {accent}, 2};
-    } else {
-        p.fill_rounded(r, 4, {white, 0.03f});
-        o = look.hovered(id) ? OptionLook{{text}, {accent}, 1}
-                             : OptionLook{{option_text}, {border, 0.28f}, 1};
+        p.stroke_rounded(r.grown(2), 6, colours.option_chosen_glow, 4);
     }
+    p.fill_rounded(r, 4, o.fill);
     p.stroke_rounded(r, 4, o.border, o.border_width);
     return o;
 }
@@ -60,49 +51,47 @@ OptionLook draw_option_frame(const Painter& p, const ControlLook& look, int id, 
 }  // namespace
 
 void draw_card(const Painter& p, const Rect& r) {
-    p.fill_rounded(r, 6, {card, card_opacity});
-    p.stroke_rounded(r, 6, {line, 0.16f}, 1);
-    p.draw_corner_bracket(r.left + 1, r.top, 1, 1);
-    p.draw_corner_bracket(r.right - 1, r.bottom, -1, -1);
+    const Palette& colours = p.colours();
+    p.fill_rounded(r, 6, colours.card_fill);
+    p.stroke_rounded(r, 6, colours.card_border, 1);
+    p.draw_corner_bracket(r.left + 1, r.top, 1, 1, colours.bracket);
+    p.draw_corner_bracket(r.right - 1, r.bottom, -1, -1, colours.bracket);
 }
 
 void draw_heading(const Painter& p, TextId text_id, float x, float y, float width) {
     TextStyle style;
     style.letter_spacing = 1.44f;
     p.draw_text(upper_case(ui_label(text_id)), {mono_family, 12, 400}, {x, y, x + width, y + 15},
-                {dim_text}, style);
+                p.colours().secondary_text, style);
 }
 
 void draw_focus_ring(const Painter& p, const ControlLook& look, int id, float radius) {
     if (!look.input.focus_visible || look.input.focus_id != id) {
         return;
     }
-    const Rect r = look.rects[id].grown(2);
-    p.target()->DrawRoundedRectangle(
-        D2D1::RoundedRect(D2D1::RectF(r.left, r.top, r.right, r.bottom), radius + 2, radius + 2),
-        p.brush({accent}), 2);
+    p.stroke_rounded(look.rects[id].grown(3), radius + 2, p.colours().focus_ring, 2);
 }
 
 void draw_choice_button(const Painter& p, const ControlLook& look, int id, std::u16string_view text,
                         bool selected, const FontSpec& font) {
-    const OptionLook o = draw_option_frame(p, look, id, selected);
+    const OptionColours& o = draw_option_frame(p, look, id, selected);
     const Rect& r = look.rects[id];
     const float w = measure_text(text, font);
     const float x0 = (r.left + r.right - (w + 17)) / 2;
-    p.draw_diamond(x0 + 4, r.center_y(), o.text, selected);
+    p.draw_diamond(x0 + 4, r.center_y(), o.mark, selected);
     p.draw_text(text, font, {x0 + 17, r.top, x0 + 21 + w, r.bottom}, o.text);
     draw_focus_ring(p, look, id, 4);
 }
 
 void draw_choice_card(const Painter& p, const ControlLook& look, int id, std::u16string_view title,
                       std::u16string_view example, bool selected) {
-    const OptionLook o = draw_option_frame(p, look, id, selected);
+    const OptionColours& o = draw_option_frame(p, look, id, selected);
     const Rect& r = look.rects[id];
-    p.draw_diamond(r.left + 18, r.top + 21, o.text, selected);
+    p.draw_diamond(r.left + 18, r.top + 21, o.mark, selected);
     p.draw_text(title, {label_family, 14, 600}, {r.left + 31, r.top + 11, r.right - 10, r.top + 31},
                 o.text);
     p.draw_text(example, {mono_family, 13, 400},
-                {r.left + 14, r.top + 35, r.right - 10, r.top + 53}, {o.text.rgb, 0.9f});
+                {r.left + 14, r.top + 35, r.right - 10, r.top + 53}, o.example);
     draw_focus_ring(p, look, id, 4);
 }
 
@@ -128,64 +117,63 @@ void draw_toggle_row(const Painter& p, const ControlLook& look, int id, std::u16
                                           static_cast<UINT32>(secondary.size())};
             set_font_runs(layout.Get(), mono_family, secondary, range.startPosition);
             layout->SetFontSize(12, range);
-            layout->SetDrawingEffect(p.secondary_brush({dim_text}), range);
+            layout->SetDrawingEffect(p.secondary_brush(p.colours().secondary_text), range);
         }
-        p.draw_layout(layout.Get(), label_rect, {text});
+        p.draw_layout(layout.Get(), label_rect, p.colours().text);
     }
 
-    if (on) {
-        p.stroke_rounded(track.grown(3), 16, {accent, 0.18f}, 4);
-        p.fill_rounded(track, 13, {accent, 0.22f});
-        p.stroke_rounded(track, 13, {accent}, 1);
-        p.fill_circle(track.left + 32, cy, 9, {accent});
-    } else {
-        p.fill_rounded(track, 13, {white, 0.04f});
-        p.stroke_rounded(track, 13, {border, look.hovered(id) ? 0.85f : 0.55f}, 1);
-        p.fill_circle(track.left + 12, cy, 9, {dim_text});
-    }
+    const SwitchColours& s = on ? p.colours().switch_on : p.colours().switch_off;
+    p.stroke_rounded(track.grown(3), 16, s.glow, 4);
+    p.fill_rounded(track, 13, s.track);
+    p.stroke_rounded(track, 13, look.hovered(id) ? s.border_hover : s.border, 1);
+    // The knob's side says on or off without colour.
+    p.fill_circle(track.left + (on ? 32 : 12), cy, 9, s.knob);
     draw_focus_ring(p, look, id, 6);
 }
 
 void draw_record_button(const Painter& p, const ControlLook& look, std::u16string_view label) {
     const Rect& r = look.rects[RecordButton];
-    if (look.hovered(RecordButton)) {
-        p.fill_rounded(r, 4, {accent, 0.14f});
-    }
-    p.stroke_rounded(r, 4, {accent}, 1);
-    p.draw_text(label, record_button_font, r, {accent}, centred_text);
+    const ButtonColours& b =
+        look.hovered(RecordButton) ? p.colours().record_hover : p.colours().record_rest;
+    p.fill_rounded(r, 4, b.fill);
+    p.stroke_rounded(r, 4, b.border, 1);
+    p.draw_text(label, record_button_font, r, b.text, centred_text);
     draw_focus_ring(p, look, RecordButton, 4);
 }
 
 void draw_chip(const Painter& p, const ControlLook& look, int id, std::u16string_view name) {
     const Rect& r = look.rects[id];
+    const Palette& colours = p.colours();
     const bool hovered = look.hovered(id);
-    p.fill_rounded(r, 4, {white, 0.05f});
-    p.stroke_rounded(r, 4, hovered ? Colour{removal, 0.9f} : Colour{border, 0.4f}, 1);
-    p.draw_text(name, chip_font, {r.left + 10, r.top, r.right - 24, r.bottom}, {text});
+    p.fill_rounded(r, 4, colours.chip_fill);
+    p.stroke_rounded(r, 4, hovered ? colours.chip_border_hover : colours.chip_border, 1);
+    p.draw_text(name, chip_font, {r.left + 10, r.top, r.right - 24, r.bottom}, colours.text);
     const float x = r.right - 14;
     const float cy = r.center_y();
-    const Colour cross{hovered ? removal : dim_text};
+    const Colour cross = hovered ? colours.chip_cross_hover : colours.chip_cross;
     p.draw_line(x - 3.5f, cy - 3.5f, x + 3.5f, cy + 3.5f, cross, 1.4f);
     p.draw_line(x + 3.5f, cy - 3.5f, x - 3.5f, cy + 3.5f, cross, 1.4f);
     draw_focus_ring(p, look, id, 4);
 }
 
 void draw_key_cap(const Painter& p, const Rect& r, std::u16string_view name) {
-    p.fill_rounded(r, 4, {white, 0.05f});
-    p.stroke_rounded(r, 4, {border, 0.4f}, 1);
-    p.draw_line(r.left + 3, r.bottom - 1, r.right - 3, r.bottom - 1, {border, 0.4f}, 2);
-    p.draw_text(name, {mono_family, 12, 400}, {r.left, r.top, r.right, r.bottom - 1}, {text},
+    const Palette& colours = p.colours();
+    p.fill_rounded(r, 4, colours.key_cap_fill);
+    p.stroke_rounded(r, 4, colours.key_cap_border, 1);
+    p.draw_line(r.left + 3, r.bottom - 1, r.right - 3, r.bottom - 1, colours.key_cap_border, 2);
+    p.draw_text(name, {mono_family, 12, 400}, {r.left, r.top, r.right, r.bottom - 1}, colours.text,
                 centred_text);
 }
 
 void draw_test_box_frame(const Painter& p, const ControlLook& look) {
     const Rect& r = look.rects[TestBox];
+    const FieldColours& f = p.colours().test_box;
     const bool focused = look.input.test_box_focused;
     if (focused) {
-        p.stroke_rounded(r.grown(3), 6, {accent, 0.2f}, 4);
+        p.stroke_rounded(r.grown(3), 6, f.active_glow, 4);
     }
-    p.fill_rounded(r, 4, {field});
-    p.stroke_rounded(r, 4, focused ? Colour{accent} : Colour{border, 0.3f}, 1);
+    p.fill_rounded(r, 4, f.fill);
+    p.stroke_rounded(r, 4, focused ? f.active_border : f.border, 1);
 }
 
 void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour,
@@ -196,10 +184,12 @@ void draw_emblem(const Painter& p, const Rect& square, std::uint32_t colour,
     // accent at 0.22 to nothing at radius 36 would do, but Wine's renderer draws a gradient's
     // stops without their opacity (an opaque disc that hides the letter). Discs of the solid
     // brush at small opacities, one inside the other, build the same falloff on every renderer.
-    for (const GlowStep& step : glow_steps(36, 0.22f)) {
-        p.fill_circle(cx, cy, step.radius, {colour, step.opacity});
+    if (p.colours().glows) {
+        for (const GlowStep& step : glow_steps(36, 0.22f)) {
+            p.fill_circle(cx, cy, step.radius, {colour, step.opacity});
+        }
     }
-    p.stroke_circle(cx, cy, 40, {colour, 0.35f}, 1);
+    p.stroke_circle(cx, cy, 40, {colour, p.colours().emblem_circle_opacity}, 1);
     p.draw_text(letter, {mono_family, 50, 500}, square, {colour}, centred_text);
 }
 
@@ -223,7 +213,7 @@ void draw_emblem_ring(const Painter& p, const Rect& square, std::uint32_t colour
 
 void draw_notice_icon(const Painter& p, bool warning_form) {
     constexpr float x = 557;
-    const Colour c{warning_form ? warning : accent};
+    const Colour c = warning_form ? p.colours().warning : p.colours().notice_icon;
     p.stroke_circle(x, 676, 7.25f, c, 1.5f);
     if (warning_form) {
         p.draw_line(x, 672, x, 677, c, 1.5f);
@@ -235,35 +225,42 @@ void draw_notice_icon(const Painter& p, bool warning_form) {
 }
 
 void draw_link(const Painter& p, const ControlLook& look) {
+    const Palette& colours = p.colours();
     const Rect& r = look.rects[ProfileLink];
-    p.draw_text(profile_link_label, author_font, {r.left, r.top, r.right + 4, r.bottom}, {accent});
+    p.draw_text(profile_link_label, author_font, {r.left, r.top, r.right + 4, r.bottom},
+                colours.link);
     p.draw_line(r.left, r.bottom - 1.5f, r.right, r.bottom - 1.5f,
-                {accent, look.hovered(ProfileLink) ? 1.0f : 0.5f}, 1);
+                look.hovered(ProfileLink) ? colours.link_underline_hover : colours.link_underline,
+                1);
     draw_focus_ring(p, look, ProfileLink, 2);
 }
 
 void draw_close_button(const Painter& p, const ControlLook& look, std::u16string_view label) {
     const Rect& r = look.rects[CloseButton];
-    p.fill_chamfered(r, 10, {look.hovered(CloseButton) ? close_hover : accent});
-    p.draw_text(label, close_button_font, r, {on_accent}, centred_text);
+    const ButtonColours& b =
+        look.hovered(CloseButton) ? p.colours().close_hover : p.colours().close_rest;
+    p.fill_chamfered(r, 10, b.fill);
+    p.draw_text(label, close_button_font, r, b.text, centred_text);
     draw_focus_ring(p, look, CloseButton, 2);
 }
 
 void draw_caption_buttons(const Painter& p, const ControlLook& look) {
+    const Palette& colours = p.colours();
     for (int id : {MinimizeButton, MaximizeGlyph, CloseGlyph}) {
         const Rect& r = look.rects[id];
         const float cx = r.center_x();
-        Colour glyph{option_text};
+        Colour glyph = colours.caption_glyph;
         if (look.hovered(id) && id != MaximizeGlyph) {
-            const Colour fill = id == CloseGlyph ? Colour{removal, 0.22f} : Colour{border, 0.1f};
+            const Colour fill =
+                id == CloseGlyph ? colours.caption_close_hover_fill : colours.caption_hover_fill;
             p.fill_rect({r.left, r.top, r.right, r.bottom - 1}, fill);
-            glyph = {white};
+            glyph = colours.caption_glyph_hover;
         }
         if (id == MinimizeButton) {
             p.draw_line(cx - 5, 29, cx + 5, 29, glyph, 1.5f);
         } else if (id == MaximizeGlyph) {
             p.target()->DrawRectangle(D2D1::RectF(cx - 4.5f, 21.5f, cx + 4.5f, 30.5f),
-                                      p.brush({inactive}), 1.5f);
+                                      p.brush(colours.unavailable), 1.5f);
         } else {
             p.draw_line(cx - 4.5f, 21.5f, cx + 4.5f, 30.5f, glyph, 1.5f);
             p.draw_line(cx + 4.5f, 21.5f, cx - 4.5f, 30.5f, glyph, 1.5f);

@@ -8,8 +8,6 @@
 
 namespace hv::ui {
 
-using namespace palette;
-
 namespace {
 
 constexpr FontSpec option_font{label_family, 14, 400};
@@ -17,21 +15,26 @@ constexpr FontSpec key_font{mono_family, 13, 400};
 constexpr FontSpec small_mono{mono_family, 12, 400};
 
 void separator(const Painter& p, float x1, float x2, float y) {
-    p.draw_line(x1, y, x2, y, {line, 0.14f});
+    p.draw_line(x1, y, x2, y, p.colours().separator);
 }
 
 void paint_background(const Painter& p) {
+    const Palette& colours = p.colours();
     ID2D1RenderTarget* target = p.target();
     target->SetTransform(D2D1::Matrix3x2F::Identity());
-    target->Clear(D2D1::ColorF(background));
+    target->Clear(D2D1::ColorF(colours.background));
+    if (!colours.glows) {
+        return;
+    }
 
     // A faint cyan glow from the top-left corner. The stops are opaque, pre-mixed with the
     // uniform background beneath: the same picture, and renderers that ignore the opacity of
     // gradient stops (Wine's) draw it right too.
+    using palette::accent;
     p.fill_glow({0, 0, layout_width, layout_height}, D2D1::Point2F(0, 0), 620, 320,
-                {blend(background, accent, 0.09f)}, {background}, 0.7f);
+                {blend(colours.background, accent, 0.09f)}, {colours.background}, 0.7f);
 
-    const Colour grid{line, 0.045f};
+    const Colour grid = colours.grid;
     for (float x = 32; x <= 928; x += 32) {
         p.draw_line(x, 0, x, layout_height, grid);
     }
@@ -41,30 +44,32 @@ void paint_background(const Painter& p) {
 }
 
 void paint_title_bar(const Painter& p, const ControlLook& look) {
-    p.fill_rect({0, 0, layout_width, 52}, {white, 0.02f});
-    p.draw_line(0, 51.5f, layout_width, 51.5f, {line, 0.16f});
+    const Palette& colours = p.colours();
+    p.fill_rect({0, 0, layout_width, 52}, colours.band);
+    p.draw_line(0, 51.5f, layout_width, 51.5f, colours.band_rule);
     const Rect logo{20, 12, 48, 40};
-    p.fill_chamfered(logo, 7, {accent});
-    p.draw_text(u"V", {mono_family, 15, 500}, logo, {on_accent}, centred_text);
+    p.fill_chamfered(logo, 7, colours.logo);
+    p.draw_text(u"V", {mono_family, 15, 500}, logo, colours.logo_letter, centred_text);
 
     constexpr FontSpec name_font{label_family, 15, 600};
     const std::u16string_view product = u"Halverin";
     const float n = measure_text(product, name_font);
-    p.draw_text(product, name_font, {60, 0, 60 + n + 4, 52}, {text});
+    p.draw_text(product, name_font, {60, 0, 60 + n + 4, 52}, colours.text);
     p.draw_text(u"/ " + std::u16string(ui_text(TextId::TitleBarSettings)), small_mono,
-                {n + 68, 2, 400, 52}, {dim_text});
+                {n + 68, 2, 400, 52}, colours.secondary_text);
     draw_caption_buttons(p, look);
 }
 
 void paint_typing_card(const Painter& p, const ControlLook& look, const PageState& page) {
     const Settings& s = page.settings;
+    const Palette& colours = p.colours();
     draw_card(p, {28, 76, 510, 748});
 
     constexpr FontSpec card_title{label_family, 20, 600};
     const std::u16string_view title = ui_text(TextId::TypingHeading);
     const float h = measure_text(title, card_title);
-    p.draw_text(title, card_title, {52, 98, 56 + h, 122}, {text});
-    p.draw_line(66 + h, 110.5f, 486, 110.5f, {line, 0.18f});
+    p.draw_text(title, card_title, {52, 98, 56 + h, 122}, colours.text);
+    p.draw_line(66 + h, 110.5f, 486, 110.5f, colours.title_rule);
 
     draw_toggle_row(p, look, TypingToggle, ui_label(TextId::TypingToggle), s.enabled, 15);
     separator(p, 52, 486, 218.5f);
@@ -93,15 +98,16 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
                        option_font);
 
     const Rect box = key_box_rect(look.rects);
-    p.fill_rounded(box, 4, {field});
-    p.stroke_rounded(box, 4, page.capturing_key ? Colour{accent} : Colour{border, 0.28f}, 1);
+    p.fill_rounded(box, 4, colours.key_box.fill);
+    p.stroke_rounded(
+        box, 4, page.capturing_key ? colours.key_box.active_border : colours.key_box.border, 1);
     const Rect key_text{box.left + 14, box.top, box.right - 6, box.bottom};
     if (page.capturing_key) {
-        p.draw_text(ui_text(TextId::PressKeysPrompt), key_font, key_text, {text});
+        p.draw_text(ui_text(TextId::PressKeysPrompt), key_font, key_text, colours.text);
     } else if (!page.custom_key_name.empty()) {
-        p.draw_text(page.custom_key_name, key_font, key_text, {text});
+        p.draw_text(page.custom_key_name, key_font, key_text, colours.text);
     } else {
-        p.draw_text(ui_text(TextId::KeyNotSet), key_font, key_text, {dim_text});
+        p.draw_text(ui_text(TextId::KeyNotSet), key_font, key_text, colours.secondary_text);
     }
     draw_record_button(p, look,
                        ui_text(page.capturing_key ? TextId::CancelButton : TextId::RecordButton));
@@ -113,7 +119,7 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
         style.wrap = true;
         style.line_spacing = 17;
         p.draw_text(ui_text(TextId::NoExcludedApps), {label_family, 13, 400}, {52, 694, 486, 728},
-                    {dim_text}, style);
+                    colours.secondary_text, style);
         return;
     }
     const int shown = shown_chip_count(look.rects);
@@ -122,19 +128,20 @@ void paint_typing_card(const Painter& p, const ControlLook& look, const PageStat
     }
     const std::u16string more = hidden_count_text(look.rects, s.excluded_apps.size());
     if (!more.empty()) {
-        p.draw_text(more, small_mono, {hidden_count_left(look.rects), 698, 486, 724}, {dim_text});
+        p.draw_text(more, small_mono, {hidden_count_left(look.rects), 698, 486, 724},
+                    colours.secondary_text);
     }
 }
 
 constexpr Rect emblem_square{550, 96, 658, 204};
 
-std::uint32_t tray_accent(const Settings& settings) {
-    return settings.enabled ? accent : accent_off;
+std::uint32_t tray_accent(const Palette& colours, const Settings& settings) {
+    return settings.enabled ? colours.emblem_on : colours.emblem_off;
 }
 
 void paint_tray_card(const Painter& p, const PageState& page) {
     const bool on = page.settings.enabled;
-    const std::uint32_t colour = tray_accent(page.settings);
+    const std::uint32_t colour = tray_accent(p.colours(), page.settings);
     draw_card(p, {530, 76, 932, 224});
     draw_emblem(p, emblem_square, colour, on ? u"V" : u"E");
     draw_heading(p, TextId::TrayCardHeading, 680, 106, 240);
@@ -143,7 +150,7 @@ void paint_tray_card(const Painter& p, const PageState& page) {
 
     const std::u16string switch_label = ui_label(TextId::TrayCardSwitch);
     const float m = measure_text(switch_label, small_mono);
-    p.draw_text(switch_label, small_mono, {680, 168, 684 + m, 194}, {dim_text});
+    p.draw_text(switch_label, small_mono, {680, 168, 684 + m, 194}, p.colours().secondary_text);
     const std::u16string_view key = page.switch_key_name.empty()
                                         ? std::u16string_view(ui_text(TextId::KeyNotSet))
                                         : page.switch_key_name;
@@ -177,7 +184,7 @@ void paint_test_card(const Painter& p, const ControlLook& look) {
     draw_heading(p, TextId::TestBoxHeading, 552, 556, 358);
     draw_test_box_frame(p, look);
     const Rect& box = look.rects[TestBox];
-    p.draw_text(u">_", {mono_family, 14, 400}, {566, box.top, 590, box.bottom}, {accent});
+    p.draw_text(u">_", {mono_family, 14, 400}, {566, box.top, 590, box.bottom}, p.colours().prompt);
 }
 
 void paint_notice_card(const Painter& p, const PageState& page) {
@@ -193,14 +200,16 @@ void paint_notice_card(const Painter& p, const PageState& page) {
                                 : shorthand         ? page.shorthand_notice
                                                     : ui_text(TextId::WorksEverywhereNotice);
     p.draw_text(text, {label_family, 13, 400}, {578, 666, 914, 740},
-                {page.unikey_running || shorthand ? warning : option_text}, style);
+                page.unikey_running || shorthand ? p.colours().warning : p.colours().notice_text,
+                style);
 }
 
 void paint_footer(const Painter& p, const ControlLook& look) {
-    p.fill_rect({0, 772, layout_width, layout_height}, {white, 0.02f});
-    p.draw_line(0, 772.5f, layout_width, 772.5f, {line, 0.16f});
+    const Palette& colours = p.colours();
+    p.fill_rect({0, 772, layout_width, layout_height}, colours.band);
+    p.draw_line(0, 772.5f, layout_width, 772.5f, colours.band_rule);
     const float a = look.rects[ProfileLink].left - 28;
-    p.draw_text(author_line(), author_font, {28, 794, 30 + a, 814}, {dim_text});
+    p.draw_text(author_line(), author_font, {28, 794, 30 + a, 814}, colours.secondary_text);
     draw_link(p, look);
     draw_close_button(p, look, ui_text(TextId::CloseButton));
 }
@@ -217,7 +226,7 @@ Rect moving_area() {
 }
 
 void paint_moving_parts(const Painter& p, const PageState& page, float emblem_degrees) {
-    draw_emblem_ring(p, emblem_square, tray_accent(page.settings), emblem_degrees);
+    draw_emblem_ring(p, emblem_square, tray_accent(p.colours(), page.settings), emblem_degrees);
 }
 
 void paint_page(const Painter& p, const PageState& page) {

@@ -119,10 +119,10 @@ void PageCanvas::release() {
     page_current_ = false;
 }
 
-bool PageCanvas::draw_page(const std::function<void(const Painter&)>& paint,
+bool PageCanvas::draw_page(const Palette& colours, const std::function<void(const Painter&)>& paint,
                            const Rect& ring_area) {
     page_target_->BeginDraw();
-    paint(Painter(page_target_.Get(), page_brushes_));
+    paint(Painter(page_target_.Get(), page_brushes_, colours));
     if (!end_draw(page_target_.Get())) {
         release();
         return false;
@@ -176,7 +176,7 @@ void PageCanvas::copy_to(HDC dc, const RECT& update) const {
            page_surface_.dc(), update.left, update.top, SRCCOPY);
 }
 
-bool PageCanvas::draw_ring_frames(int count,
+bool PageCanvas::draw_ring_frames(const Palette& colours, int count,
                                   const std::function<void(const Painter&, int)>& paint) {
     const int w = ring_pixels_.right - ring_pixels_.left;
     const int h = ring_pixels_.bottom - ring_pixels_.top;
@@ -196,7 +196,7 @@ bool PageCanvas::draw_ring_frames(int count,
         ring_target_->SetTransform(
             D2D1::Matrix3x2F::Translation(x - static_cast<float>(ring_pixels_.left) / scale_,
                                           -static_cast<float>(ring_pixels_.top) / scale_));
-        paint(Painter(ring_target_.Get(), ring_brushes_), i);
+        paint(Painter(ring_target_.Get(), ring_brushes_, colours), i);
     }
     if (!end_draw(ring_target_.Get())) {
         release();

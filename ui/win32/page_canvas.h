@@ -57,16 +57,18 @@ class PageCanvas {
     bool page_current() const { return page_current_; }
     void mark_stale() { page_current_ = false; }
 
-    // Draws the page into the bitmap; `ring_area` (layout units) is where the ring frames go. False
-    // when the render target is lost, which releases everything.
-    bool draw_page(const std::function<void(const Painter&)>& paint, const Rect& ring_area);
+    // Draws the page into the bitmap in `colours`; `ring_area` (layout units) is where the ring
+    // frames go. False when the render target is lost, which releases everything.
+    bool draw_page(const Palette& colours, const std::function<void(const Painter&)>& paint,
+                   const Rect& ring_area);
     // Copies the update rectangle (client pixels) of the page to the device context.
     void copy_to(HDC dc, const RECT& update) const;
     // Draws `count` frames of the ring area at once, each its square of the page with `paint`
-    // over it (layout units; the frame's number given): a frame drawn on its own costs a
-    // round trip through the renderer. False when the render target is lost, which releases
+    // over it (layout units, in `colours`; the frame's number given): a frame drawn on its own
+    // costs a round trip through the renderer. False when the render target is lost, which releases
     // everything.
-    bool draw_ring_frames(int count, const std::function<void(const Painter&, int)>& paint);
+    bool draw_ring_frames(const Palette& colours, int count,
+                          const std::function<void(const Painter&, int)>& paint);
     // How many frames are ready; none after the page was drawn again.
     int ring_frame_count() const { return ring_frame_count_; }
     // Copies a ready frame to its place on the device context.

@@ -11,6 +11,10 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
+bool invisible(Colour c) {
+    return c.opacity <= 0;
+}
+
 D2D1_RECT_F to_d2d(const Rect& r) {
     return D2D1::RectF(r.left, r.top, r.right, r.bottom);
 }
@@ -134,21 +138,33 @@ float Painter::line_on_pixels(float middle, float width, bool vertical) const {
 }
 
 void Painter::fill_rect(const Rect& r, Colour c) const {
+    if (invisible(c)) {
+        return;
+    }
     target_->FillRectangle(to_d2d(on_pixels(r)), brush(c));
 }
 
 void Painter::fill_rounded(const Rect& r, float radius, Colour c) const {
+    if (invisible(c)) {
+        return;
+    }
     target_->FillRoundedRectangle(D2D1::RoundedRect(to_d2d(on_pixels(r)), radius, radius),
                                   brush(c));
 }
 
 void Painter::stroke_rounded(const Rect& r, float radius, Colour c, float width) const {
+    if (invisible(c)) {
+        return;
+    }
     const float w = pixels_wide(width);
     const Rect inner = on_pixels(r).grown(-w / 2);
     target_->DrawRoundedRectangle(D2D1::RoundedRect(to_d2d(inner), radius, radius), brush(c), w);
 }
 
 void Painter::draw_line(float x1, float y1, float x2, float y2, Colour c, float width) const {
+    if (invisible(c)) {
+        return;
+    }
     if (x1 == x2 || y1 == y2) {
         width = pixels_wide(width);
     }
@@ -161,16 +177,25 @@ void Painter::draw_line(float x1, float y1, float x2, float y2, Colour c, float 
 }
 
 void Painter::fill_circle(float cx, float cy, float radius, Colour c) const {
+    if (invisible(c)) {
+        return;
+    }
     target_->FillEllipse(D2D1::Ellipse(D2D1::Point2F(cx, cy), radius, radius), brush(c));
 }
 
 void Painter::stroke_circle(float cx, float cy, float radius, Colour c, float width,
                             ID2D1StrokeStyle* style) const {
+    if (invisible(c)) {
+        return;
+    }
     target_->DrawEllipse(D2D1::Ellipse(D2D1::Point2F(cx, cy), radius, radius), brush(c), width,
                          style);
 }
 
 void Painter::fill_chamfered(const Rect& r, float cut, Colour c) const {
+    if (invisible(c)) {
+        return;
+    }
     const D2D1_POINT_2F points[] = {
         {r.left + cut, r.top},     {r.right, r.top},   {r.right, r.bottom - cut},
         {r.right - cut, r.bottom}, {r.left, r.bottom}, {r.left, r.top + cut},
@@ -188,15 +213,12 @@ void Painter::draw_diamond(float cx, float cy, Colour c, bool filled) const {
         return;
     }
     if (filled) {
-        const Colour accent{0x3DE0F5};
-        target_->FillGeometry(path.Get(), brush(accent));
-        target_->DrawGeometry(path.Get(), brush(accent), 1);
-    } else {
-        target_->DrawGeometry(path.Get(), brush(c), 1);
+        target_->FillGeometry(path.Get(), brush(c));
     }
+    target_->DrawGeometry(path.Get(), brush(c), 1);
 }
 
-void Painter::draw_corner_bracket(float x, float y, float dx, float dy) const {
+void Painter::draw_corner_bracket(float x, float y, float dx, float dy, Colour c) const {
     ComPtr<ID2D1PathGeometry> path;
     if (FAILED(d2d_factory()->CreatePathGeometry(path.GetAddressOf()))) {
         return;
@@ -212,7 +234,7 @@ void Painter::draw_corner_bracket(float x, float y, float dx, float dy) const {
     sink->AddLine(D2D1::Point2F(x + 16 * dx, y + dy));
     sink->EndFigure(D2D1_FIGURE_END_OPEN);
     if (SUCCEEDED(sink->Close())) {
-        target_->DrawGeometry(path.Get(), brush({0x3DE0F5}), 2);
+        target_->DrawGeometry(path.Get(), brush(c), 2);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The basic drawing primitives of the settings window. Everything is drawn in layout units with
-// the window's one solid brush, recoloured before each use.
+// the window's one solid brush, recoloured before each use, in the colours of the palette the
+// painter carries. A colour at opacity 0 draws nothing.
 
 #include <d2d1.h>
 #include <dwrite.h>
@@ -13,6 +14,7 @@
 
 #include "ui/colour.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 
 namespace hv::ui {
 
@@ -57,10 +59,12 @@ class TargetBrushes {
 
 class Painter {
   public:
-    Painter(ID2D1RenderTarget* target, TargetBrushes& brushes)
-        : target_(target), brushes_(&brushes) {}
+    Painter(ID2D1RenderTarget* target, TargetBrushes& brushes, const Palette& colours)
+        : target_(target), brushes_(&brushes), colours_(&colours) {}
 
     ID2D1RenderTarget* target() const { return target_; }
+    // What each part of the window is drawn in.
+    const Palette& colours() const { return *colours_; }
     ID2D1SolidColorBrush* brush(Colour c) const;
     ID2D1SolidColorBrush* secondary_brush(Colour c) const;
 
@@ -76,9 +80,10 @@ class Painter {
                        ID2D1StrokeStyle* style = nullptr) const;
     // Top-left and bottom-right corners cut at 45 degrees.
     void fill_chamfered(const Rect& r, float cut, Colour c) const;
+    // Filled and outlined in c, or only outlined.
     void draw_diamond(float cx, float cy, Colour c, bool filled) const;
     // An open corner mark: a short leg, a quarter arc of radius 5, another leg.
-    void draw_corner_bracket(float x, float y, float dx, float dy) const;
+    void draw_corner_bracket(float x, float y, float dx, float dy, Colour c) const;
     // Fills a rectangle with an elliptic glow about `centre`.
     void fill_glow(const Rect& r, D2D1_POINT_2F centre, float radius_x, float radius_y,
                    Colour inner, Colour outer, float fade_at) const;
@@ -106,6 +111,7 @@ class Painter {
 
     ID2D1RenderTarget* target_;
     TargetBrushes* brushes_;
+    const Palette* colours_;
 };
 
 }  // namespace hv::ui

@@ -11,6 +11,7 @@
 #include "settings/win32/settings_registry.h"
 #include "ui/input_state.h"
 #include "ui/layout.h"
+#include "ui/palette.h"
 #include "ui/ring_clock.h"
 #include "ui/ui_text.h"
 #include "ui/win32/accessible_window.h"
@@ -20,6 +21,7 @@
 #include "ui/win32/page_canvas.h"
 #include "ui/win32/painter.h"
 #include "ui/win32/shell_services.h"
+#include "ui/win32/system_display.h"
 #include "ui/win32/system_libraries.h"
 #include "ui/win32/test_box.h"
 #include "settings/win32/key_names.h"
@@ -39,7 +41,6 @@ constexpr int frames_per_batch = 30;  // two seconds of the animation
 constexpr DWORD window_corner_preference = 33;
 constexpr DWORD border_colour_attribute = 34;
 constexpr int round_corners = 2;
-constexpr COLORREF border_colour = RGB(0x25, 0x36, 0x49);
 
 // Everything the one window needs; reset when it is destroyed, except what is kept for the
 // next opening (the test box's brush and the registered class).
@@ -55,7 +56,9 @@ struct WindowState {
     InputState input;
     bool start_at_sign_in = false;
     bool unikey_running = false;
-    bool animations_enabled = true;
+    SystemDisplay* display = &windows_display();
+    Palette colours = choose_palette(false, {});  // as the display asked for it last
+    RingMotion ring;
     bool active = false;     // the window is the active one
     bool animating = false;  // the animation timer runs
     ULONGLONG start_tick = 0;
@@ -128,7 +131,8 @@ void draw(HDC dc, const RECT& update) {
     WindowState& s = state();
     if (!s.canvas.page_current()) {
         const PageState page = page_state();
-        if (!s.canvas.draw_page([&](const Painter& p) { paint_page(p, page); }, moving_area())) {
+        if (!s.canvas.draw_page(
+                s.colours, [&](const Painter& p) { paint_page(p, page); }, moving_area())) {
             return;
         }
     }
@@ -151,11 +155,9 @@ void draw(HDC dc, const RECT& update) {
         frame = 0;
         const int count = s.animating ? frames_per_batch : 1;
         const auto paint_frame = [&](const Painter& p, int i) {
-            paint_moving_parts(
-                p, page,
-                s.animations_enabled ? ring_degrees(s.start_tick, s.ring_batch.tick_of(i)) : 0.0f);
+            paint_moving_parts(p, page, s.ring.degrees(s.start_tick, s.ring_batch.tick_of(i)));
         };
-        if (!s.canvas.draw_ring_frames(count, paint_frame)) {
+        if (!s.canvas.draw_ring_frames(s.colours, count, paint_frame)) {
             return;
         }
     }
@@ -182,18 +184,46 @@ void paint() {
 
 void update_animation_timer() {
     WindowState& s = state();
-    BOOL enabled = TRUE;
-    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &enabled, 0)) {
-        enabled = TRUE;
+    if (s.ring.follow_animation_setting(s.display->animations_shown())) {
+        s.ring_batch = {};
+        repaint_moving_parts();
     }
-    s.animations_enabled = enabled != FALSE;
     // Only a window in front is worth animating; the ring catches up with the clock when the
     // window comes back.
-    s.animating = s.animations_enabled && s.active && !IsIconic(s.window);
+    s.ring.in_front = s.active && !IsIconic(s.window);
+    s.animating = s.ring.turns();
     if (s.animating) {
         SetTimer(s.window, animation_timer, animation_period_ms, nullptr);
     } else {
         KillTimer(s.window, animation_timer);
+    }
+}
+
+// The colours the system asks for now.
+Palette system_palette() {
+    SystemDisplay& display = *state().display;
+    return choose_palette(display.high_contrast(), display.colours());
+}
+
+// The page is drawn in these colours from its next drawing on; the test box and the window
+// manager's frame around the window take them at once.
+void use_colours(const Palette& colours) {
+    WindowState& s = state();
+    s.colours = colours;
+    s.test_box.set_colours(colours.test_box_text.rgb, colours.test_box.fill.rgb);
+    const std::uint32_t rgb = colours.window_border;
+    const COLORREF border = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    system_libraries().set_window_attribute(s.window, border_colour_attribute, &border,
+                                            sizeof(border));
+}
+
+// High contrast or the system colours may have changed: the page is drawn anew if its colours
+// did.
+void follow_system_colours() {
+    const Palette colours = system_palette();
+    if (colours != state().colours) {
+        use_colours(colours);
+        repaint();
     }
 }
 
@@ -279,12 +309,11 @@ void on_create(HWND window) {
     const SystemLibraries& dwm = system_libraries();
     const int corners = round_corners;
     dwm.set_window_attribute(window, window_corner_preference, &corners, sizeof(corners));
-    const COLORREF border = border_colour;
-    dwm.set_window_attribute(window, border_colour_attribute, &border, sizeof(border));
     const MARGINS margins{0, 0, 0, 1};
     dwm.extend_frame_into_client_area(window, &margins);
 
     s.start_tick = GetTickCount64();
+    use_colours(system_palette());
     update_animation_timer();
 }
 
@@ -454,6 +483,11 @@ LRESULT CALLBACK settings_window_proc(HWND window, UINT message, WPARAM wparam, 
             return 1;
         case WM_SETTINGCHANGE:
             update_animation_timer();
+            follow_system_colours();
+            break;
+        case WM_THEMECHANGED:
+        case WM_SYSCOLORCHANGE:
+            follow_system_colours();
             break;
         case WM_TIMER:
             // Hidden behind another window, the ring is not drawn; the timer goes on, so the ring
@@ -595,6 +629,10 @@ void refresh_settings_window() {
 
 HWND settings_window_handle() {
     return state().window;
+}
+
+void use_system_display(SystemDisplay& display) {
+    state().display = &display;
 }
 
 void close_settings_window() {

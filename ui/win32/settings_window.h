@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "ui/win32/program_services.h"
+#include "ui/win32/system_display.h"
 
 namespace hv::ui {
 
@@ -17,6 +18,10 @@ void refresh_settings_window();
 // The window, or null while it is closed.
 HWND settings_window_handle();
 void close_settings_window();
+// Where the window asks about high contrast, system colours and animations from its next
+// opening on: Windows itself unless a test answers in its place. The display must outlive the
+// window.
+void use_system_display(SystemDisplay& display);
 
 // For the main loop, before translation: true when the message is Tab or Escape pressed in the
 // test box, which the window has then handled and the loop must drop.

@@ -6,14 +6,15 @@ namespace hv::ui {
 
 namespace {
 
-constexpr COLORREF text_colour = RGB(0xE8, 0xF1, 0xFF);
-constexpr COLORREF background = RGB(0x05, 0x09, 0x11);
+COLORREF colour_ref(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 }  // namespace
 
 void TestBoxEdit::create(HWND parent, float scale) {
     if (!brush_) {
-        brush_.reset(CreateSolidBrush(background));
+        brush_.reset(CreateSolidBrush(background_));
     }
     edit_ = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, 10, 10,
                             parent, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -37,9 +38,20 @@ void TestBoxEdit::destroyed() {
     had_focus_ = false;
 }
 
+void TestBoxEdit::set_colours(std::uint32_t text, std::uint32_t background) {
+    text_colour_ = colour_ref(text);
+    if (colour_ref(background) != background_ || !brush_) {
+        background_ = colour_ref(background);
+        brush_.reset(CreateSolidBrush(background_));
+    }
+    if (edit_) {
+        InvalidateRect(edit_, nullptr, TRUE);
+    }
+}
+
 HBRUSH TestBoxEdit::colour(HDC dc) const {
-    SetTextColor(dc, text_colour);
-    SetBkColor(dc, background);
+    SetTextColor(dc, text_colour_);
+    SetBkColor(dc, background_);
     return brush_.get();
 }
 

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "win32/owned_handles.h"
@@ -34,6 +35,8 @@ class TestBoxEdit {
 
     HWND handle() const { return edit_; }
 
+    // The EDIT's text and background (0xRRGGBB) from now on, redrawn at once.
+    void set_colours(std::uint32_t text, std::uint32_t background);
     // WM_CTLCOLOREDIT: sets the colours on the EDIT's device context and gives the brush.
     HBRUSH colour(HDC dc) const;
 
@@ -53,7 +56,9 @@ class TestBoxEdit {
   private:
     HWND edit_ = nullptr;
     OwnedFont font_;
-    OwnedBrush brush_;
+    OwnedBrush brush_;  // in the background colour
+    COLORREF text_colour_ = RGB(0xE8, 0xF1, 0xFF);
+    COLORREF background_ = RGB(0x05, 0x09, 0x11);
     bool had_focus_ = false;  // when the window was last deactivated
 };
 
