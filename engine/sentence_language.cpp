@@ -22,6 +22,8 @@ constexpr int vietnamese_evidence = -3;
 constexpr int evidence_limit = 3;
 // A word this lopsided says as much about its sentence as an unambiguous one.
 constexpr int lopsided_score = 4;
+// Above what the fullest Vietnamese sentence weighs.
+constexpr int out_of_order_score = sentence_weight * evidence_limit + 1;
 // How far back a correction reaches: a sentence's opening words. The room for them is taken
 // once and kept, so that the memory held does not change from sentence to sentence.
 constexpr std::size_t max_pending_units = 160;
@@ -78,7 +80,8 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
         // composed, but no syllable: says nothing
     } else if (const std::optional<AmbiguousReading> reading =
                    keep_english ? ambiguous_reading(keys) : std::nullopt) {
-        const int score = frequency_score(*reading);
+        // Keys no Telex writer types for the syllable (dwarf, reset) outweigh any sentence.
+        const int score = reading->out_of_order ? out_of_order_score : frequency_score(*reading);
         if (evidence_ == 0) {
             // Nothing to go by yet: Vietnamese, as a word typed alone must stay, until a later
             // word of the sentence says otherwise. Two words that are far more often English

@@ -7,8 +7,9 @@
 // composed word with a mark (tiếng) makes it Vietnamese, and counts for more, since English
 // terms are common in Vietnamese text; words that read the same either way (a, con, in) say
 // nothing, and neither do the ambiguous words themselves unless one reading is far more common
-// (of against ò), so that one wrong guess does not carry on. A sentence ends at . ! ? or a line
-// end.
+// (of against ò), so that one wrong guess does not carry on. Keys that type the syllable in an
+// order no Telex writer uses (dwarf: the tone changed once set; reset: the mark after the tone)
+// read English in any sentence. A sentence ends at . ! ? or a line end.
 //
 // An ambiguous word with nothing before it that says the language stays Vietnamese, as a word
 // typed alone must, and is corrected with the words after it once a word settles the language

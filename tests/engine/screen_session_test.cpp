@@ -157,6 +157,13 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"gif posix", u"gì põi"},
         // A word kept as English in a token that proves Vietnamese is composed again.
         {u"tics-tawcs", u"tíc-tắc"},
+        // Keys no Telex writer types for the syllable are the English word, in any sentence:
+        // the tone changed once set, a mark after the tone. Typed as writers do, the syllable.
+        {u"Nhaans reset ddeer khowir ddoongj laij.", u"Nhấn reset để khởi động lại."},
+        {u"Ddocj DWARF vaf dwarf", u"Đọc DWARF và dwarf"},
+        {u"reset dwarf", u"reset dwarf"},
+        {u"dwarf", u"dừa"},  // alone, as every ambiguous word
+        {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

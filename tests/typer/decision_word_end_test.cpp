@@ -174,6 +174,9 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"COS BAOR ", u"CÓ BẢO "},
         // A token that proves Vietnamese composes again a word kept as English.
         {u"tics-tawcs ", u"tíc-tắc "},
+        // Keys no Telex writer types for the syllable (a second tone, a mark after the tone).
+        {u"Nhaans reset ddeer ", u"Nhấn reset để "},
+        {u"Con reets dwarf ", u"Con rết dwarf "},
     };
     Settings english;
     english.keep_english = true;
