@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/letters.h"
+#include "engine/sentence_language.h"
 #include "engine/word_lists.h"
 
 namespace hv::engine {
@@ -29,6 +30,13 @@ bool has_mark(std::u16string_view word) {
         const DecomposedLetter letter = decompose_letter(shown);
         return letter.found && letter.mark != Mark::None;
     });
+}
+
+// Keys that spell no English word, or one far less common than its syllable (teen, tên): a
+// shown syllable of them is Vietnamese.
+bool reads_as_syllable(std::u16string_view keys) {
+    const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
+    return !reading || (!reading->out_of_order && syllable_is_more_common(*reading));
 }
 
 }  // namespace
@@ -76,7 +84,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     const bool syllable = raw || composer.ends_as_syllable();
     if (!syllable) {
         ++not_syllable_;
-    } else if (!raw && shown != keys && !is_common_english_word(keys) && !ambiguous_reading(keys)) {
+    } else if (!raw && shown != keys && !is_common_english_word(keys) && reads_as_syllable(keys)) {
         ++(has_mark(shown) ? marked_words_ : toned_words_);
     }
     token_start_ = !joins;

@@ -41,6 +41,10 @@ bool ends_sentence(char16_t character) {
 
 }  // namespace
 
+bool syllable_is_more_common(const AmbiguousReading& reading) {
+    return frequency_score(reading) <= -lopsided_score;
+}
+
 std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string shown) {
     correction_.reset();
     if (composer.empty()) {

@@ -22,8 +22,13 @@
 
 #include "engine/composer.h"
 #include "engine/word_end.h"
+#include "engine/word_lists.h"
 
 namespace hv::engine {
+
+// True when the syllable of an ambiguous word is the more common of its two readings, by a
+// margin that no sentence is needed for (teen, tên; cow, cơ).
+bool syllable_is_more_common(const AmbiguousReading& reading);
 
 class SentenceLanguage {
   public:

@@ -128,6 +128,9 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
+        // A syllable far more common than the English word its keys spell (teen, tên) is
+        // Vietnamese; a word more often English is not (test, tét).
+        {u"<teen_bfd> cow_banr test_x", u"<tên_bfd> cơ_bản test_x"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
