@@ -47,10 +47,13 @@ class SentenceLanguage {
     void forget();
 
   private:
+    std::u16string settle_word(const Composer& composer, std::u16string shown);
     void add_evidence(int says);
     bool reads_english(int score) const;
-    // The sentence said its language: the edit that reads the pending words in it.
-    TextEdit settle_pending();
+    // The sentence said its language: the edit that reads the pending words in it, by their
+    // frequency and the sentence, and a pending capitals word as the syllable when the word that
+    // said it is Vietnamese capitals.
+    TextEdit settle_pending(bool vietnamese_capitals);
     void drop_pending();
 
     // Above 0 the sentence reads English, below 0 Vietnamese, within a small limit so that a
@@ -58,21 +61,25 @@ class SentenceLanguage {
     int evidence_ = 0;
     // What the sentence shows since its first ambiguous word while nothing has said its
     // language, the ambiguous words in it (shown as Vietnamese) and their keys.
-    bool add_pending(std::u16string_view shown, std::u16string_view keys, int score);
+    bool add_pending(std::u16string_view shown, std::u16string_view keys, int score,
+                     bool capitals = false);
     void remove_last_pending();
     struct PendingWord {
         std::size_t at;  // in pending_text_
         std::size_t length;
         std::size_t keys_at;  // in pending_keys_
         std::size_t keys_length;
-        int score;  // the word's own frequency score
+        int score;      // the word's own frequency score
+        bool capitals;  // capitals shaped as an abbreviation (URI, ỦI), shown as the syllable
     };
     std::u16string pending_text_;
     std::u16string pending_keys_;
     std::array<PendingWord, 24> pending_words_{};
     std::size_t pending_word_count_ = 0;
-    int pending_lopsided_ = 0;   // pending words far more often English
-    bool after_joiner_ = false;  // the last character joins a token
+    int pending_lopsided_ = 0;          // pending words far more often English
+    bool after_joiner_ = false;         // the last character joins a token
+    bool capitals_vietnamese_ = false;  // the last word is Vietnamese in capitals (HÀNH)
+    bool capitals_wait_ = false;        // the word being settled waits for the next one
     std::optional<TextEdit> correction_;
 };
 

@@ -167,6 +167,14 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
+        // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
+        {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},
+        {u"URI khoong hopwj leej.", u"URI không hợp lệ."},  // ỦI until khoong
+        {u"URI", u"ỦI"},
+        {u"ARNH DDEPJ", u"ẢNH ĐẸP"},
+        {u"KHOONG COS BAOR HAFNH GIF CAR", u"KHÔNG CÓ BẢO HÀNH GÌ CẢ"},
+        {u"nuwowcs YS", u"nước Ý"},  // one letter: a capitalized word
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

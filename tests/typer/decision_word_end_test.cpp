@@ -177,6 +177,11 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         // Keys no Telex writer types for the syllable (a second tone, a mark after the tone).
         {u"Nhaans reset ddeer ", u"Nhấn reset để "},
         {u"Con reets dwarf ", u"Con rết dwarf "},
+        // Capitals shaped as an abbreviation, and the listed ones, by the capitals around them.
+        {u"Lieen keets URI ", u"Liên kết URI "},
+        {u"URI khoong ", u"URI không "},
+        {u"ARNH DDEPJ ", u"ẢNH ĐẸP "},
+        {u"HAFNH GIF ", u"HÀNH GÌ "},
     };
     Settings english;
     english.keep_english = true;
