@@ -182,6 +182,8 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"URI khoong ", u"URI không "},
         {u"ARNH DDEPJ ", u"ẢNH ĐẸP "},
         {u"HAFNH GIF ", u"HÀNH GÌ "},
+        // A doubled tone letter: the English spelling, but for the escape of a letter.
+        {u"diffstat passwd tesst Rosss ", u"diffstat passwd test Ross "},
     };
     Settings english;
     english.keep_english = true;
