@@ -47,17 +47,19 @@ bool is_joining_character(char16_t character) {
 }
 
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
-                                       char16_t character) {
+                                       char16_t character, bool vietnamese_sentence) {
     correction_.reset();
     if (!composer.auto_restore) {
         return shown;  // every word composed, as asked
     }
     const bool joins = is_joining_character(character);
+    vietnamese_sentence_ = vietnamese_sentence;
     if (composer.empty()) {
         // A joining character after another: the token goes on.
         if (open_ && joins) {
             words_.back().joiners.push_back(character);
             screen_.push_back(character);
+            hyphens_only_ = hyphens_only_ && character == u'-';
         } else if (character == u'-' && token_start_) {
             // An option: the words of -w and --list are code, where Vietnamese never puts a
             // hyphen before a word.
@@ -88,11 +90,16 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         ++(has_mark(shown) ? marked_words_ : toned_words_);
     }
     token_start_ = !joins;
+    capitals_word_ =
+        capitals_word_ || (keys.size() >= 2 && std::ranges::all_of(keys, [](char16_t key) {
+                               return key >= u'A' && key <= u'Z';
+                           }));
     std::u16string vietnamese =
         editable && syllable && shown == keys ? composer.final_text() : std::u16string{};
     words_.push_back(Word{keys, shown, std::move(vietnamese), editable, {}});
     if (joins) {
         words_.back().joiners.push_back(character);
+        hyphens_only_ = hyphens_only_ && character == u'-';
     }
     open_ = joins;
     if (words_.size() == 1 && !open_) {
@@ -140,6 +147,10 @@ void JoinedToken::close_token(char16_t character) {
 }
 
 JoinedToken::Reading JoinedToken::reading() const {
+    if (hyphens_only_ && !code_join_ && !capitals_word_ && not_syllable_ == 0 &&
+        words_.size() >= 2 && vietnamese_sentence_) {
+        return Reading::Vietnamese;  // a loanword's syllables
+    }
     // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
     const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
     if (vietnamese > 0 && vietnamese >= not_syllable_) {
@@ -183,6 +194,8 @@ void JoinedToken::forget() {
     not_syllable_ = 0;
     marked_words_ = 0;
     toned_words_ = 0;
+    hyphens_only_ = true;
+    capitals_word_ = false;
     correction_.reset();
 }
 

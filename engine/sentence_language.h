@@ -45,6 +45,8 @@ class SentenceLanguage {
     // no character (an arrow, a shortcut), after which nothing before is corrected.
     void character_typed(char16_t character);
     void forget();
+    // The words so far make the sentence Vietnamese.
+    bool reads_vietnamese() const { return evidence_ < 0; }
 
   private:
     std::u16string settle_word(const Composer& composer, std::u16string shown);

@@ -179,6 +179,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         // letter makes an English word or three of them are typed: the escape.
         {u"Duwx lieeuj diffstat vaf passwd", u"Dữ liệu diffstat và passwd"},
         {u"tesst Rosss WWMF", u"test Ross WMF"},
+        // Syllables joined by hyphens in a Vietnamese sentence are one loanword's, but for
+        // capitals.
+        {u"Soos see-ri vaf nuwowcs An-gee-ri, AF-D", u"Số sê-ri và nước An-gê-ri, AF-D"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

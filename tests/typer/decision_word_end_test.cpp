@@ -184,6 +184,8 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"HAFNH GIF ", u"HÀNH GÌ "},
         // A doubled tone letter: the English spelling, but for the escape of a letter.
         {u"diffstat passwd tesst Rosss ", u"diffstat passwd test Ross "},
+        // A loanword's syllables joined by hyphens, in a Vietnamese sentence.
+        {u"Soos see-ri ", u"Số sê-ri "},
     };
     Settings english;
     english.keep_english = true;
