@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/letters.h"
+#include "engine/sentence_language.h"
 #include "engine/word_lists.h"
 
 namespace hv::engine {
@@ -31,6 +32,13 @@ bool has_mark(std::u16string_view word) {
     });
 }
 
+// Keys that spell no English word, or one far less common than its syllable (teen, tên): a
+// shown syllable of them is Vietnamese.
+bool reads_as_syllable(std::u16string_view keys) {
+    const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
+    return !reading || (!reading->out_of_order && syllable_is_more_common(*reading));
+}
+
 }  // namespace
 
 bool is_joining_character(char16_t character) {
@@ -39,17 +47,19 @@ bool is_joining_character(char16_t character) {
 }
 
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
-                                       char16_t character) {
+                                       char16_t character, bool vietnamese_sentence) {
     correction_.reset();
     if (!composer.auto_restore) {
         return shown;  // every word composed, as asked
     }
     const bool joins = is_joining_character(character);
+    vietnamese_sentence_ = vietnamese_sentence;
     if (composer.empty()) {
         // A joining character after another: the token goes on.
         if (open_ && joins) {
             words_.back().joiners.push_back(character);
             screen_.push_back(character);
+            hyphens_only_ = hyphens_only_ && character == u'-';
         } else if (character == u'-' && token_start_) {
             // An option: the words of -w and --list are code, where Vietnamese never puts a
             // hyphen before a word.
@@ -76,15 +86,20 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     const bool syllable = raw || composer.ends_as_syllable();
     if (!syllable) {
         ++not_syllable_;
-    } else if (!raw && shown != keys && !is_common_english_word(keys) && !ambiguous_reading(keys)) {
+    } else if (!raw && shown != keys && !is_common_english_word(keys) && reads_as_syllable(keys)) {
         ++(has_mark(shown) ? marked_words_ : toned_words_);
     }
     token_start_ = !joins;
+    capitals_word_ =
+        capitals_word_ || (keys.size() >= 2 && std::ranges::all_of(keys, [](char16_t key) {
+                               return key >= u'A' && key <= u'Z';
+                           }));
     std::u16string vietnamese =
         editable && syllable && shown == keys ? composer.final_text() : std::u16string{};
     words_.push_back(Word{keys, shown, std::move(vietnamese), editable, {}});
     if (joins) {
         words_.back().joiners.push_back(character);
+        hyphens_only_ = hyphens_only_ && character == u'-';
     }
     open_ = joins;
     if (words_.size() == 1 && !open_) {
@@ -132,6 +147,10 @@ void JoinedToken::close_token(char16_t character) {
 }
 
 JoinedToken::Reading JoinedToken::reading() const {
+    if (hyphens_only_ && !code_join_ && !capitals_word_ && not_syllable_ == 0 &&
+        words_.size() >= 2 && vietnamese_sentence_) {
+        return Reading::Vietnamese;  // a loanword's syllables
+    }
     // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
     const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
     if (vietnamese > 0 && vietnamese >= not_syllable_) {
@@ -175,6 +194,8 @@ void JoinedToken::forget() {
     not_syllable_ = 0;
     marked_words_ = 0;
     toned_words_ = 0;
+    hyphens_only_ = true;
+    capitals_word_ = false;
     correction_.reset();
 }
 

@@ -15,7 +15,9 @@
 // is composed while it is typed; when it ends, or when the joining character after it arrives, the
 // token is decided afresh from all its words so far, and the words that show otherwise than decided
 // are corrected: test_ gives back tét as test at the _, and TINS_ taken for code is composed again
-// as TÍN_ once HIỆU proves it Vietnamese.
+// as TÍN_ once HIỆU proves it Vietnamese. Syllables joined by hyphens alone in a Vietnamese
+// sentence are the syllables of one loanword (sê-ri, An-gê-ri), unless one is in capitals:
+// Vietnamese, whatever English word one of them spells.
 
 #include <optional>
 #include <string>
@@ -30,8 +32,10 @@ class JoinedToken {
   public:
     // A word ends, or a key is typed with the composer empty: `shown` is what the word would
     // show (empty when no word ended), `character` the key's character, 0 for a key that is no
-    // character. Returns what the word shows in its token.
-    std::u16string word_ended(const Composer& composer, std::u16string shown, char16_t character);
+    // character. `vietnamese_sentence` says whether the sentence so far reads Vietnamese.
+    // Returns what the word shows in its token.
+    std::u16string word_ended(const Composer& composer, std::u16string shown, char16_t character,
+                              bool vietnamese_sentence = false);
     // The edit of the token's earlier words and joining characters that the last word_ended
     // decided, if any. Taken once.
     std::optional<TextEdit> take_correction();
@@ -52,13 +56,16 @@ class JoinedToken {
     std::u16string decided_text(Reading reading, std::size_t words) const;
 
     std::vector<Word> words_;
-    std::u16string screen_;    // the token's earlier words as shown, with their joiners
-    bool open_ = false;        // the last word is followed by joining characters only
-    bool token_start_ = true;  // the last character typed was no word and no joining character
-    bool code_join_ = false;   // a joining character that seldom stands between words
-    int not_syllable_ = 0;     // words that cannot be a Vietnamese syllable
-    int marked_words_ = 0;     // Vietnamese words with a mark, as above
-    int toned_words_ = 0;      // Vietnamese words with a tone and no mark
+    std::u16string screen_;       // the token's earlier words as shown, with their joiners
+    bool open_ = false;           // the last word is followed by joining characters only
+    bool token_start_ = true;     // the last character typed was no word and no joining character
+    bool code_join_ = false;      // a joining character that seldom stands between words
+    int not_syllable_ = 0;        // words that cannot be a Vietnamese syllable
+    int marked_words_ = 0;        // Vietnamese words with a mark, as above
+    int toned_words_ = 0;         // Vietnamese words with a tone and no mark
+    bool hyphens_only_ = true;    // no joining character but hyphens
+    bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
+    bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence
     std::optional<TextEdit> correction_;
 };
 

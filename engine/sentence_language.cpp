@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/joined_token.h"
+#include "engine/letters.h"
 #include "engine/word_lists.h"
 
 namespace hv::engine {
@@ -22,6 +23,8 @@ constexpr int vietnamese_evidence = -3;
 constexpr int evidence_limit = 3;
 // A word this lopsided says as much about its sentence as an unambiguous one.
 constexpr int lopsided_score = 4;
+// Above what the fullest Vietnamese sentence weighs.
+constexpr int out_of_order_score = sentence_weight * evidence_limit + 1;
 // How far back a correction reaches: a sentence's opening words. The room for them is taken
 // once and kept, so that the memory held does not change from sentence to sentence.
 constexpr std::size_t max_pending_units = 160;
@@ -32,6 +35,29 @@ int frequency_score(const AmbiguousReading& reading) {
            english_bias;
 }
 
+// A word typed in capitals, two letters or more.
+bool is_capitals_word(std::u16string_view keys) {
+    return keys.size() >= 2 &&
+           std::ranges::all_of(keys, [](char16_t key) { return key >= u'A' && key <= u'Z'; });
+}
+
+// Capitals that begin with a vowel and that Telex changes by a tone alone (URI, ỦI; ESC, ÉC):
+// English abbreviations and names take that shape by chance, while a Vietnamese word in capitals
+// is a heading or a placeholder among other capitals words (ẢNH ĐẸP) or starts with a consonant
+// (KHÓA, TÊN). A single letter in capitals is a capitalized word (Ý, Ả Rập).
+bool has_abbreviation_shape(const Composer& composer, std::u16string_view composed) {
+    const std::u16string& keys = composer.keys();
+    constexpr std::u16string_view vowels = u"AEIOUY";
+    if (!is_capitals_word(keys) || vowels.find(keys[0]) == std::u16string_view::npos ||
+        composed.size() < 2 || composed == keys || !composer.ends_as_syllable()) {
+        return false;
+    }
+    return std::ranges::none_of(composed, [](char16_t shown) {
+        const DecomposedLetter letter = decompose_letter(shown);
+        return letter.found && letter.mark != Mark::None;
+    });
+}
+
 bool ends_sentence(char16_t character) {
     return character == 0 || character == u'.' || character == u'!' || character == u'?' ||
            character == u'\n' || character == u'\r' || character == u'\t';
@@ -39,11 +65,28 @@ bool ends_sentence(char16_t character) {
 
 }  // namespace
 
+bool syllable_is_more_common(const AmbiguousReading& reading) {
+    return frequency_score(reading) <= -lopsided_score;
+}
+
 std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string shown) {
     correction_.reset();
     if (composer.empty()) {
         return shown;  // a key after a word end: character_typed says what it does
     }
+    capitals_wait_ = false;
+    std::u16string result = settle_word(composer, std::move(shown));
+    // Capitals with a mark or a tone make a run of Vietnamese capitals, which capitals that say
+    // nothing (TRONG) carry on; capitals that wait for the next word do not.
+    const std::u16string& keys = composer.keys();
+    capitals_vietnamese_ = keep_english && is_capitals_word(keys) && !composer.raw() &&
+                           !capitals_wait_ &&
+                           (result != keys ? result == composer.final_text()
+                                           : capitals_vietnamese_ && composer.ends_as_syllable());
+    return result;
+}
+
+std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16string shown) {
     if (composer.raw()) {
         drop_pending();
         return shown;
@@ -56,15 +99,30 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
     }
     const std::u16string& keys = composer.keys();
     const std::u16string composed = composer.final_text();
+    // Capitals abbreviations, as common in Vietnamese text as in English, say neither; among
+    // Vietnamese capitals they are the syllable (KHÔNG CÓ BẢO HÀNH GÌ CẢ).
+    const bool listed = shown == keys && shown != composed && is_capitals_abbreviation(keys);
+    const bool shaped =
+        keep_english && shown == composed && has_abbreviation_shape(composer, composed);
+    if (listed || shaped) {
+        if (capitals_vietnamese_) {
+            drop_pending();
+            return composed;
+        }
+        if (shaped && evidence_ == 0 && pending_text_.empty()) {
+            // First in its sentence, as a word typed alone: the syllable, until the next word
+            // says whether it heads Vietnamese capitals.
+            add_pending(composed, keys, 0, true);
+            capitals_wait_ = true;
+            return composed;
+        }
+        drop_pending();
+        return keys;
+    }
     int says = 0;
     if (shown != composed) {
-        // A shorthand expansion says nothing; a word WordEnd kept as English does, but for a
-        // capitals abbreviation, as common in Vietnamese text as in English.
+        // A shorthand expansion says nothing; a word WordEnd kept as English does.
         if (shown == keys) {
-            if (is_capitals_abbreviation(keys)) {
-                drop_pending();
-                return shown;
-            }
             says = english_evidence;
         } else {
             drop_pending();
@@ -78,7 +136,8 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
         // composed, but no syllable: says nothing
     } else if (const std::optional<AmbiguousReading> reading =
                    keep_english ? ambiguous_reading(keys) : std::nullopt) {
-        const int score = frequency_score(*reading);
+        // Keys no Telex writer types for the syllable (dwarf, reset) outweigh any sentence.
+        const int score = reading->out_of_order ? out_of_order_score : frequency_score(*reading);
         if (evidence_ == 0) {
             // Nothing to go by yet: Vietnamese, as a word typed alone must stay, until a later
             // word of the sentence says otherwise. Two words that are far more often English
@@ -90,7 +149,7 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
             if (score >= lopsided_score && ++pending_lopsided_ >= 2) {
                 add_evidence(english_evidence);
                 remove_last_pending();  // this word goes out with its own word end
-                TextEdit edit = settle_pending();
+                TextEdit edit = settle_pending(false);
                 if (edit.before != edit.after) {
                     correction_ = std::move(edit);
                 }
@@ -115,7 +174,7 @@ std::u16string SentenceLanguage::settle(const Composer& composer, std::u16string
         return shown;
     }
     add_evidence(says);
-    TextEdit edit = settle_pending();
+    TextEdit edit = settle_pending(says == vietnamese_evidence && is_capitals_word(keys));
     if (keep_english && edit.before != edit.after) {
         correction_ = std::move(edit);
     }
@@ -128,13 +187,13 @@ bool SentenceLanguage::reads_english(int score) const {
     return total > 0 || (total == 0 && evidence_ > 0);
 }
 
-TextEdit SentenceLanguage::settle_pending() {
+TextEdit SentenceLanguage::settle_pending(bool vietnamese_capitals) {
     TextEdit edit{pending_text_, {}};
     std::size_t copied = 0;
     for (std::size_t i = 0; i < pending_word_count_; ++i) {
         const PendingWord& word = pending_words_[i];
         edit.after.append(pending_text_, copied, word.at - copied);
-        if (reads_english(word.score)) {
+        if (word.capitals ? !vietnamese_capitals : reads_english(word.score)) {
             edit.after.append(pending_keys_, word.keys_at, word.keys_length);
         } else {
             edit.after.append(pending_text_, word.at, word.length);
@@ -146,7 +205,8 @@ TextEdit SentenceLanguage::settle_pending() {
     return edit;
 }
 
-bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view keys, int score) {
+bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view keys, int score,
+                                   bool capitals) {
     if (pending_text_.capacity() < max_pending_units) {
         pending_text_.reserve(max_pending_units);
         pending_keys_.reserve(max_pending_key_units);
@@ -158,7 +218,7 @@ bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_vie
     }
     if (!keys.empty()) {
         pending_words_[pending_word_count_++] = PendingWord{
-            pending_text_.size(), shown.size(), pending_keys_.size(), keys.size(), score};
+            pending_text_.size(), shown.size(), pending_keys_.size(), keys.size(), score, capitals};
         pending_keys_ += keys;
     }
     pending_text_ += shown;
@@ -207,6 +267,7 @@ void SentenceLanguage::character_typed(char16_t character) {
 
 void SentenceLanguage::forget() {
     evidence_ = 0;
+    capitals_vietnamese_ = false;
     after_joiner_ = false;
     drop_pending();
     correction_.reset();

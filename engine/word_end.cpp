@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/letters.h"
 #include "engine/word_lists.h"
 
 namespace hv::engine {
@@ -19,6 +20,27 @@ bool composes_to_syllable(const Composer& composer, const std::u16string& compos
     Composer other = composer;
     other.modern_tone = !other.modern_tone;
     return is_common_vietnamese_syllable(other.final_text());
+}
+
+// Telex types a tone letter itself when it is doubled, which a word that cannot be Vietnamese
+// shows as one letter (tesst gives test). The keys are one such pair longer than the word shown,
+// with no third of the letter: three of them are the escape of a doubled letter (Rosss, Ross).
+bool undoes_one_tone_letter(std::u16string_view keys, std::u16string_view shown) {
+    if (keys.size() != shown.size() + 1) {
+        return false;
+    }
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        const char16_t key = ascii_lower(keys[i]);
+        if (keys[i] != keys[i - 1] ||
+            std::u16string_view(u"sfrxj").find(key) == std::u16string_view::npos) {
+            continue;
+        }
+        const bool tripled =
+            (i + 1 < keys.size() && keys[i + 1] == keys[i]) || (i >= 2 && keys[i - 2] == keys[i]);
+        return !tripled && keys.substr(0, i) == shown.substr(0, i) &&
+               keys.substr(i + 1) == shown.substr(i);
+    }
+    return false;
 }
 
 // Characters as the target erases them: a surrogate pair is one.
@@ -76,6 +98,13 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     if (keep_english && composed != keys &&
         ((is_common_english_word(keys) && !composes_to_syllable(composer, composed)) ||
          is_capitals_abbreviation(keys))) {
+        return keys;
+    }
+    // A doubled tone letter in a word that is no Vietnamese is the English spelling (diffstat,
+    // passwd), unless the one letter makes an English word (tesst, test).
+    if (keep_english && composer.method == InputMethod::Telex && !composer.ends_as_syllable() &&
+        undoes_one_tone_letter(keys, composed) && !is_common_english_word(composed) &&
+        !ambiguous_reading(composed)) {
         return keys;
     }
     return composed;

@@ -39,6 +39,9 @@ struct AmbiguousWord {
     const char* keys;  // lower case, a to z
     std::uint8_t english_class;
     std::uint8_t syllable_class;
+    // The keys type the syllable in an order no Telex writer uses: its tone changes once set
+    // (dwarf, dừa) or a mark comes after the tone (reset, rết).
+    bool out_of_order;
 };
 // Sorted by keys.
 extern const AmbiguousWord ambiguous_words[];

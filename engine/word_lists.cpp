@@ -66,7 +66,7 @@ std::optional<AmbiguousReading> ambiguous_reading(std::u16string_view keys) {
     if (found == end || std::string_view(found->keys) != word) {
         return std::nullopt;
     }
-    return AmbiguousReading{found->english_class, found->syllable_class};
+    return AmbiguousReading{found->english_class, found->syllable_class, found->out_of_order};
 }
 
 bool is_common_vietnamese_syllable(std::u16string_view word) {

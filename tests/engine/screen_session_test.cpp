@@ -128,6 +128,9 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
+        // A syllable far more common than the English word its keys spell (teen, tên) is
+        // Vietnamese; a word more often English is not (test, tét).
+        {u"<teen_bfd> cow_banr test_x", u"<tên_bfd> cơ_bản test_x"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(typed(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
@@ -157,6 +160,28 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"gif posix", u"gì põi"},
         // A word kept as English in a token that proves Vietnamese is composed again.
         {u"tics-tawcs", u"tíc-tắc"},
+        // Keys no Telex writer types for the syllable are the English word, in any sentence:
+        // the tone changed once set, a mark after the tone. Typed as writers do, the syllable.
+        {u"Nhaans reset ddeer khowir ddoongj laij.", u"Nhấn reset để khởi động lại."},
+        {u"Ddocj DWARF vaf dwarf", u"Đọc DWARF và dwarf"},
+        {u"reset dwarf", u"reset dwarf"},
+        {u"dwarf", u"dừa"},  // alone, as every ambiguous word
+        {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
+        // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
+        {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},
+        {u"URI khoong hopwj leej.", u"URI không hợp lệ."},  // ỦI until khoong
+        {u"URI", u"ỦI"},
+        {u"ARNH DDEPJ", u"ẢNH ĐẸP"},
+        {u"KHOONG COS BAOR HAFNH GIF CAR", u"KHÔNG CÓ BẢO HÀNH GÌ CẢ"},
+        {u"nuwowcs YS", u"nước Ý"},  // one letter: a capitalized word
+        // A doubled tone letter in a word that is no Vietnamese is spelled so, but where one
+        // letter makes an English word or three of them are typed: the escape.
+        {u"Duwx lieeuj diffstat vaf passwd", u"Dữ liệu diffstat và passwd"},
+        {u"tesst Rosss WWMF", u"test Ross WMF"},
+        // Syllables joined by hyphens in a Vietnamese sentence are one loanword's, but for
+        // capitals.
+        {u"Soos see-ri vaf nuwowcs An-gee-ri, AF-D", u"Số sê-ri và nước An-gê-ri, AF-D"},
     };
     for (const Case& c : cases) {
         ScreenSession session(InputMethod::Telex, false, true);

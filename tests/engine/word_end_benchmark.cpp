@@ -15,8 +15,9 @@ namespace {
 
 using namespace hv::engine;
 
-constexpr std::u16string_view words[] = {u"coffeepot", u"vieetj",   u"thus", u"pessimism",
-                                         u"nguwowif",  u"esteemed", u"vn",   u"reemerges"};
+constexpr std::u16string_view words[] = {u"coffeepot", u"vieetj",    u"thus",
+                                         u"pessimism", u"nguwowif",  u"esteemed",
+                                         u"vn",        u"reemerges", u"URI"};
 
 Composer composer_with(std::u16string_view keys) {
     Composer composer;

@@ -55,6 +55,9 @@ const TypingCase typing_cases[] = {
      u"Hà Nội. Ngày 5."},
     {"FullStopWithoutBlank", InputMethod::Telex, false, u"Nooij.Tieeps ", u"Nội.Tiếp "},
     {"UeIsNoSyllable", InputMethod::Telex, false, u"user ", u"user "},
+    // A syllable far more common than the English word its keys spell is Vietnamese in a token.
+    {"PlaceholderWithACommonSyllable", InputMethod::Telex, false, u"teen_bfd cow_banr ",
+     u"tên_bfd cơ_bản "},
 };
 
 // Each case runs with a worker that sends at once and with one that is still busy when the

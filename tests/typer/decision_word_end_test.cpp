@@ -174,6 +174,18 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"COS BAOR ", u"CÓ BẢO "},
         // A token that proves Vietnamese composes again a word kept as English.
         {u"tics-tawcs ", u"tíc-tắc "},
+        // Keys no Telex writer types for the syllable (a second tone, a mark after the tone).
+        {u"Nhaans reset ddeer ", u"Nhấn reset để "},
+        {u"Con reets dwarf ", u"Con rết dwarf "},
+        // Capitals shaped as an abbreviation, and the listed ones, by the capitals around them.
+        {u"Lieen keets URI ", u"Liên kết URI "},
+        {u"URI khoong ", u"URI không "},
+        {u"ARNH DDEPJ ", u"ẢNH ĐẸP "},
+        {u"HAFNH GIF ", u"HÀNH GÌ "},
+        // A doubled tone letter: the English spelling, but for the escape of a letter.
+        {u"diffstat passwd tesst Rosss ", u"diffstat passwd test Ross "},
+        // A loanword's syllables joined by hyphens, in a Vietnamese sentence.
+        {u"Soos see-ri ", u"Số sê-ri "},
     };
     Settings english;
     english.keep_english = true;

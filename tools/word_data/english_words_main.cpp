@@ -8,13 +8,15 @@
 // is written.
 //
 // AMBIGUOUS receives every word that Telex (classic tones, words that cannot be Vietnamese kept
-// as typed) composes into letters with a mark or a tone, one "word<TAB>composed<TAB>dictionary"
-// a line ("-" when the composition is no syllable of the dictionary): those composed into a
-// syllable of the dictionary or of the program's list are the words whose language the sentence
-// decides (word_lists.py picks them).
+// as typed) composes into letters with a mark or a tone, one
+// "word<TAB>composed<TAB>dictionary<TAB>order" a line ("-" when the composition is no syllable of
+// the dictionary; order "out-of-order" when the keys type the syllable in an order no Telex writer
+// uses, else "-"): those composed into a syllable of the dictionary or of the program's list are
+// the words whose language the sentence decides (word_lists.py picks them).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +47,37 @@ std::vector<std::u16string> compositions(const std::u16string& keys) {
         }
     }
     return texts;
+}
+
+// Telex writers put a letter's mark before the word's tone and type one tone: keys whose tone
+// changes once set (dwarf: dửa, then dừa) or whose mark comes after the tone (reset: ré, then
+// rế) are how an English word comes out, not how anyone types the syllable.
+bool typed_out_of_order(const std::u16string& keys) {
+    Composer composer;
+    composer.method = hv::InputMethod::Telex;
+    std::optional<hv::engine::Tone> tone;
+    std::size_t marks = 0;
+    for (const char16_t key : keys) {
+        composer.push_key(key);
+        std::optional<hv::engine::Tone> now;
+        std::size_t now_marks = 0;
+        for (const char16_t shown : composer.text()) {
+            const hv::engine::DecomposedLetter letter = hv::engine::decompose_letter(shown);
+            if (!letter.found) {
+                continue;
+            }
+            if (letter.tone != hv::engine::Tone::None) {
+                now = letter.tone;
+            }
+            now_marks += letter.mark != hv::engine::Mark::None ? 1 : 0;
+        }
+        if (tone && ((now && *now != *tone) || now_marks > marks)) {
+            return true;
+        }
+        tone = now;
+        marks = now_marks;
+    }
+    return false;
 }
 
 bool is_lower_ascii_word(const std::string& line) {
@@ -107,7 +140,8 @@ int main(int argc, char** argv) {
         if (ambiguous.is_open() &&
             std::ranges::any_of(composed, [](char16_t c) { return c >= 0x80; })) {
             ambiguous << line << '\t' << hv::engine::to_utf8(composed) << '\t'
-                      << (is_syllable(composed) ? "dictionary" : "-") << '\n';
+                      << (is_syllable(composed) ? "dictionary" : "-") << '\t'
+                      << (typed_out_of_order(keys) ? "out-of-order" : "-") << '\n';
         }
         if (spellings.contains(keys) || std::ranges::any_of(texts, is_syllable)) {
             ++left_out;

@@ -17,7 +17,8 @@ abbreviation than a Vietnamese word, which in capitals is mostly a placeholder.
 And one table: the English words that Telex composes into such a syllable (of the compositions
 halverin-english-words wrote), each with how common the English word is (the smallest SCOWL
 size list that has it) and how common the syllable is (its count in the same Vietnamese texts),
-from which the context of a sentence decides which of the two a word is.
+from which the context of a sentence decides which of the two a word is, and whether its keys
+type the syllable in an order no Telex writer uses (a second tone, a mark after the tone).
 """
 
 import argparse
@@ -130,18 +131,19 @@ def write_ambiguous(out, path, syllables, classes, counts):
     rows = []
     with open(path, encoding="utf-8") as lines:
         for line in lines:
-            word, syllable, dictionary = line.rstrip("\n").split("\t")
+            word, syllable, dictionary, order = line.rstrip("\n").split("\t")
             if syllable not in syllables and dictionary != "dictionary":
                 continue
             english = classes.get(word, 0)
             if english == 0:
                 continue  # too rare an English word to be taken for one
             count = counts.get(syllable, 0)
-            rows.append((word, english, sum(count >= c for c in SYLLABLE_COUNTS)))
+            rows.append((word, english, sum(count >= c for c in SYLLABLE_COUNTS),
+                         order == "out-of-order"))
     rows.sort()
     out.write("const AmbiguousWord ambiguous_words[] = {\n")
-    for word, english, syllable in rows:
-        out.write('    {"%s", %d, %d},\n' % (word, english, syllable))
+    for word, english, syllable, out_of_order in rows:
+        out.write('    {"%s", %d, %d, %s},\n' % (word, english, syllable, "true" if out_of_order else "false"))
     out.write("};\n")
     out.write("const std::size_t ambiguous_word_count = %d;\n\n" % len(rows))
 

@@ -33,6 +33,8 @@ keeps_english_words() {
 eventually 10 keeps_english_words || fail "KeepEnglish 1 from outside should keep 'is of' as typed"
 check_typing 'This is a test of what was there. Nos sex ddi.' \
     'This is a test of what was there. Nó sẽ đi.' "an English and a Vietnamese sentence"
+check_typing 'Lieen keets URI vaf reset. KHOONG COS BAOR HAFNH GIF CAR.' \
+    'Liên kết URI và reset. KHÔNG CÓ BẢO HÀNH GÌ CẢ.' "abbreviations and English in Vietnamese"
 reg_set_dword KeepEnglish 0
 
 xdotool key ctrl+shift
