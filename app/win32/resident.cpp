@@ -305,13 +305,14 @@ int run(bool show_settings) {
     resident = std::make_unique<Resident>(shell.main_window);
     resident->sync.start();
     set_interface_language(effective_ui_language(resident->sync.live()));
-    resident->tray.make_icons();
-    resident->tray.add();
-
+    // The icon tells the user that typing works, so it appears once the keyboard hook is in
+    // place: a key typed in the moment before would go past uncorrected.
     if (!typer::start(pipeline_notices, resident->sync.live())) {
         MessageBoxW(nullptr, as_wide(ui_text(TextId::KeyboardHookFailed)), L"Halverin",
                     MB_ICONERROR);
     }
+    resident->tray.make_icons();
+    resident->tray.add();
     start_shorthand([](std::u16string_view text) { resident->tray.show_notice(text); });
     if (show_settings) {
         ui::show_settings_window(program_services());

@@ -42,6 +42,8 @@ start_halverin() {
     wine "$HV_HALVERIN" "$@" &
     halverin_pid=$!
     probe wait-main-window 30000 || fail "Halverin's main window did not appear"
+    # The icon comes once the keyboard hook is in place; keys typed before it go past uncorrected.
+    tray_window >/dev/null
 }
 
 # Waits (up to 20 s) for Halverin to end and sets halverin_code to its exit code.
