@@ -6,28 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "ui/layout.h"
 #include "ui/ui_text.h"
 
 namespace hv::ui {
 namespace {
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using engine::to_utf8;
 
 // A page as the window would show it: the settings, the layout from fixed-width text, and the
 // window's own state. Tests change what they need and take the tree.
@@ -166,15 +152,16 @@ TEST_F(AccessibleTreeTest, EveryControlInReadingOrderWithItsNameRoleAndStateInBo
         const bool vietnamese = page.language == u"vi";
         // The page follows the interface language it shows; the language choice follows too.
         const AccessibleTree tree = page.tree();
-        ASSERT_EQ(tree.items.size(), std::size(page_rows)) << utf8(language);
+        ASSERT_EQ(tree.items.size(), std::size(page_rows)) << to_utf8(language);
         EXPECT_EQ(tree.window_children, static_cast<int>(std::size(page_rows)) - 2);
         for (std::size_t i = 0; i < std::size(page_rows); ++i) {
             const Row& row = page_rows[i];
             const AccessibleItem& item = tree.items[i];
-            const std::string what = utf8(row.english) + " in " + utf8(language);
+            const std::string what = to_utf8(row.english) + " in " + to_utf8(language);
             EXPECT_EQ(item.part, row.part) << what;
             EXPECT_EQ(role_name(item.role), std::string(role_name(row.role))) << what;
-            EXPECT_EQ(utf8(item.name), utf8(vietnamese ? row.vietnamese : row.english)) << what;
+            EXPECT_EQ(to_utf8(item.name), to_utf8(vietnamese ? row.vietnamese : row.english))
+                << what;
             std::string states = row.states;
             if (row.part == LanguageVietnamese && vietnamese)
                 states = "FC";
@@ -182,7 +169,7 @@ TEST_F(AccessibleTreeTest, EveryControlInReadingOrderWithItsNameRoleAndStateInBo
                 states = "FC";
             EXPECT_EQ(states_of(item), states) << what;
             if (!vietnamese) {
-                EXPECT_EQ(utf8(item.description), utf8(row.description)) << what;
+                EXPECT_EQ(to_utf8(item.description), to_utf8(row.description)) << what;
             }
             EXPECT_FALSE(item.name.empty()) << what;
         }
@@ -193,14 +180,14 @@ TEST_F(AccessibleTreeTest, RectanglesAreTheLayoutsAndPointsFindTheInnermostItem)
     const AccessibleTree tree = page.tree();
     for (const AccessibleItem& item : tree.items) {
         if (item.part < control_count) {
-            EXPECT_EQ(item.rect, page.rects[item.part]) << utf8(item.name);
+            EXPECT_EQ(item.rect, page.rects[item.part]) << to_utf8(item.name);
         }
-        EXPECT_FALSE(item.rect.empty()) << utf8(item.name);
+        EXPECT_FALSE(item.rect.empty()) << to_utf8(item.name);
     }
     EXPECT_EQ(tree.items[tree.find(CustomKeyText)].rect, key_box_rect(page.rects));
     const auto at = [&](const Rect& r) {
         const int i = tree.item_at(r.center_x(), r.center_y());
-        return i < 0 ? std::string("nothing") : utf8(tree.items[i].name);
+        return i < 0 ? std::string("nothing") : to_utf8(tree.items[i].name);
     };
     EXPECT_EQ(at(page.rects[ExcludedApp0 + 1]), "code.exe");
     EXPECT_EQ(at(page.rects[ToneModern]), "Modern");
@@ -212,7 +199,9 @@ TEST_F(AccessibleTreeTest, RectanglesAreTheLayoutsAndPointsFindTheInnermostItem)
 
 TEST_F(AccessibleTreeTest, DefaultActionsSayWhatAClickDoes) {
     const AccessibleTree tree = page.tree();
-    const auto action = [&](int part) { return utf8(tree.items[tree.find(part)].default_action); };
+    const auto action = [&](int part) {
+        return to_utf8(tree.items[tree.find(part)].default_action);
+    };
     EXPECT_EQ(action(TypingToggle), "Uncheck");
     EXPECT_EQ(action(AutoRestoreToggle), "Check");
     EXPECT_EQ(action(MethodTelex), "Select");
@@ -318,7 +307,7 @@ TEST_F(AccessibleTreeTest, AnotherLanguageRenamesEveryTranslatedItem) {
         const bool translated = std::u16string_view(row.english) != row.vietnamese;
         const bool is_renamed =
             std::find(renamed.begin(), renamed.end(), row.part) != renamed.end();
-        EXPECT_EQ(is_renamed, translated && row.role != Role::ListItem) << utf8(row.english);
+        EXPECT_EQ(is_renamed, translated && row.role != Role::ListItem) << to_utf8(row.english);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/utf8.h"
 #include "ui/layout.h"
 
 namespace hv::ui {
@@ -229,25 +230,10 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) {  // the cases hold no character beyond the Basic Plane
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+using engine::to_utf8;
 
 std::ostream& operator<<(std::ostream& out, const Piece& p) {
-    return out << '"' << utf8(p.text) << "\" in " << utf8(p.family);
+    return out << '"' << to_utf8(p.text) << "\" in " << to_utf8(p.family);
 }
 
 struct RunCase {

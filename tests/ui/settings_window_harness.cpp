@@ -24,6 +24,7 @@
 #include "typer/win32/typer.h"
 #include "ui/win32/settings_window.h"
 #include "ui/ui_text.h"
+#include "win32/owned_handles.h"
 
 namespace {
 
@@ -192,6 +193,31 @@ class StoredContrastDisplay final : public ui::SystemDisplay {
     bool animations_shown() override { return ui::windows_display().animations_shown(); }
 };
 
+// A key under HKEY_CURRENT_USER whose event is set when a value in it is written; armed again
+// after each wake, as RegNotifyChangeKeyValue reports one change per call.
+class KeyWatch {
+  public:
+    explicit KeyWatch(const wchar_t* path)
+        : changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
+        HKEY key = nullptr;
+        RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                        nullptr, &key, nullptr);
+        key_.reset(key);
+        arm();
+    }
+    HANDLE event() const { return changed_.get(); }
+    void arm() const {
+        if (key_) {
+            RegNotifyChangeKeyValue(key_.get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed_.get(),
+                                    TRUE);
+        }
+    }
+
+  private:
+    OwnedKey key_;
+    OwnedHandle changed_;
+};
+
 }  // namespace
 
 int main() {
@@ -212,28 +238,8 @@ int main() {
     s.main_window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     wc.hInstance, nullptr);
 
-    HKEY watched = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, settings_key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
-                    nullptr, &watched, nullptr);
-    const HANDLE changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    const auto arm = [&] {
-        if (watched) {
-            RegNotifyChangeKeyValue(watched, FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed, TRUE);
-        }
-    };
-    arm();
-
-    HKEY contrast = nullptr;
-    RegCreateKeyExW(HKEY_CURRENT_USER, contrast_key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
-                    nullptr, &contrast, nullptr);
-    const HANDLE contrast_changed = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    const auto arm_contrast = [&] {
-        if (contrast) {
-            RegNotifyChangeKeyValue(contrast, FALSE, REG_NOTIFY_CHANGE_LAST_SET, contrast_changed,
-                                    TRUE);
-        }
-    };
-    arm_contrast();
+    const KeyWatch settings_watch(settings_key);
+    const KeyWatch contrast_watch(contrast_key);
 
     if (!typer::start(notices, s.live)) {
         std::printf("the keyboard pipeline did not start\n");
@@ -246,16 +252,16 @@ int main() {
     }
 
     for (;;) {
-        const HANDLE watches[] = {changed, contrast_changed};
+        const HANDLE watches[] = {settings_watch.event(), contrast_watch.event()};
         const DWORD woke = MsgWaitForMultipleObjects(2, watches, FALSE, 200, QS_ALLINPUT);
         if (woke == WAIT_OBJECT_0) {
-            arm();
+            settings_watch.arm();
             s.live = load_stored_settings();
             typer::apply_settings(s.live);
             set_interface_language(effective_ui_language(s.live));
             ui::refresh_settings_window();
         } else if (woke == WAIT_OBJECT_0 + 1) {
-            arm_contrast();
+            contrast_watch.arm();
             SendMessageW(ui::settings_window_handle(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST,
                          reinterpret_cast<LPARAM>(L""));
         }
@@ -272,13 +278,5 @@ int main() {
         }
     }
     typer::stop();
-    if (watched) {
-        RegCloseKey(watched);
-    }
-    if (contrast) {
-        RegCloseKey(contrast);
-    }
-    CloseHandle(changed);
-    CloseHandle(contrast_changed);
     return 0;
 }
