@@ -42,10 +42,7 @@ TEST_P(CodeTableTest, ShowsTheTablesFormOfTheUnicodeText) {
     const auto& [c, table, worker_is_fast] = GetParam();
     Settings settings = first_settings();
     settings.code_table = table;
-    start(settings);
-    fast_worker = worker_is_fast;
-    type(c.keys);
-    run_worker();
+    type_with(settings, c.keys, worker_is_fast);
     EXPECT_EQ(screen, charset::typed_form(table, c.unicode));
     EXPECT_EQ(pending(), 0);
 }

@@ -59,10 +59,7 @@ TEST_P(BackspaceTest, WordGoesOnFromTheLettersOnScreen) {
     const auto& [c, worker_is_fast] = GetParam();
     Settings settings = first_settings();
     settings.method = c.method;
-    start(settings);
-    fast_worker = worker_is_fast;
-    type(c.keys);
-    run_worker();
+    type_with(settings, c.keys, worker_is_fast);
     EXPECT_EQ(screen, c.shown);
     EXPECT_EQ(pending(), 0);
 }

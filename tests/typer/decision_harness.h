@@ -68,6 +68,15 @@ class DecisionTest : public ::testing::Test {
         decision = std::make_unique<KeyDecision>(system, shared, settings, system);
     }
 
+    // Starts from the settings, types the key script, and sends what it queued with a worker
+    // that keeps up (fast) or falls behind.
+    void type_with(const Settings& settings, std::u16string_view script, bool worker_is_fast) {
+        start(settings);
+        fast_worker = worker_is_fast;
+        type(script);
+        run_worker();
+    }
+
     Verdict down(std::uint8_t key, bool alt_flag = false, std::uintptr_t extra = 0) {
         return event(key, true, alt_flag, extra);
     }

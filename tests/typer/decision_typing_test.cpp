@@ -70,10 +70,7 @@ TEST_P(TypingTest, ShowsTheWordsOfTheKeys) {
     Settings settings;
     settings.method = c.method;
     settings.modern_tone = c.modern_tone;
-    start(settings);
-    fast_worker = worker_is_fast;
-    type(c.keys);
-    run_worker();
+    type_with(settings, c.keys, worker_is_fast);
     EXPECT_EQ(screen, c.shown);
     EXPECT_EQ(pending(), 0);
 }

@@ -33,10 +33,7 @@ class WordEndTest : public DecisionTest {
     // queued with a worker that keeps up (fast) or falls behind.
     void type_in_a_new_field(std::u16string_view keys, bool fast) {
         clear_field();
-        start(Settings{});
-        fast_worker = fast;
-        type(keys);
-        run_worker();
+        type_with(Settings{}, keys, fast);
     }
 };
 
@@ -192,10 +189,7 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
     for (const bool fast : {true, false}) {
         for (const Case& c : cases) {
             clear_field();
-            start(english);
-            fast_worker = fast;
-            type(c.keys);
-            run_worker();
+            type_with(english, c.keys, fast);
             EXPECT_EQ(screen, c.shown) << std::string(c.keys.begin(), c.keys.end())
                                        << (fast ? " (fast worker)" : " (busy worker)");
         }
