@@ -79,6 +79,10 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     } else {
         code_join_ = code_join_ || std::ranges::any_of(words_.back().joiners, joins_code_only);
     }
+    if (words_.empty() && !joins) {
+        token_start_ = true;
+        return shown;  // a word alone: no token
+    }
     const std::u16string& keys = composer.keys();
     const bool raw = composer.raw();
     // A shorthand expansion is the user's own text: it is never given back.

@@ -31,8 +31,7 @@ bool undoes_one_tone_letter(std::u16string_view keys, std::u16string_view shown)
     }
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const char16_t key = ascii_lower(keys[i]);
-        if (keys[i] != keys[i - 1] ||
-            std::u16string_view(u"sfrxj").find(key) == std::u16string_view::npos) {
+        if (keys[i] != keys[i - 1] || telex_tone_keys.find(key) == std::u16string_view::npos) {
             continue;
         }
         const bool tripled =
@@ -63,8 +62,8 @@ bool WordEnd::joins_word(const Composer& composer, char16_t key) const {
     // The word does not end at the digit when it begins an abbreviation either: a digit is no
     // word end in VNI, so in Telex it expands nothing (ko2 stays as typed).
     const std::shared_ptr<const ShorthandTable> table = slot_->load();
-    return table && ((!keys.empty() && table->begins_abbreviation(keys)) ||
-                     table->begins_abbreviation(keys + key));
+    return table && table->begins_abbreviation(keys.empty() ? std::u16string_view(&key, 1)
+                                                            : std::u16string_view(keys));
 }
 
 std::u16string WordEnd::end_word(const Composer& composer) {

@@ -9,6 +9,7 @@
 #include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
+#include "engine/word_in_context.h"
 #include "engine/word_lists.h"
 
 namespace {
@@ -63,12 +64,10 @@ void BM_WordEndInSentence(benchmark::State& state) {
     const Composer opening[] = {composer_with(u"This"), composer_with(u"is"), composer_with(u"a"),
                                 composer_with(u"test")};
     const auto end_word = [&](const Composer& composer, char16_t ending) {
-        std::u16string text = sentence.settle(composer, word_end.end_word(composer));
-        benchmark::DoNotOptimize(sentence.take_correction());
-        text = token.word_ended(composer, std::move(text), ending);
-        benchmark::DoNotOptimize(token.take_correction());
+        EndedWord ended = end_word_in_context(word_end, sentence, token, composer, ending);
+        benchmark::DoNotOptimize(ended.earlier);
         sentence.character_typed(ending);
-        return text;
+        return std::move(ended.text);
     };
     for (auto _ : state) {
         state.PauseTiming();
