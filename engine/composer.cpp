@@ -8,7 +8,7 @@ bool Composer::is_word_key(char16_t key) const {
     if (is_ascii_letter(key)) {
         return true;
     }
-    return method == InputMethod::VNI && key >= u'0' && key <= u'9';
+    return method == InputMethod::VNI && is_ascii_digit(key);
 }
 
 void Composer::push_key(char16_t key) {

@@ -13,23 +13,10 @@ namespace {
 // A token of more words is no address or identifier anyone types: it is left as it is.
 constexpr std::size_t max_token_words = 32;
 
-bool is_digit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
 // Joining characters that seldom stand between two Vietnamese words.
 bool joins_code_only(char16_t character) {
     return character == u'@' || character == u'\\' || character == u'_' || character == u'\'' ||
-           is_digit(character);
-}
-
-// A letter with a mark (â ă ê ô ơ ư đ) takes a key no English word types by chance; a tone alone
-// does (var, vả).
-bool has_mark(std::u16string_view word) {
-    return std::ranges::any_of(word, [](char16_t shown) {
-        const DecomposedLetter letter = decompose_letter(shown);
-        return letter.found && letter.mark != Mark::None;
-    });
+           is_ascii_digit(character);
 }
 
 // Keys that spell no English word, or one far less common than its syllable (teen, tên): a
@@ -94,10 +81,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         ++(has_mark(shown) ? marked_words_ : toned_words_);
     }
     token_start_ = !joins;
-    capitals_word_ =
-        capitals_word_ || (keys.size() >= 2 && std::ranges::all_of(keys, [](char16_t key) {
-                               return key >= u'A' && key <= u'Z';
-                           }));
+    capitals_word_ = capitals_word_ || is_capitals_word(keys);
     std::u16string vietnamese =
         editable && syllable && shown == keys ? composer.final_text() : std::u16string{};
     words_.push_back(Word{keys, shown, std::move(vietnamese), editable, {}});
@@ -111,7 +95,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         return shown;
     }
     // A digit right after a word joins it to nothing yet (á1): only a word after it does.
-    const bool code_join = code_join_ || (joins_code_only(character) && !is_digit(character));
+    const bool code_join = code_join_ || (joins_code_only(character) && !is_ascii_digit(character));
     Reading decided = reading();
     if (decided == Reading::AsShown && code_join) {
         decided = Reading::Code;

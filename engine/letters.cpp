@@ -1,5 +1,7 @@
 #include "engine/letters.h"
 
+#include <algorithm>
+
 namespace hv::engine {
 
 const std::array<char16_t, vowel_row_count> vowel_bases = {u'a', u'a', u'a', u'e', u'e', u'i',
@@ -168,6 +170,13 @@ DecomposedLetter decompose_letter(char16_t shown) {
         }
     }
     return {shown, Mark::None, Tone::None, false};
+}
+
+bool has_mark(std::u16string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char16_t shown) {
+        const DecomposedLetter letter = decompose_letter(shown);
+        return letter.found && letter.mark != Mark::None;
+    });
 }
 
 }  // namespace hv::engine

@@ -73,6 +73,21 @@ inline constexpr bool is_ascii_upper(char16_t ch) {
 inline constexpr bool is_ascii_letter(char16_t ch) {
     return is_ascii_lower(ch) || is_ascii_upper(ch);
 }
+inline constexpr bool is_ascii_digit(char16_t ch) {
+    return ch >= u'0' && ch <= u'9';
+}
+// Keys typed in capitals, two letters or more (URI, TÊN typed TEEN).
+inline constexpr bool is_capitals_word(std::u16string_view keys) {
+    if (keys.size() < 2) {
+        return false;
+    }
+    for (const char16_t key : keys) {
+        if (!is_ascii_upper(key)) {
+            return false;
+        }
+    }
+    return true;
+}
 inline constexpr char16_t ascii_lower(char16_t ch) {
     return is_ascii_upper(ch) ? static_cast<char16_t>(ch + 32) : ch;
 }
@@ -100,5 +115,8 @@ struct DecomposedLetter {
 };
 // The parts of one shown character, to re-open a word already on the screen.
 DecomposedLetter decompose_letter(char16_t shown);
+// A letter of the text has a mark (â ă ê ô ơ ư đ), which takes a key no English word types by
+// chance; a tone alone does (var, vả).
+bool has_mark(std::u16string_view text);
 
 }  // namespace hv::engine

@@ -35,12 +35,6 @@ int frequency_score(const AmbiguousReading& reading) {
            english_bias;
 }
 
-// A word typed in capitals, two letters or more.
-bool is_capitals_word(std::u16string_view keys) {
-    return keys.size() >= 2 &&
-           std::ranges::all_of(keys, [](char16_t key) { return key >= u'A' && key <= u'Z'; });
-}
-
 // Capitals that begin with a vowel and that Telex changes by a tone alone (URI, ỦI; ESC, ÉC):
 // English abbreviations and names take that shape by chance, while a Vietnamese word in capitals
 // is a heading or a placeholder among other capitals words (ẢNH ĐẸP) or starts with a consonant
@@ -52,10 +46,7 @@ bool has_abbreviation_shape(const Composer& composer, std::u16string_view compos
         composed.size() < 2 || composed == keys || !composer.ends_as_syllable()) {
         return false;
     }
-    return std::ranges::none_of(composed, [](char16_t shown) {
-        const DecomposedLetter letter = decompose_letter(shown);
-        return letter.found && letter.mark != Mark::None;
-    });
+    return !has_mark(composed);
 }
 
 bool ends_sentence(char16_t character) {

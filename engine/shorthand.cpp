@@ -17,7 +17,7 @@ std::u16string lower_keys(std::u16string_view keys) {
 }
 
 bool is_abbreviation_key(char16_t ch) {
-    return is_ascii_letter(ch) || (ch >= u'0' && ch <= u'9');
+    return is_ascii_letter(ch) || is_ascii_digit(ch);
 }
 
 // Characters as the user counts them: a surrogate pair is one.

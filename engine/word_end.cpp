@@ -51,12 +51,11 @@ std::size_t character_count(std::u16string_view text) {
 }  // namespace
 
 bool WordEnd::joins_word(const Composer& composer, char16_t key) const {
-    const auto is_digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    if (!is_digit(key) || !shorthand || slot_ == nullptr || composer.raw()) {
+    if (!is_ascii_digit(key) || !shorthand || slot_ == nullptr || composer.raw()) {
         return false;
     }
     const std::u16string& keys = composer.keys();
-    if (std::any_of(keys.begin(), keys.end(), is_digit)) {
+    if (std::any_of(keys.begin(), keys.end(), is_ascii_digit)) {
         return true;
     }
     // The word does not end at the digit when it begins an abbreviation either: a digit is no
