@@ -26,6 +26,14 @@ bool reads_as_syllable(std::u16string_view keys) {
     return !reading || (!reading->out_of_order && syllable_is_more_common(*reading));
 }
 
+// Capital consonants without a vowel: letters or an abbreviation (D-Bus, B/W), where Vietnamese
+// shortens a word to its small first letter (t.mục) or keeps đ (Đ/c).
+bool is_lone_capitals(std::u16string_view keys) {
+    return std::ranges::all_of(keys, [](char16_t c) {
+        return is_ascii_upper(c) && !is_vowel_char(ascii_lower(c));
+    });
+}
+
 }  // namespace
 
 bool is_joining_character(char16_t character) {
@@ -75,7 +83,9 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     // A shorthand expansion is the user's own text: it is never given back.
     const bool editable = !raw && (shown == keys || shown == composer.final_text());
     const bool syllable = raw || composer.ends_as_syllable();
-    if (!syllable) {
+    if (syllable && !raw && shown == keys && is_lone_capitals(keys)) {
+        ++lone_capitals_;
+    } else if (!syllable) {
         ++not_syllable_;
     } else if (!raw && shown != keys && !is_common_english_word(keys) && reads_as_syllable(keys)) {
         ++(has_mark(shown) ? marked_words_ : toned_words_);
@@ -136,15 +146,18 @@ void JoinedToken::close_token(char16_t character) {
 
 JoinedToken::Reading JoinedToken::reading() const {
     if (hyphens_only_ && !code_join_ && !capitals_word_ && not_syllable_ == 0 &&
-        words_.size() >= 2 && vietnamese_sentence_) {
+        lone_capitals_ == 0 && words_.size() >= 2 && vietnamese_sentence_) {
         return Reading::Vietnamese;  // a loanword's syllables
     }
-    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ.
+    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ. Lone capitals stand beside
+    // Vietnamese words too (K/MỤC), and make code only of a token without them.
     const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
     if (vietnamese > 0 && vietnamese >= not_syllable_) {
         return Reading::Vietnamese;
     }
-    return not_syllable_ > 0 || code_join_ ? Reading::Code : Reading::AsShown;
+    return not_syllable_ > 0 || (lone_capitals_ > 0 && hyphens_only_) || code_join_
+               ? Reading::Code
+               : Reading::AsShown;
 }
 
 std::u16string JoinedToken::word_text(const Word& word, Reading reading) const {
@@ -180,6 +193,7 @@ void JoinedToken::forget() {
     open_ = false;
     code_join_ = false;
     not_syllable_ = 0;
+    lone_capitals_ = 0;
     marked_words_ = 0;
     toned_words_ = 0;
     hyphens_only_ = true;

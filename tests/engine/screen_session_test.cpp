@@ -128,6 +128,10 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
+        // Capital consonants alone are letters, which a hyphen joins to code; small ones shorten
+        // a Vietnamese word, and Đ is Vietnamese.
+        {u"Keets nooi D-Bus vaf D-BUS", u"Kết nôi D-Bus và D-BUS"},
+        {u"t.mucj m.chur DD/c U-x-becs", u"t.mục m.chủ Đ/c U-x-béc"},
         // A syllable far more common than the English word its keys spell (teen, tên) is
         // Vietnamese; a word more often English is not (test, tét).
         {u"<teen_bfd> cow_banr test_x", u"<tên_bfd> cơ_bản test_x"},
@@ -167,6 +171,10 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // A word English by its sentence alone is the syllable when a Vietnamese word follows it
+        // straight away; not past punctuation, nor when what follows is itself an English word.
+        {u"Show the differences too sangs", u"Show the differences tô sáng"},
+        {u"Show the differences too, sangs", u"Show the differences too, sáng"},
         // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
         // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
         {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},

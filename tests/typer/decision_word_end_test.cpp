@@ -174,6 +174,8 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         // Keys no Telex writer types for the syllable (a second tone, a mark after the tone).
         {u"Nhaans reset ddeer ", u"Nhấn reset để "},
         {u"Con reets dwarf ", u"Con rết dwarf "},
+        // English by its sentence alone, until a Vietnamese word right after it.
+        {u"Show the differences too sangs ", u"Show the differences tô sáng "},
         // Capitals shaped as an abbreviation, and the listed ones, by the capitals around them.
         {u"Lieen keets URI ", u"Liên kết URI "},
         {u"URI khoong ", u"URI không "},
@@ -183,6 +185,7 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"diffstat passwd tesst Rosss ", u"diffstat passwd test Ross "},
         // A loanword's syllables joined by hyphens, in a Vietnamese sentence.
         {u"Soos see-ri ", u"Số sê-ri "},
+        {u"Keets nooi D-Bus ", u"Kết nôi D-Bus "},  // a capital alone is a letter
     };
     Settings english;
     english.keep_english = true;
