@@ -34,6 +34,12 @@ bool is_lone_capitals(std::u16string_view keys) {
     });
 }
 
+// A capital and small letters: a sentence's first word, which a dot typed before its blank
+// (ký tự .Chú ý) leaves after the dot; an extension is small letters or capitals.
+bool is_capitalized(std::u16string_view keys) {
+    return keys.size() >= 2 && is_ascii_upper(keys[0]) && !is_capitals_word(keys);
+}
+
 }  // namespace
 
 bool is_joining_character(char16_t character) {
@@ -55,14 +61,15 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             words_.back().joiners.push_back(character);
             screen_.push_back(character);
             hyphens_only_ = hyphens_only_ && character == u'-';
-        } else if (character == u'-' && token_start_) {
-            // An option: the words of -w and --list are code, where Vietnamese never puts a
-            // hyphen before a word.
+        } else if ((character == u'-' || character == u'.') && token_start_) {
+            // An option or a file's extension: the words of -w, --list and .def are code, where
+            // Vietnamese never puts a hyphen or a dot before a word (an ellipsis is no
+            // extension: see below).
             forget();
             words_.push_back(Word{{}, {}, {}, false, std::u16string(1, character)});
             screen_.push_back(character);
             open_ = true;
-            code_join_ = true;
+            code_join_ = character == u'-';
         } else {
             close_token(character);
         }
@@ -72,7 +79,10 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     if (!open_ || words_.size() >= max_token_words) {
         forget();  // a new token, or one too long to be corrected as a whole
     } else {
-        code_join_ = code_join_ || std::ranges::any_of(words_.back().joiners, joins_code_only);
+        const Word& before = words_.back();
+        code_join_ = code_join_ || std::ranges::any_of(before.joiners, joins_code_only) ||
+                     (words_.size() == 1 && before.keys.empty() && before.joiners == u"." &&
+                      !is_capitalized(composer.keys()));
     }
     if (words_.empty() && !joins) {
         token_start_ = true;

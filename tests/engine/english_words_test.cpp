@@ -38,6 +38,10 @@ TEST(EnglishWords, Lookup) {
         {u"quests", true},
         {u"reemerges", true},
         {u"coffeepots", true},
+        // Words of software, from the larger lists and the abbreviations: ãu, dỉ, déc.
+        {u"aux", true},
+        {u"dir", true},
+        {u"desc", true},
         // Words a syllable would be lost to: thú, hể, ứa, tét.
         {u"thus", false},
         {u"here", false},

@@ -154,6 +154,7 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
          u"If it has to be, this list must be here too."},
         {u"This file", u"This file"},  // Thí until file settles the sentence
         {u"This nghieemj", u"Thí nghiệm"},
+        {u"Thuw mucj dir vaf aux.", u"Thư mục dir và aux."},  // no syllable: ãu, dỉ
         {u"Nos sex ddi.", u"Nó sẽ đi."},
         // Capitals abbreviations stay as typed in either language and say neither; capitals
         // that type a syllable in use stay Vietnamese.

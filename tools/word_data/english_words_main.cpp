@@ -1,6 +1,6 @@
-// halverin-english-words ENGLISH DICTIONARY OUTPUT [AMBIGUOUS]
+// halverin-english-words DICTIONARY OUTPUT AMBIGUOUS ENGLISH...
 //
-// Writes the words of an English word list (the lower-case a-z ones) that may be kept as typed.
+// Writes the words of English word lists (the lower-case a-z ones) that may be kept as typed.
 // Left out: every word that a Vietnamese dictionary's syllable would be lost to, because it is
 // the Telex spelling of a syllable or because the engine composes it into one (here -> hể,
 // was -> ứa) with either tone placement; and every word that Telex never changes with any
@@ -95,15 +95,15 @@ bool is_lower_ascii_word(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
+    if (argc < 5) {
         std::fprintf(stderr,
-                     "usage: halverin-english-words ENGLISH DICTIONARY OUTPUT [AMBIGUOUS]\n");
+                     "usage: halverin-english-words DICTIONARY OUTPUT AMBIGUOUS ENGLISH...\n");
         return 2;
     }
-    const auto syllables = hv::word_data::read_dictionary_syllables(argv[2]);
+    const auto syllables = hv::word_data::read_dictionary_syllables(argv[1]);
     if (!syllables || syllables->empty()) {
         std::fprintf(stderr, "halverin-english-words: %s is missing or not a UTF-8 dictionary\n",
-                     argv[2]);
+                     argv[1]);
         return 1;
     }
     std::set<std::u16string> spellings;
@@ -113,23 +113,26 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::ifstream english(argv[1]);
-    if (!english) {
-        std::fprintf(stderr, "halverin-english-words: cannot read %s\n", argv[1]);
-        return 1;
+    // The lists overlap (a word of size 50 is in every larger size): each word is chosen once.
+    std::set<std::string> words;
+    for (int i = 4; i < argc; ++i) {
+        std::ifstream english(argv[i]);
+        if (!english) {
+            std::fprintf(stderr, "halverin-english-words: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        for (std::string line; std::getline(english, line);) {
+            if (is_lower_ascii_word(line)) {
+                words.insert(std::move(line));
+            }
+        }
     }
-    std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);
-    std::ofstream ambiguous;
-    if (argc == 5) {
-        ambiguous.open(argv[4], std::ios::binary | std::ios::trunc);
-    }
+    std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
+    std::ofstream ambiguous(argv[3], std::ios::binary | std::ios::trunc);
     std::size_t kept = 0;
     std::size_t left_out = 0;
     std::size_t unchanged = 0;
-    for (std::string line; std::getline(english, line);) {
-        if (!is_lower_ascii_word(line)) {
-            continue;
-        }
+    for (const std::string& line : words) {
         const std::u16string keys(line.begin(), line.end());
         const std::vector<std::u16string> texts = compositions(keys);
         const auto is_syllable = [&](const std::u16string& text) {
@@ -137,8 +140,7 @@ int main(int argc, char** argv) {
         };
         // texts[1]: classic tones, kept as typed when not Vietnamese.
         const std::u16string& composed = texts[1];
-        if (ambiguous.is_open() &&
-            std::ranges::any_of(composed, [](char16_t c) { return c >= 0x80; })) {
+        if (std::ranges::any_of(composed, [](char16_t c) { return c >= 0x80; })) {
             ambiguous << line << '\t' << hv::engine::to_utf8(composed) << '\t'
                       << (is_syllable(composed) ? "dictionary" : "-") << '\t'
                       << (typed_out_of_order(keys) ? "out-of-order" : "-") << '\n';
@@ -154,7 +156,11 @@ int main(int argc, char** argv) {
         output << line << '\n';
         ++kept;
     }
-    if (!output.flush() || (ambiguous.is_open() && !ambiguous.flush())) {
+    if (!output.flush()) {
+        std::fprintf(stderr, "halverin-english-words: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    if (!ambiguous.flush()) {
         std::fprintf(stderr, "halverin-english-words: cannot write %s\n", argv[3]);
         return 1;
     }
