@@ -126,6 +126,11 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
          u"Hiển thị _trợ giúp_, _phiên bản_ FIRST_[LAST_]"},
         {u"as1 as1x", u"á1 as1x"},                     // a digit joins only once a word follows it
         {u"--list -w ls-tree", u"--list -w ls-tree"},  // options and commands
+        // A dot that opens a token begins an extension, but for a capitalized word (a dot typed
+        // before its blank) and an ellipsis.
+        {u"taapj tin .def, *.rej, \u201C.tar\u201D .DEF",
+         u"tập tin .def, *.rej, \u201C.tar\u201D .DEF"},
+        {u"kys tuwj .Chus ys ...vaf", u"ký tự .Chú ý ...và"},
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
         // Capital consonants alone are letters, which a hyphen joins to code; small ones shorten
