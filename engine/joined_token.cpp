@@ -29,9 +29,8 @@ bool reads_as_syllable(std::u16string_view keys) {
 // Capital consonants without a vowel: letters or an abbreviation (D-Bus, B/W), where Vietnamese
 // shortens a word to its small first letter (t.mục) or keeps đ (Đ/c).
 bool is_lone_capitals(std::u16string_view keys) {
-    return std::ranges::all_of(keys, [](char16_t c) {
-        return is_ascii_upper(c) && !is_vowel_char(ascii_lower(c));
-    });
+    return std::ranges::all_of(
+        keys, [](char16_t c) { return is_ascii_upper(c) && !is_vowel_char(ascii_lower(c)); });
 }
 
 // A capital and small letters: a sentence's first word, which a dot typed before its blank

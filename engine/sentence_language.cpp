@@ -207,15 +207,15 @@ TextEdit SentenceLanguage::settle_pending(bool vietnamese_capitals) {
         edit.after.append(pending_text_, copied, word.at - copied);
         bool keeps_shown = true;
         switch (word.kind) {
-        case Pending::ByFrequency:
-            keeps_shown = !reads_english(word.score);
-            break;
-        case Pending::Capitals:
-            keeps_shown = vietnamese_capitals;
-            break;
-        case Pending::EnglishNextWord:
-            keeps_shown = false;  // only a Vietnamese word settles it
-            break;
+            case Pending::ByFrequency:
+                keeps_shown = !reads_english(word.score);
+                break;
+            case Pending::Capitals:
+                keeps_shown = vietnamese_capitals;
+                break;
+            case Pending::EnglishNextWord:
+                keeps_shown = false;  // only a Vietnamese word settles it
+                break;
         }
         if (keeps_shown) {
             edit.after.append(pending_text_, word.at, word.length);

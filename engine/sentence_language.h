@@ -85,10 +85,10 @@ class SentenceLanguage {
     std::u16string pending_other_;
     std::array<PendingWord, 24> pending_words_{};
     std::size_t pending_word_count_ = 0;
-    int pending_lopsided_ = 0;          // pending words far more often English
-    bool after_joiner_ = false;         // the last character joins a token
-    bool capitals_vietnamese_ = false;  // the last word is Vietnamese in capitals (HÀNH)
-    bool capitals_wait_ = false;        // the word being settled waits for the next one
+    int pending_lopsided_ = 0;               // pending words far more often English
+    bool after_joiner_ = false;              // the last character joins a token
+    bool capitals_vietnamese_ = false;       // the last word is Vietnamese in capitals (HÀNH)
+    bool capitals_wait_ = false;             // the word being settled waits for the next one
     bool english_awaits_next_word_ = false;  // the pending word is English by its sentence
     std::optional<TextEdit> correction_;
 };

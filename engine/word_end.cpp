@@ -22,16 +22,19 @@ bool composes_to_syllable(const Composer& composer, const std::u16string& compos
     return is_common_vietnamese_syllable(other.final_text());
 }
 
-// Telex types a tone letter itself when it is doubled, which a word that cannot be Vietnamese
-// shows as one letter (tesst gives test). The keys are one such pair longer than the word shown,
-// with no third of the letter: three of them are the escape of a doubled letter (Rosss, Ross).
-bool undoes_one_tone_letter(std::u16string_view keys, std::u16string_view shown) {
+// Telex types a tone or mark letter itself when it is doubled, which a word that cannot be
+// Vietnamese shows as one letter (tesst gives test; verneed, verned). The keys are one such pair
+// longer than the word shown, with no third of the letter: three of them are the escape of a
+// doubled letter (Rosss, Ross).
+bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view shown) {
+    constexpr std::u16string_view telex_mark_keys = u"aeod";
     if (keys.size() != shown.size() + 1) {
         return false;
     }
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const char16_t key = ascii_lower(keys[i]);
-        if (keys[i] != keys[i - 1] || telex_tone_keys.find(key) == std::u16string_view::npos) {
+        if (keys[i] != keys[i - 1] || (telex_tone_keys.find(key) == std::u16string_view::npos &&
+                                       telex_mark_keys.find(key) == std::u16string_view::npos)) {
             continue;
         }
         const bool tripled =
@@ -98,10 +101,10 @@ std::u16string WordEnd::end_word(const Composer& composer) {
          is_capitals_abbreviation(keys))) {
         return keys;
     }
-    // A doubled tone letter in a word that is no Vietnamese is the English spelling (diffstat,
-    // passwd), unless the one letter makes an English word (tesst, test).
+    // A doubled tone or mark letter in a word that is no Vietnamese is the English spelling
+    // (diffstat, passwd, verneed), unless the one letter makes an English word (tesst, test).
     if (keep_english && composer.method == InputMethod::Telex && !composer.ends_as_syllable() &&
-        undoes_one_tone_letter(keys, composed) && !is_common_english_word(composed) &&
+        undoes_one_doubled_letter(keys, composed) && !is_common_english_word(composed) &&
         !ambiguous_reading(composed)) {
         return keys;
     }

@@ -189,9 +189,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"ARNH DDEPJ", u"ẢNH ĐẸP"},
         {u"KHOONG COS BAOR HAFNH GIF CAR", u"KHÔNG CÓ BẢO HÀNH GÌ CẢ"},
         {u"nuwowcs YS", u"nước Ý"},  // one letter: a capitalized word
-        // A doubled tone letter in a word that is no Vietnamese is spelled so, but where one
-        // letter makes an English word or three of them are typed: the escape.
-        {u"Duwx lieeuj diffstat vaf passwd", u"Dữ liệu diffstat và passwd"},
+        // A doubled tone or mark letter in a word that is no Vietnamese is spelled so, but where
+        // one letter makes an English word or three of them are typed: the escape.
+        {u"Duwx lieeuj diffstat, passwd vaf verneed", u"Dữ liệu diffstat, passwd và verneed"},
         {u"tesst Rosss WWMF", u"test Ross WMF"},
         // Syllables joined by hyphens in a Vietnamese sentence are one loanword's, but for
         // capitals.

@@ -181,8 +181,8 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         {u"URI khoong ", u"URI không "},
         {u"ARNH DDEPJ ", u"ẢNH ĐẸP "},
         {u"HAFNH GIF ", u"HÀNH GÌ "},
-        // A doubled tone letter: the English spelling, but for the escape of a letter.
-        {u"diffstat passwd tesst Rosss ", u"diffstat passwd test Ross "},
+        // A doubled tone or mark letter: the English spelling, but for the escape of a letter.
+        {u"diffstat passwd verneed tesst Rosss ", u"diffstat passwd verneed test Ross "},
         // A loanword's syllables joined by hyphens, in a Vietnamese sentence.
         {u"Soos see-ri ", u"Số sê-ri "},
         {u"Keets nooi D-Bus ", u"Kết nôi D-Bus "},  // a capital alone is a letter
