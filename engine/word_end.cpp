@@ -45,6 +45,17 @@ bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view sho
     return false;
 }
 
+// A capital after a small letter (TeX, LyX, GhostScript): a name's spelling, never a Vietnamese
+// word's, which is small letters, capitalized or in capitals.
+bool has_inner_capital(std::u16string_view keys) {
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (is_ascii_upper(keys[i]) && is_ascii_lower(keys[i - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Characters as the target erases them: a surrogate pair is one.
 std::size_t character_count(std::u16string_view text) {
     return static_cast<std::size_t>(std::count_if(
@@ -97,7 +108,8 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         }
     }
     if (keep_english && composed != keys &&
-        ((is_common_english_word(keys) && !composes_to_syllable(composer, composed)) ||
+        (((is_common_english_word(keys) || has_inner_capital(keys)) &&
+          !composes_to_syllable(composer, composed)) ||
          is_capitals_abbreviation(keys))) {
         return keys;
     }

@@ -160,6 +160,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"This file", u"This file"},  // Thí until file settles the sentence
         {u"This nghieemj", u"Thí nghiệm"},
         {u"Thuw mucj dir vaf aux.", u"Thư mục dir và aux."},  // no syllable: ãu, dỉ
+        // A capital after a small letter is a name's spelling, unless the syllable is in use.
+        {u"Taif lieeuj TeX, LyX vaf GhostScript", u"Tài liệu TeX, LyX và GhostScript"},
+        {u"TieengS", u"Tiếng"},
         {u"Nos sex ddi.", u"Nó sẽ đi."},
         // Capitals abbreviations stay as typed in either language and say neither; capitals
         // that type a syllable in use stay Vietnamese.
