@@ -97,7 +97,16 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     } else if (!syllable) {
         ++not_syllable_;
     } else if (!raw && shown != keys && !is_common_english_word(keys) && reads_as_syllable(keys)) {
-        ++(has_mark(shown) ? marked_words_ : toned_words_);
+        if (has_mark(shown)) {
+            ++marked_words_;
+        } else {
+            ++toned_words_;
+            // A syllable in use whose keys spell no English word or abbreviation of any list
+            // (sách, cũ; not the vả of var, the mã of max or the BÈ of BEF), and more than a
+            // vowel (the À of AF-D), is typed for itself.
+            sure_toned_words_ += shown.size() >= 2 && is_common_vietnamese_syllable(shown) &&
+                                 !ambiguous_reading(keys) && !is_capitals_abbreviation(keys);
+        }
     }
     token_start_ = !joins;
     capitals_word_ = capitals_word_ || is_capitals_word(keys);
@@ -158,9 +167,10 @@ JoinedToken::Reading JoinedToken::reading() const {
         lone_capitals_ == 0 && words_.size() >= 2 && vietnamese_sentence_) {
         return Reading::Vietnamese;  // a loanword's syllables
     }
-    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ. Lone capitals stand beside
-    // Vietnamese words too (K/MỤC), and make code only of a token without them.
-    const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
+    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ; nor is one that no English keys
+    // type (DANH_SÁCH, <url-cũ>). Lone capitals stand beside Vietnamese words too (K/MỤC), and
+    // make code only of a token without them.
+    const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : sure_toned_words_);
     if (vietnamese > 0 && vietnamese >= not_syllable_) {
         return Reading::Vietnamese;
     }
@@ -203,6 +213,7 @@ void JoinedToken::forget() {
     code_join_ = false;
     not_syllable_ = 0;
     lone_capitals_ = 0;
+    sure_toned_words_ = 0;
     marked_words_ = 0;
     toned_words_ = 0;
     hyphens_only_ = true;

@@ -5,9 +5,11 @@
 // Vietnamese text when a joining character seldom stands between Vietnamese words (@ \ _ ', a
 // digit, a hyphen that opens the token), or when one of
 // its words cannot be a syllable (and/or, www.vnexpress.net), unless it has Vietnamese words
-// that are no English words and have a mark (â ă ê ô ơ ư đ), or two with a tone (one tone alone
-// is typed by chance, as in my_var), at least as many as the words that cannot be a syllable:
-// vâng/không, "Nội.Tiếp" and the placeholders TẬP_TIN and TÙY_CHỌN stay Vietnamese, and
+// that are no English words and have a mark (â ă ê ô ơ ư đ), or two with a tone, or one with a
+// tone that is a syllable in use and no English word of any list spells (a tone alone on English
+// keys is typed by chance, as in my_var, mb_cur_max), at least as many as the words that cannot
+// be a syllable: vâng/không, "Nội.Tiếp", <url-cũ> and the placeholders TẬP_TIN, DANH_SÁCH and
+// TÙY_CHỌN stay Vietnamese, and
 // DW_MACRO_GNU_start_file is code (a W alone is an ư, so DW is DƯ). In a Vietnamese token, a word
 // kept as English that composes to a syllable shows the syllable: tíc-tắc. An underscore that
 // ends the token joins nothing (_trợ giúp_), and the token is read again without it when it
@@ -64,6 +66,7 @@ class JoinedToken {
     int lone_capitals_ = 0;       // words of capital consonants alone (the D of D-Bus)
     int marked_words_ = 0;        // Vietnamese words with a mark, as above
     int toned_words_ = 0;         // Vietnamese words with a tone and no mark
+    int sure_toned_words_ = 0;    // such words in common use that no English keys type
     bool hyphens_only_ = true;    // no joining character but hyphens
     bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
     bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence

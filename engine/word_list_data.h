@@ -33,7 +33,8 @@ extern const FrontCodedList syllable_list;
 extern const FrontCodedList abbreviation_list;
 
 // An English word that Telex composes into a Vietnamese syllable, with how common each reading is:
-// english_class 5 for the most common English words (SCOWL size 10) down to 1 (size 50);
+// english_class 5 for the most common English words (SCOWL size 10) down to 1 (size 50), and 0
+// for a word of SCOWL's larger lists or abbreviations (max, conf);
 // syllable_class 0 for a syllable seldom or never seen in the Vietnamese texts, up to 4.
 struct AmbiguousWord {
     const char* keys;  // lower case, a to z

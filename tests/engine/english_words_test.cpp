@@ -83,6 +83,30 @@ TEST(VietnameseSyllables, Lookup) {
     }
 }
 
+// English keys that compose to a syllable carry how common each reading is; those of the larger
+// lists and the abbreviations (max, conf) are English keys too, of the lowest class.
+TEST(AmbiguousWords, Lookup) {
+    struct Case {
+        std::u16string_view keys;
+        std::optional<int> english_class;
+        bool out_of_order;
+    };
+    const Case cases[] = {
+        {u"this", 5, false},           {u"Thus", 5, false},
+        {u"reset", 4, true},           {u"max", 0, false},
+        {u"CONF", 0, false},           {u"coffeepot", std::nullopt, false},
+        {u"thú", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AmbiguousReading> reading = ambiguous_reading(c.keys);
+        ASSERT_EQ(reading.has_value(), c.english_class.has_value()) << ascii(c.keys);
+        if (reading) {
+            EXPECT_EQ(reading->english_class, *c.english_class) << ascii(c.keys);
+            EXPECT_EQ(reading->out_of_order, c.out_of_order) << ascii(c.keys);
+        }
+    }
+}
+
 std::vector<std::u16string> read_lines(const char* path) {
     std::ifstream file(path, std::ios::binary);
     EXPECT_TRUE(file) << path;

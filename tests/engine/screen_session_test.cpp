@@ -119,6 +119,10 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
+        // One syllable in use with a tone, whose keys spell no English word, is no chance; a
+        // tone on English keys or abbreviations (max, conf, AF) is.
+        {u"<danh_sachs> DANH_SACHS [<url-cux>]", u"<danh_sách> DANH_SÁCH [<url-cũ>]"},
+        {u"<mb_cur_max> --max-procs apt.conf AF-D", u"<mb_cur_max> --max-procs apt.conf AF-D"},
         // One word that reads Vietnamese (DW is DƯ) does not outweigh four that cannot.
         {u"DW_MACRO_GNU_start_file DW_AT", u"DW_MACRO_GNU_start_file DƯ_AT"},
         // An underscore before a blank or a comma closes an emphasis; before a bracket, code's.

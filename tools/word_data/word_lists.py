@@ -16,7 +16,7 @@ abbreviation than a Vietnamese word, which in capitals is mostly a placeholder.
 
 And one table: the English words that Telex composes into such a syllable (of the compositions
 halverin-english-words wrote), each with how common the English word is (the smallest SCOWL
-size list that has it) and how common the syllable is (its count in the same Vietnamese texts),
+size list up to 50 that has it, 0 for the larger lists and the abbreviations) and how common the syllable is (its count in the same Vietnamese texts),
 from which the context of a sentence decides which of the two a word is, and whether its keys
 type the syllable in an order no Telex writer uses (a second tone, a mark after the tone).
 """
@@ -134,9 +134,9 @@ def write_ambiguous(out, path, syllables, classes, counts):
             word, syllable, dictionary, order = line.rstrip("\n").split("\t")
             if syllable not in syllables and dictionary != "dictionary":
                 continue
+            # 0 for a word of the larger lists or an abbreviation (max, conf): too rare to be
+            # taken for English by its own frequency, but English keys all the same.
             english = classes.get(word, 0)
-            if english == 0:
-                continue  # too rare an English word to be taken for one
             count = counts.get(syllable, 0)
             rows.append((word, english, sum(count >= c for c in SYLLABLE_COUNTS),
                          order == "out-of-order"))
