@@ -1,5 +1,6 @@
 #include "engine/composer.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace hv::engine {
@@ -39,17 +40,19 @@ bool Composer::is_tone_key(char16_t key) const {
 }
 
 void Composer::insert_before_tone_keys(char16_t key) {
-    std::u16string inserted = keys_;
-    inserted.insert(inserted.size() - tone_tail_, 1, key);
     keys_.push_back(key);
     const WordBuffer& appended = buffer();
     const bool appended_valid = appended.valid();
     const std::u16string appended_text = appended.render(modern_tone);
-    const WordBuffer& word = replay_.fold(inserted, method);
+    // The key moves in place, so the keys keep their storage whichever order stays.
+    const std::size_t before_tones = keys_.size() - 1 - tone_tail_;
+    std::rotate(keys_.begin() + static_cast<std::ptrdiff_t>(before_tones), keys_.end() - 1,
+                keys_.end());
+    const WordBuffer& word = buffer();
     // Only the order of the keys shown as typed may change, never the word.
-    if (word.valid() == appended_valid && word.render(modern_tone) == appended_text) {
-        keys_.assign(inserted);  // in the storage it has: a word costs no new memory
-    } else {
+    if (word.valid() != appended_valid || word.render(modern_tone) != appended_text) {
+        std::rotate(keys_.begin() + static_cast<std::ptrdiff_t>(before_tones),
+                    keys_.begin() + static_cast<std::ptrdiff_t>(before_tones) + 1, keys_.end());
         tone_tail_ = 0;
     }
 }
