@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The lists overlap (a word of size 50 is in every larger size): each word is chosen once.
+    // A word may stand in more than one list (wamerican holds some of the abbreviations): each
+    // word is chosen once.
     std::set<std::string> words;
     for (int i = 4; i < argc; ++i) {
         std::ifstream english(argv[i]);
