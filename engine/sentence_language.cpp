@@ -49,12 +49,24 @@ bool has_abbreviation_shape(const Composer& composer, std::u16string_view compos
     return !has_mark(composed);
 }
 
+// The readings of keys that a sentence weighs. A word of SCOWL's larger lists or an
+// abbreviation (max, conf) is too rare an English word to be taken for one against a syllable in
+// use: those keys (cos, có; bor, bỏ) are the syllable, and say so, as any other.
+std::optional<AmbiguousReading> sentence_reading(std::u16string_view keys) {
+    const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
+    if (reading && reading->english_class == 0 && !reading->out_of_order &&
+        syllable_is_more_common(*reading)) {
+        return std::nullopt;
+    }
+    return reading;
+}
+
 // A word that says its sentence is Vietnamese: a syllable composed from keys that spell no
 // English word.
 bool says_vietnamese(const Composer& composer, std::u16string_view shown) {
     const std::u16string& keys = composer.keys();
     return !composer.raw() && shown == composer.final_text() && shown != keys &&
-           composer.ends_as_syllable() && !ambiguous_reading(keys);
+           composer.ends_as_syllable() && !sentence_reading(keys);
 }
 
 bool ends_sentence(char16_t character) {
@@ -142,7 +154,7 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
     } else if (!composer.ends_as_syllable()) {
         // composed, but no syllable: says nothing
     } else if (const std::optional<AmbiguousReading> reading =
-                   keep_english ? ambiguous_reading(keys) : std::nullopt) {
+                   keep_english ? sentence_reading(keys) : std::nullopt) {
         // Keys no Telex writer types for the syllable (dwarf, reset) outweigh any sentence.
         const int score = reading->out_of_order ? out_of_order_score : frequency_score(*reading);
         if (evidence_ == 0) {

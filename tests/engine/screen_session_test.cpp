@@ -164,6 +164,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"This file", u"This file"},  // Thí until file settles the sentence
         {u"This nghieemj", u"Thí nghiệm"},
         {u"Thuw mucj dir vaf aux.", u"Thư mục dir và aux."},  // no syllable: ãu, dỉ
+        // Keys that only a rare English word or an abbreviation spells (bor, max) are the
+        // common syllable, which says the sentence is Vietnamese.
+        {u"Bor qua test", u"Bỏ qua test"},
         // A capital after a small letter is a name's spelling, unless the syllable is in use.
         {u"Taif lieeuj TeX, LyX vaf GhostScript", u"Tài liệu TeX, LyX và GhostScript"},
         {u"TieengS", u"Tiếng"},
