@@ -61,14 +61,6 @@ std::optional<AmbiguousReading> sentence_reading(std::u16string_view keys) {
     return reading;
 }
 
-// A word that says its sentence is Vietnamese: a syllable composed from keys that spell no
-// English word.
-bool says_vietnamese(const Composer& composer, std::u16string_view shown) {
-    const std::u16string& keys = composer.keys();
-    return !composer.raw() && shown == composer.final_text() && shown != keys &&
-           composer.ends_as_syllable() && !sentence_reading(keys);
-}
-
 bool ends_sentence(char16_t character) {
     return character == 0 || character == u'.' || character == u'!' || character == u'?' ||
            character == u'\n' || character == u'\r' || character == u'\t';
@@ -108,14 +100,6 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
         drop_pending();
         return shown;
     }
-    if (english_awaits_next_word_) {
-        english_awaits_next_word_ = false;
-        if (says_vietnamese(composer, shown)) {
-            correction_ = settle_pending(false);
-        } else {
-            drop_pending();
-        }
-    }
     const std::u16string& keys = composer.keys();
     const std::u16string composed = composer.final_text();
     // Capitals abbreviations, as common in Vietnamese text as in English, say neither; among
@@ -131,7 +115,7 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
         if (shaped && evidence_ == 0 && pending_text_.empty()) {
             // First in its sentence, as a word typed alone: the syllable, until the next word
             // says whether it heads Vietnamese capitals.
-            add_pending(composed, keys, 0, Pending::Capitals);
+            add_pending(composed, keys, 0, true);
             capitals_wait_ = true;
             return composed;
         }
@@ -182,11 +166,6 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
         } else if (!english && score <= -lopsided_score) {
             add_evidence(vietnamese_evidence);
         }
-        if (english && score < lopsided_score && !reading->out_of_order) {
-            // English by its sentence alone: a Vietnamese word right after it says more than
-            // the words before (-d, --differences tô sáng).
-            english_awaits_next_word_ = add_pending(keys, shown, score, Pending::EnglishNextWord);
-        }
         return english ? keys : shown;
     } else {
         says = vietnamese_evidence;
@@ -217,22 +196,10 @@ TextEdit SentenceLanguage::settle_pending(bool vietnamese_capitals) {
     for (std::size_t i = 0; i < pending_word_count_; ++i) {
         const PendingWord& word = pending_words_[i];
         edit.after.append(pending_text_, copied, word.at - copied);
-        bool keeps_shown = true;
-        switch (word.kind) {
-            case Pending::ByFrequency:
-                keeps_shown = !reads_english(word.score);
-                break;
-            case Pending::Capitals:
-                keeps_shown = vietnamese_capitals;
-                break;
-            case Pending::EnglishNextWord:
-                keeps_shown = false;  // only a Vietnamese word settles it
-                break;
-        }
-        if (keeps_shown) {
-            edit.after.append(pending_text_, word.at, word.length);
+        if (word.capitals ? !vietnamese_capitals : reads_english(word.score)) {
+            edit.after.append(pending_keys_, word.keys_at, word.keys_length);
         } else {
-            edit.after.append(pending_other_, word.other_at, word.other_length);
+            edit.after.append(pending_text_, word.at, word.length);
         }
         copied = word.at + word.length;
     }
@@ -241,21 +208,21 @@ TextEdit SentenceLanguage::settle_pending(bool vietnamese_capitals) {
     return edit;
 }
 
-bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view other, int score,
-                                   Pending kind) {
+bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_view keys, int score,
+                                   bool capitals) {
     if (pending_text_.capacity() < max_pending_units) {
         pending_text_.reserve(max_pending_units);
-        pending_other_.reserve(max_pending_key_units);
+        pending_keys_.reserve(max_pending_key_units);
     }
     if (pending_text_.size() + shown.size() > max_pending_units ||
-        pending_other_.size() + other.size() > max_pending_key_units ||
-        (!other.empty() && pending_word_count_ == pending_words_.size())) {
+        pending_keys_.size() + keys.size() > max_pending_key_units ||
+        (!keys.empty() && pending_word_count_ == pending_words_.size())) {
         return false;
     }
-    if (!other.empty()) {
+    if (!keys.empty()) {
         pending_words_[pending_word_count_++] = PendingWord{
-            pending_text_.size(), shown.size(), pending_other_.size(), other.size(), score, kind};
-        pending_other_ += other;
+            pending_text_.size(), shown.size(), pending_keys_.size(), keys.size(), score, capitals};
+        pending_keys_ += keys;
     }
     pending_text_ += shown;
     return true;
@@ -264,12 +231,12 @@ bool SentenceLanguage::add_pending(std::u16string_view shown, std::u16string_vie
 void SentenceLanguage::remove_last_pending() {
     const PendingWord& word = pending_words_[--pending_word_count_];
     pending_text_.resize(word.at);
-    pending_other_.resize(word.other_at);
+    pending_keys_.resize(word.keys_at);
 }
 
 void SentenceLanguage::drop_pending() {
     pending_text_.clear();
-    pending_other_.clear();
+    pending_keys_.clear();
     pending_word_count_ = 0;
     pending_lopsided_ = 0;
 }
@@ -290,10 +257,6 @@ void SentenceLanguage::character_typed(char16_t character) {
         return;
     }
     after_joiner_ = is_joining_character(character);
-    if (english_awaits_next_word_ && character != u' ') {
-        english_awaits_next_word_ = false;  // only a word right after it counts: list [<các
-        drop_pending();
-    }
     if (pending_text_.empty()) {
         return;
     }
@@ -309,7 +272,6 @@ void SentenceLanguage::forget() {
     evidence_ = 0;
     capitals_vietnamese_ = false;
     after_joiner_ = false;
-    english_awaits_next_word_ = false;
     drop_pending();
     correction_.reset();
 }

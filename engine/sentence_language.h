@@ -61,35 +61,27 @@ class SentenceLanguage {
     // Above 0 the sentence reads English, below 0 Vietnamese, within a small limit so that a
     // long sentence can still turn.
     int evidence_ = 0;
-    // How a pending word is read once a word settles it.
-    enum class Pending {
-        ByFrequency,      // shown as the syllable: by its frequency and the sentence then
-        Capitals,         // capitals shaped as an abbreviation (URI, ỦI), shown as the syllable
-        EnglishNextWord,  // shown as English by its sentence: the syllable if the next word is
-                          // Vietnamese (too sáng, tô sáng)
-    };
-    // What the sentence shows since its first pending word, the pending words in it and their
-    // other readings: keys for a word shown as the syllable, the syllable for one shown as keys.
-    bool add_pending(std::u16string_view shown, std::u16string_view other, int score,
-                     Pending kind = Pending::ByFrequency);
+    // What the sentence shows since its first ambiguous word while nothing has said its
+    // language, the ambiguous words in it (shown as Vietnamese) and their keys.
+    bool add_pending(std::u16string_view shown, std::u16string_view keys, int score,
+                     bool capitals = false);
     void remove_last_pending();
     struct PendingWord {
         std::size_t at;  // in pending_text_
         std::size_t length;
-        std::size_t other_at;  // in pending_other_
-        std::size_t other_length;
-        int score;  // the word's own frequency score
-        Pending kind;
+        std::size_t keys_at;  // in pending_keys_
+        std::size_t keys_length;
+        int score;      // the word's own frequency score
+        bool capitals;  // capitals shaped as an abbreviation (URI, ỦI), shown as the syllable
     };
     std::u16string pending_text_;
-    std::u16string pending_other_;
+    std::u16string pending_keys_;
     std::array<PendingWord, 24> pending_words_{};
     std::size_t pending_word_count_ = 0;
-    int pending_lopsided_ = 0;               // pending words far more often English
-    bool after_joiner_ = false;              // the last character joins a token
-    bool capitals_vietnamese_ = false;       // the last word is Vietnamese in capitals (HÀNH)
-    bool capitals_wait_ = false;             // the word being settled waits for the next one
-    bool english_awaits_next_word_ = false;  // the pending word is English by its sentence
+    int pending_lopsided_ = 0;          // pending words far more often English
+    bool after_joiner_ = false;         // the last character joins a token
+    bool capitals_vietnamese_ = false;  // the last word is Vietnamese in capitals (HÀNH)
+    bool capitals_wait_ = false;        // the word being settled waits for the next one
     std::optional<TextEdit> correction_;
 };
 

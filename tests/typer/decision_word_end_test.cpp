@@ -174,8 +174,6 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
         // Keys no Telex writer types for the syllable (a second tone, a mark after the tone).
         {u"Nhaans reset ddeer ", u"Nhấn reset để "},
         {u"Con reets dwarf ", u"Con rết dwarf "},
-        // English by its sentence alone, until a Vietnamese word right after it.
-        {u"Show the differences too sangs ", u"Show the differences tô sáng "},
         // Capitals shaped as an abbreviation, and the listed ones, by the capitals around them.
         {u"Lieen keets URI ", u"Liên kết URI "},
         {u"URI khoong ", u"URI không "},
