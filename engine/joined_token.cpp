@@ -167,11 +167,13 @@ JoinedToken::Reading JoinedToken::reading() const {
         lone_capitals_ == 0 && words_.size() >= 2 && vietnamese_sentence_) {
         return Reading::Vietnamese;  // a loanword's syllables
     }
-    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ; nor is one that no English keys
-    // type (DANH_SÁCH, <url-cũ>). Lone capitals stand beside Vietnamese words too (K/MỤC), and
-    // make code only of a token without them.
-    const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : sure_toned_words_);
-    if (vietnamese > 0 && vietnamese >= not_syllable_) {
+    // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ. Nor is one that no English keys
+    // type among syllables (DANH_SÁCH), but code abbreviates beyond every list: beside a word
+    // that cannot be a syllable it is code's (src_buf, bù; K_ASC0, ÁC). Lone capitals stand
+    // beside Vietnamese words too (K/MỤC), and make code of a token of hyphens without them.
+    const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
+    if ((vietnamese > 0 && vietnamese >= not_syllable_) ||
+        (vietnamese == 0 && sure_toned_words_ > not_syllable_ + lone_capitals_)) {
         return Reading::Vietnamese;
     }
     return not_syllable_ > 0 || (lone_capitals_ > 0 && hyphens_only_) || code_join_

@@ -1,25 +1,26 @@
 #pragma once
 
 // Words joined by @ . / \ : - _ ' or a digit, with no blank between them, form one token: an
-// address, a path, an identifier, a contraction, a command's option (--list). Such a token is no
-// Vietnamese text when a joining character seldom stands between Vietnamese words (@ \ _ ', a
-// digit, a hyphen that opens the token), or when one of
-// its words cannot be a syllable (and/or, www.vnexpress.net), unless it has Vietnamese words
-// that are no English words and have a mark (â ă ê ô ơ ư đ), or two with a tone, or one with a
-// tone that is a syllable in use and no English word of any list spells (a tone alone on English
-// keys is typed by chance, as in my_var, mb_cur_max), at least as many as the words that cannot
-// be a syllable: vâng/không, "Nội.Tiếp", <url-cũ> and the placeholders TẬP_TIN, DANH_SÁCH and
-// TÙY_CHỌN stay Vietnamese, and
-// DW_MACRO_GNU_start_file is code (a W alone is an ư, so DW is DƯ). In a Vietnamese token, a word
-// kept as English that composes to a syllable shows the syllable: tíc-tắc. An underscore that
-// ends the token joins nothing (_trợ giúp_), and the token is read again without it when it
-// closes. Each word of the token
-// is composed while it is typed; when it ends, or when the joining character after it arrives, the
-// token is decided afresh from all its words so far, and the words that show otherwise than decided
-// are corrected: test_ gives back tét as test at the _, and TINS_ taken for code is composed again
-// as TÍN_ once HIỆU proves it Vietnamese. Syllables joined by hyphens alone in a Vietnamese
-// sentence are the syllables of one loanword (sê-ri, An-gê-ri), unless one is in capitals:
-// Vietnamese, whatever English word one of them spells.
+// address, a path, an identifier, a contraction, a command's option (--list), an extension
+// (.def). Such a token is no Vietnamese text when a joining character seldom stands between
+// Vietnamese words (@ \ _ ', a digit, a hyphen or a dot that opens the token), when a capital
+// alone is joined by hyphens (D-Bus), or when one of its words cannot be a syllable (and/or,
+// www.vnexpress.net). It stays Vietnamese when it has Vietnamese words that are no English words
+// and have a mark (â ă ê ô ơ ư đ), or two with a tone, at least as many as the words that cannot
+// be a syllable; or, among syllables only, one with a tone that is a syllable in use and no
+// English word of any list spells. A tone alone on English keys is typed by chance (my_var,
+// mb_cur_max), and so is one beside code (src_buf). So vâng/không, "Nội.Tiếp" and the
+// placeholders TẬP_TIN, DANH_SÁCH and TÙY_CHỌN stay Vietnamese, and DW_MACRO_GNU_start_file is
+// code (a W alone is an ư, so DW is DƯ). In a Vietnamese token, a word kept as English that
+// composes to a syllable shows the syllable: tíc-tắc. An underscore that ends the token joins
+// nothing (_trợ giúp_), and the token is read again without it when it closes.
+//
+// Each word of the token is composed while it is typed; when it ends, or when the joining
+// character after it arrives, the token is decided afresh from all its words so far, and the
+// words that show otherwise than decided are corrected: test_ gives back tét as test at the _,
+// and TINS_ taken for code is composed again as TÍN_ once HIỆU proves it Vietnamese. Syllables
+// joined by hyphens alone in a Vietnamese sentence are the syllables of one loanword (sê-ri,
+// An-gê-ri), unless one is in capitals: Vietnamese, whatever English word one of them spells.
 
 #include <optional>
 #include <string>

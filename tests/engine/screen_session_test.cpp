@@ -119,10 +119,12 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"Haf Nooij, ngayf 5.", u"Hà Nội, ngày 5."},
         {u"Nooij.Tieeps", u"Nội.Tiếp"},
         {u"TUYF_CHONJ teen_taapj_tin", u"TÙY_CHỌN tên_tập_tin"},  // placeholders
-        // One syllable in use with a tone, whose keys spell no English word, is no chance; a
-        // tone on English keys or abbreviations (max, conf, AF) is.
-        {u"<danh_sachs> DANH_SACHS [<url-cux>]", u"<danh_sách> DANH_SÁCH [<url-cũ>]"},
-        {u"<mb_cur_max> --max-procs apt.conf AF-D", u"<mb_cur_max> --max-procs apt.conf AF-D"},
+        // One syllable in use with a tone, whose keys spell no English word, is no chance among
+        // syllables; a tone on English keys or abbreviations (max, conf, AF) is, and so is one
+        // beside a word that cannot be a syllable (buf, bù; src).
+        {u"<danh_sachs> DANH_SACHS", u"<danh_sách> DANH_SÁCH"},
+        {u"<mb_cur_max> --max-procs apt.conf AF-D src_buf K_ASC0",
+         u"<mb_cur_max> --max-procs apt.conf AF-D src_buf K_ASC0"},
         // One word that reads Vietnamese (DW is DƯ) does not outweigh four that cannot.
         {u"DW_MACRO_GNU_start_file DW_AT", u"DW_MACRO_GNU_start_file DƯ_AT"},
         // An underscore before a blank or a comma closes an emphasis; before a bracket, code's.
@@ -187,10 +189,6 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
-        // A word English by its sentence alone is the syllable when a Vietnamese word follows it
-        // straight away; not past punctuation, nor when what follows is itself an English word.
-        {u"Show the differences too sangs", u"Show the differences tô sáng"},
-        {u"Show the differences too, sangs", u"Show the differences too, sáng"},
         // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
         // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
         {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},

@@ -198,7 +198,7 @@ def main():
     parser.add_argument("--ambiguous", required=True,
                         help="English words and the syllables Telex makes of them, as TAB-separated lines")
     parser.add_argument("--english-sizes", required=True, nargs="+",
-                        help="SCOWL size lists (english-words.10 ... english-words.50)")
+                        help="SCOWL size lists (english-words and american-words .10 ... .50)")
     parser.add_argument("--abbreviations", required=True, nargs="+",
                         help="SCOWL abbreviation lists (english-abbreviations.10 ... .95)")
     parser.add_argument("--output", required=True)

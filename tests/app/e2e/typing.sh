@@ -35,8 +35,8 @@ check_typing 'This is a test of what was there. Nos sex ddi.' \
     'This is a test of what was there. Nó sẽ đi.' "an English and a Vietnamese sentence"
 check_typing 'Lieen keets URI vaf reset. KHOONG COS BAOR HAFNH GIF CAR.' \
     'Liên kết URI và reset. KHÔNG CÓ BẢO HÀNH GÌ CẢ.' "abbreviations and English in Vietnamese"
-check_typing 'Thuw mucj dir, DANH_SACHS <url-cux> .def D-Bus TeX vaf verneed.' \
-    'Thư mục dir, DANH_SÁCH <url-cũ> .def D-Bus TeX và verneed.' \
+check_typing 'Thuw mucj dir, DANH_SACHS src_buf .def D-Bus TeX vaf verneed.' \
+    'Thư mục dir, DANH_SÁCH src_buf .def D-Bus TeX và verneed.' \
     "words of software and placeholders in Vietnamese"
 reg_set_dword KeepEnglish 0
 
