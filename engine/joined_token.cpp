@@ -20,9 +20,8 @@ bool joins_code_only(char16_t character) {
 }
 
 // Keys that spell no English word, or one far less common than its syllable (teen, tên): a
-// shown syllable of them is Vietnamese.
-bool reads_as_syllable(std::u16string_view keys) {
-    const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
+// shown syllable of them is Vietnamese. `reading` is the keys' ambiguous reading, if any.
+bool reads_as_syllable(const std::optional<AmbiguousReading>& reading) {
     return !reading || (!reading->out_of_order && syllable_is_more_common(*reading));
 }
 
@@ -96,16 +95,11 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         ++lone_capitals_;
     } else if (!syllable) {
         ++not_syllable_;
-    } else if (!raw && shown != keys && !is_common_english_word(keys) && reads_as_syllable(keys)) {
-        if (has_mark(shown)) {
-            ++marked_words_;
-        } else {
-            ++toned_words_;
-            // A syllable in use whose keys spell no English word or abbreviation of any list
-            // (sách, cũ; not the vả of var, the mã of max or the BÈ of BEF), and more than a
-            // vowel (the À of AF-D), is typed for itself.
-            sure_toned_words_ += shown.size() >= 2 && is_common_vietnamese_syllable(shown) &&
-                                 !ambiguous_reading(keys) && !is_capitals_abbreviation(keys);
+    } else if (!raw && shown != keys && !is_common_english_word(keys)) {
+        // Only keys that spell no English word, or a far rarer one, tell the token's language.
+        const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
+        if (reads_as_syllable(reading)) {
+            count_vietnamese(shown, keys, !reading);
         }
     }
     token_start_ = !joins;
@@ -160,6 +154,22 @@ void JoinedToken::close_token(char16_t character) {
         }
     }
     forget();
+}
+
+void JoinedToken::count_vietnamese(std::u16string_view shown, std::u16string_view keys,
+                                   bool no_english_reading) {
+    if (has_mark(shown)) {
+        ++marked_words_;
+        return;
+    }
+    ++toned_words_;
+    // A syllable in use whose keys spell no English word or abbreviation of any list (sách, cũ;
+    // not the vả of var, the mã of max or the BÈ of BEF), and more than a vowel (the À of AF-D),
+    // is typed for itself.
+    if (shown.size() >= 2 && no_english_reading && is_common_vietnamese_syllable(shown) &&
+        !is_capitals_abbreviation(keys)) {
+        ++sure_toned_words_;
+    }
 }
 
 JoinedToken::Reading JoinedToken::reading() const {

@@ -53,6 +53,9 @@ class JoinedToken {
         std::u16string joiners;     // typed after it
     };
     void close_token(char16_t character);
+    // Counts a word shown as a syllable whose keys read as one: marked, toned, or sure.
+    void count_vietnamese(std::u16string_view shown, std::u16string_view keys,
+                          bool no_english_reading);
     enum class Reading { AsShown, Code, Vietnamese };
     Reading reading() const;
     std::u16string word_text(const Word& word, Reading reading) const;
