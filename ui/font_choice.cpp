@@ -125,9 +125,15 @@ class FamilySearch {
         return nullptr;
     }
 
-    const std::u16string* best() const { return best_; }
-    std::size_t best_drawn() const { return best_drawn_; }
-    std::size_t characters() const { return characters_.size(); }
+    // A preferred family draws most of the text.
+    bool mostly_drawn() const { return best_ && 2 * best_drawn_ > characters_.size(); }
+    // The family found, else the one tried that draws the most, else (none installed) `wanted`.
+    std::u16string found_or_best(const std::u16string* found, std::u16string_view wanted) const {
+        if (found) {
+            return *found;
+        }
+        return best_ ? *best_ : std::u16string(wanted);
+    }
 
   private:
     bool draws_all(const std::u16string* family) {
@@ -168,33 +174,23 @@ class FamilySearch {
 
 std::u16string choose_font_family(const InstalledFonts& fonts, std::u16string_view wanted,
                                   FontKind kind, std::u16string_view text) {
-    if (fonts.families().empty()) {
-        return std::u16string(wanted);
-    }
     FamilySearch search(fonts, text);
-    if (const std::u16string* found = search.preferred(wanted, kind)) {
-        return *found;
-    }
-    if (const std::u16string* found = search.any_installed(kind)) {
-        return *found;
-    }
-    return *search.best();
+    const std::u16string* found = search.preferred(wanted, kind);
+    return search.found_or_best(found ? found : search.any_installed(kind), wanted);
 }
 
 std::vector<FontRun> choose_font_runs(const InstalledFonts& fonts, std::u16string_view wanted,
                                       FontKind kind, std::u16string_view text) {
     const std::u16string whole = [&] {
         FamilySearch search(fonts, text);
-        if (const std::u16string* found = search.preferred(wanted, kind)) {
-            return *found;
-        }
+        const std::u16string* found = search.preferred(wanted, kind);
         // A preferred family that draws most of the text carries it; the stretches it cannot
         // draw look further on their own, which keeps a search of every installed family to
         // the few characters that need it.
-        if (2 * search.best_drawn() > search.characters()) {
-            return *search.best();
+        if (!found && !search.mostly_drawn()) {
+            found = search.any_installed(kind);
         }
-        return choose_font_family(fonts, wanted, kind, text);
+        return search.found_or_best(found, wanted);
     }();
     std::vector<FontRun> runs;
     const auto add = [&](std::size_t start, std::size_t end, std::u16string family) {

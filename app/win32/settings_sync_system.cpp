@@ -10,15 +10,7 @@
 namespace hv::app {
 
 Win32SettingsSyncSystem::Win32SettingsSyncSystem(std::function<void(const Settings&)> show)
-    : show_(std::move(show)) {
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, as_wide(settings_key_path.data()), 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_READ, nullptr, &key,
-                        nullptr) == ERROR_SUCCESS) {
-        watch_key_.reset(key);
-    }
-    watch_event_.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
-}
+    : show_(std::move(show)), watch_(as_wide(settings_key_path.data())) {}
 
 Settings Win32SettingsSyncSystem::read_stored() {
     return load_stored_settings();
@@ -29,14 +21,11 @@ void Win32SettingsSyncSystem::store(const Settings& settings) {
 }
 
 void Win32SettingsSyncSystem::arm_watch() {
-    if (watch_key_ && watch_event_) {
-        RegNotifyChangeKeyValue(watch_key_.get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET,
-                                watch_event_.get(), TRUE);
-    }
+    watch_.arm();
 }
 
 bool Win32SettingsSyncSystem::take_watch_signal() {
-    return watch_event_ && WaitForSingleObject(watch_event_.get(), 0) == WAIT_OBJECT_0;
+    return watch_.take_signal();
 }
 
 void Win32SettingsSyncSystem::hand_to_pipeline(const Settings& settings) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "app/settings_sync.h"
-#include "win32/owned_handles.h"
+#include "win32/registry_watch.h"
 
 namespace hv::app {
 
@@ -17,7 +17,7 @@ class Win32SettingsSyncSystem final : public SettingsSyncSystem {
     explicit Win32SettingsSyncSystem(std::function<void(const Settings&)> show);
 
     // What the main loop waits on for a change of the key; null when it cannot be watched.
-    HANDLE watch_event() const { return watch_event_.get(); }
+    HANDLE watch_event() const { return watch_.event(); }
 
     Settings read_stored() override;
     void store(const Settings& settings) override;
@@ -29,8 +29,7 @@ class Win32SettingsSyncSystem final : public SettingsSyncSystem {
 
   private:
     std::function<void(const Settings&)> show_;
-    OwnedKey watch_key_;
-    OwnedHandle watch_event_;
+    RegistryWatch watch_;
 };
 
 }  // namespace hv::app

@@ -24,7 +24,7 @@
 #include "typer/win32/typer.h"
 #include "ui/win32/settings_window.h"
 #include "ui/ui_text.h"
-#include "win32/owned_handles.h"
+#include "win32/registry_watch.h"
 
 namespace {
 
@@ -193,31 +193,6 @@ class StoredContrastDisplay final : public ui::SystemDisplay {
     bool animations_shown() override { return ui::windows_display().animations_shown(); }
 };
 
-// A key under HKEY_CURRENT_USER whose event is set when a value in it is written; armed again
-// after each wake, as RegNotifyChangeKeyValue reports one change per call.
-class KeyWatch {
-  public:
-    explicit KeyWatch(const wchar_t* path)
-        : changed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
-        HKEY key = nullptr;
-        RegCreateKeyExW(HKEY_CURRENT_USER, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
-                        nullptr, &key, nullptr);
-        key_.reset(key);
-        arm();
-    }
-    HANDLE event() const { return changed_.get(); }
-    void arm() const {
-        if (key_) {
-            RegNotifyChangeKeyValue(key_.get(), FALSE, REG_NOTIFY_CHANGE_LAST_SET, changed_.get(),
-                                    TRUE);
-        }
-    }
-
-  private:
-    OwnedKey key_;
-    OwnedHandle changed_;
-};
-
 }  // namespace
 
 int main() {
@@ -238,8 +213,10 @@ int main() {
     s.main_window = CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     wc.hInstance, nullptr);
 
-    const KeyWatch settings_watch(settings_key);
-    const KeyWatch contrast_watch(contrast_key);
+    const RegistryWatch settings_watch(settings_key);
+    const RegistryWatch contrast_watch(contrast_key);
+    settings_watch.arm();
+    contrast_watch.arm();
 
     if (!typer::start(notices, s.live)) {
         std::printf("the keyboard pipeline did not start\n");

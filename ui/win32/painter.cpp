@@ -111,10 +111,9 @@ PixelGrid pixel_grid(ID2D1RenderTarget* target) {
     return g;
 }
 
-}  // namespace
-
-Rect Painter::on_pixels(const Rect& r) const {
-    const PixelGrid g = pixel_grid(target_);
+// The rectangle with its edges on the grid's pixel boundaries; as it is when the transform turns
+// or stretches.
+Rect on_pixels(const Rect& r, const PixelGrid& g) {
     if (!g.usable) {
         return r;
     }
@@ -123,13 +122,13 @@ Rect Painter::on_pixels(const Rect& r) const {
     return {s.left - g.dx, s.top - g.dy, s.right - g.dx, s.bottom - g.dy};
 }
 
-float Painter::pixels_wide(float width) const {
-    const PixelGrid g = pixel_grid(target_);
+// A stroke width made whole pixels, at least one.
+float pixels_wide(float width, const PixelGrid& g) {
     return g.usable ? whole_pixel_width(width, g.scale) : width;
 }
 
-float Painter::line_on_pixels(float middle, float width, bool vertical) const {
-    const PixelGrid g = pixel_grid(target_);
+// A line's middle across its axis-aligned length, moved so its pixels are whole.
+float line_on_pixels(float middle, float width, bool vertical, const PixelGrid& g) {
     if (!g.usable) {
         return middle;
     }
@@ -137,27 +136,30 @@ float Painter::line_on_pixels(float middle, float width, bool vertical) const {
     return snapped_line_middle(middle + shift, width, g.scale) - shift;
 }
 
+}  // namespace
+
 void Painter::fill_rect(const Rect& r, Colour c) const {
     if (invisible(c)) {
         return;
     }
-    target_->FillRectangle(to_d2d(on_pixels(r)), brush(c));
+    target_->FillRectangle(to_d2d(on_pixels(r, pixel_grid(target_))), brush(c));
 }
 
 void Painter::fill_rounded(const Rect& r, float radius, Colour c) const {
     if (invisible(c)) {
         return;
     }
-    target_->FillRoundedRectangle(D2D1::RoundedRect(to_d2d(on_pixels(r)), radius, radius),
-                                  brush(c));
+    target_->FillRoundedRectangle(
+        D2D1::RoundedRect(to_d2d(on_pixels(r, pixel_grid(target_))), radius, radius), brush(c));
 }
 
 void Painter::stroke_rounded(const Rect& r, float radius, Colour c, float width) const {
     if (invisible(c)) {
         return;
     }
-    const float w = pixels_wide(width);
-    const Rect inner = on_pixels(r).grown(-w / 2);
+    const PixelGrid grid = pixel_grid(target_);
+    const float w = pixels_wide(width, grid);
+    const Rect inner = on_pixels(r, grid).grown(-w / 2);
     target_->DrawRoundedRectangle(D2D1::RoundedRect(to_d2d(inner), radius, radius), brush(c), w);
 }
 
@@ -166,12 +168,13 @@ void Painter::draw_line(float x1, float y1, float x2, float y2, Colour c, float 
         return;
     }
     if (x1 == x2 || y1 == y2) {
-        width = pixels_wide(width);
-    }
-    if (x1 == x2) {
-        x1 = x2 = line_on_pixels(x1, width, true);
-    } else if (y1 == y2) {
-        y1 = y2 = line_on_pixels(y1, width, false);
+        const PixelGrid grid = pixel_grid(target_);
+        width = pixels_wide(width, grid);
+        if (x1 == x2) {
+            x1 = x2 = line_on_pixels(x1, width, true, grid);
+        } else {
+            y1 = y2 = line_on_pixels(y1, width, false, grid);
+        }
     }
     target_->DrawLine(D2D1::Point2F(x1, y1), D2D1::Point2F(x2, y2), brush(c), width);
 }

@@ -98,14 +98,6 @@ class Painter {
     void draw_layout(IDWriteTextLayout* layout, const Rect& r, Colour c) const;
 
   private:
-    // The rectangle with its edges on the target's pixel boundaries, under the current transform
-    // when that only moves; as it is when the transform turns or stretches.
-    Rect on_pixels(const Rect& r) const;
-    // A stroke width made whole pixels, at least one.
-    float pixels_wide(float width) const;
-    // A line's middle across its axis-aligned length, moved so its pixels are whole.
-    float line_on_pixels(float middle, float width, bool vertical) const;
-
     ID2D1RadialGradientBrush* placed_glow(D2D1_POINT_2F centre, float radius_x, float radius_y,
                                           Colour inner, Colour outer, float fade_at) const;
 

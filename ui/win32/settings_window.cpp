@@ -15,6 +15,7 @@
 #include "ui/ring_clock.h"
 #include "ui/ui_text.h"
 #include "ui/win32/accessible_window.h"
+#include "ui/win32/colour_ref.h"
 #include "ui/win32/draw_page.h"
 #include "ui/win32/graphics_resources.h"
 #include "ui/win32/monitor_scale.h"
@@ -211,8 +212,7 @@ void use_colours(const Palette& colours) {
     WindowState& s = state();
     s.colours = colours;
     s.test_box.set_colours(colours.test_box_text.rgb, colours.test_box.fill.rgb);
-    const std::uint32_t rgb = colours.window_border;
-    const COLORREF border = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    const COLORREF border = to_colour_ref(colours.window_border);
     system_libraries().set_window_attribute(s.window, border_colour_attribute, &border,
                                             sizeof(border));
 }

@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "ui/win32/colour_ref.h"
+
 namespace hv::ui {
 
 namespace {
 
 std::uint32_t system_rgb(int index) {
-    const COLORREF c = GetSysColor(index);
-    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
-           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
+    return from_colour_ref(GetSysColor(index));
 }
 
 class WindowsDisplay final : public SystemDisplay {

@@ -1,16 +1,9 @@
 #include "ui/win32/test_box.h"
 
 #include "ui/layout.h"
+#include "ui/win32/colour_ref.h"
 
 namespace hv::ui {
-
-namespace {
-
-COLORREF colour_ref(std::uint32_t rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
-
-}  // namespace
 
 void TestBoxEdit::create(HWND parent, float scale) {
     if (!brush_) {
@@ -39,9 +32,9 @@ void TestBoxEdit::destroyed() {
 }
 
 void TestBoxEdit::set_colours(std::uint32_t text, std::uint32_t background) {
-    text_colour_ = colour_ref(text);
-    if (colour_ref(background) != background_ || !brush_) {
-        background_ = colour_ref(background);
+    text_colour_ = to_colour_ref(text);
+    if (to_colour_ref(background) != background_ || !brush_) {
+        background_ = to_colour_ref(background);
         brush_.reset(CreateSolidBrush(background_));
     }
     if (edit_) {
