@@ -108,7 +108,7 @@ done
 # --- tools/test: one line per step, the failed tests and the log named; .ci/run fails with it.
 tree=$scratch/tree
 mkdir -p "$tree/tools" "$tree/.ci"
-cp "$repo/tools/test" "$repo/tools/step.sh" "$tree/tools/"
+cp "$repo/tools/test" "$repo/tools/step.sh" "$repo/tools/compiler-cache.sh" "$tree/tools/"
 cp "$repo/.ci/run" "$tree/.ci/"
 cat >"$tree/tools/install-deps" <<'EOF'
 #!/bin/sh
