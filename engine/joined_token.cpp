@@ -122,6 +122,13 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     if (decided == Reading::AsShown && code_join) {
         decided = Reading::Code;
     }
+    // A word alone before a full stop, a colon or a quote ends a sentence, a label or a quotation
+    // far more often than it opens an address, a path or a contraction: it shows what its word
+    // end made of it (buss. gives bus. as buss gives bus ), and a word after the joiner decides
+    // the token and gives its keys back if it is code (www.vnexpress.net).
+    if (words_.size() == 1 && (character == u'.' || character == u':' || character == u'\'')) {
+        decided = Reading::AsShown;
+    }
     const std::u16string earlier = decided_text(decided, words_.size() - 1);
     if (earlier != screen_) {
         correction_ = TextEdit{screen_, earlier};

@@ -45,6 +45,21 @@ bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view sho
     return false;
 }
 
+// The English words no list ranks above: SCOWL's size 10.
+constexpr int most_common_english_class = 5;
+
+// Keys that double a tone key in Telex (buss, hiss) spell a rare English word, if any: they are
+// how a Telex writer types one of the most common English words, which a single key would
+// compose (bus, bú; his, hí).
+bool escapes_common_english_word(const Composer& composer, std::u16string_view composed) {
+    if (composer.method != InputMethod::Telex ||
+        !undoes_one_doubled_letter(composer.keys(), composed)) {
+        return false;
+    }
+    const std::optional<AmbiguousReading> reading = ambiguous_reading(composed);
+    return reading && reading->english_class >= most_common_english_class;
+}
+
 // A capital after a small letter (TeX, LyX, GhostScript): a name's spelling, never a Vietnamese
 // word's, which is small letters, capitalized or in capitals.
 bool has_inner_capital(std::u16string_view keys) {
@@ -109,7 +124,8 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     }
     if (keep_english && composed != keys &&
         (((is_common_english_word(keys) || has_inner_capital(keys)) &&
-          !composes_to_syllable(composer, composed)) ||
+          !composes_to_syllable(composer, composed) &&
+          !escapes_common_english_word(composer, composed)) ||
          is_capitals_abbreviation(keys))) {
         return keys;
     }

@@ -72,6 +72,8 @@ void ForegroundWatcher::pass(bool woken) {
 
     if (foreground != previous_window_ || content_pending_) {
         remember_application(foreground);
+        // A window keeps its process and its rights: asked once per window in front.
+        elevated_in_front_ = system_.elevated_above_us(content_process(system_, foreground));
         previous_window_ = foreground;
     }
 
@@ -89,8 +91,16 @@ void ForegroundWatcher::watch_hooks(std::uint64_t now) {
         log(now, "DESKTOP input on " + narrow(desktop) + ": held keys forgotten");
     }
     input_desktop_ = desktop;
+    if (elevated_before_ && !elevated_in_front_) {
+        // Keys let go of in the elevated window never reached our hooks either.
+        shared_.forget_held_keys.store(true);
+        log(now, "ELEVATED window left the front: held keys forgotten");
+    }
+    elevated_before_ = elevated_in_front_;
     const bool locked = shared_.session_locked.load();
-    const bool elsewhere = locked || desktop != *own_desktop_;
+    // Windows keeps the input to an elevated window from our hooks, as it keeps the input to
+    // another desktop: the system's last input moves on there, and that is no sign of lost hooks.
+    const bool elsewhere = locked || desktop != *own_desktop_ || elevated_in_front_;
 
     const auto tick = static_cast<std::uint32_t>(now);
     const HookWatchdog::Finding finding =
@@ -104,7 +114,9 @@ void ForegroundWatcher::watch_hooks(std::uint64_t now) {
     } else if (finding == Finding::Elsewhere &&
                (last_finding_ != Finding::Elsewhere || locked != locked_)) {
         log(now, locked ? std::string("HOOKS not watched while the session is locked")
-                        : "HOOKS not watched while desktop " + narrow(desktop) + " has the input");
+                 : desktop != *own_desktop_
+                     ? "HOOKS not watched while desktop " + narrow(desktop) + " has the input"
+                     : std::string("HOOKS not watched while an elevated window is in front"));
     } else if (finding == Finding::StillUnseen && last_finding_ != Finding::StillUnseen) {
         log(now, "HOOKS still miss input: installed again once, not again until they see some");
     } else if (finding == Finding::Seen &&

@@ -10,12 +10,13 @@ namespace hv::typer {
 // the system's last-input time moves on while the time of the last event either hook saw stays
 // behind. Asking that way sends nothing, so no idle timer of the system is reset.
 //
-// Input the hooks miss is no sign while the session is locked or another desktop has the input
-// (a UAC prompt, Ctrl+Alt+Del): it never was theirs to see. Nor are the hooks reinstalled more
-// than once for one stretch of missed input: a program whose own hook swallows keys (a remote
-// desktop window, a remapper) keeps them from ours whatever we do, and every reinstall would put
-// our hook ahead of its hook again. The stretch ends only when the hooks see new input; installing
-// them again is no input.
+// Input the hooks miss is no sign while the session is locked, another desktop has the input (a
+// UAC prompt, Ctrl+Alt+Del) or an elevated window is in front (Windows keeps the input to a
+// window of higher rights from the hooks of lower ones): it never was theirs to see. Nor are the
+// hooks reinstalled more than once for one stretch of missed input: a program whose own hook
+// swallows keys (a remote desktop window, a remapper) keeps them from ours whatever we do, and
+// every reinstall would put our hook ahead of its hook again. The stretch ends only when the hooks
+// see new input; installing them again is no input.
 //
 // All times are the system's 32-bit millisecond tick counts, which wrap after 49.7 days.
 class HookWatchdog {
@@ -32,12 +33,14 @@ class HookWatchdog {
         Lost,         // install them again now
         Reinstalled,  // installed again in this stretch; no input since
         StillUnseen,  // installed again in this stretch, and they miss input still
-        Elsewhere,    // the session is locked or another desktop has the input
+        Elsewhere,    // the session is locked, another desktop has the input, or the window in
+                      // front is elevated above us
     };
 
     // last_input: the system's last input; last_seen: the last event either hook saw;
     // installed: when the hooks were last installed; now: the time of this look;
-    // input_elsewhere: the session is locked or another desktop than ours has the input.
+    // input_elsewhere: the session is locked, another desktop than ours has the input, or the
+    // window in front runs elevated while this program does not.
     Finding look(std::uint32_t last_input, std::uint32_t last_seen, std::uint32_t installed,
                  std::uint32_t now, bool input_elsewhere);
     // How long the current stretch of missed input has been noticed; 0 outside one.

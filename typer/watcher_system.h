@@ -53,6 +53,10 @@ class WatcherSystem : public ApplicationWindows {
     virtual std::u16string input_desktop_name() = 0;
     // The name of the desktop of the program's threads and hooks.
     virtual std::u16string own_desktop_name() = 0;
+    // Whether the process runs elevated while this program does not, so that Windows keeps the
+    // input to its windows from our hooks; a process that cannot be asked counts as elevated,
+    // and process 0 (no window) as not.
+    virtual bool elevated_above_us(std::uint32_t process_id) = 0;
     // The diagnostic log: whether it is open, and one line to append and flush.
     virtual bool log_open() = 0;
     virtual void write_log(std::string_view line) = 0;

@@ -154,6 +154,50 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         << "every word composed when nothing is kept as typed";
 }
 
+// A doubled tone key types its letter (buss: bus), and a tripled one the doubled letter: a
+// blank, a line end, punctuation, a quote or a bracket after the word ends it alike, and so do
+// the dot and the colon that may join the words of an address.
+TEST(ScreenSession, ADoubledToneKeyShowsTheSameWordBeforeEverySeparator) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view shown;
+        std::u16string_view shown_keeping_english;  // pass is an English word, pas none
+    };
+    const Case cases[] = {
+        {u"buss", u"bus", u"bus"},     {u"offf", u"off", u"off"},
+        {u"tesst", u"test", u"test"},  {u"Rosss", u"Ross", u"Ross"},
+        {u"pass", u"pas", u"pass"},    {u"Tooi ddi xe buss", u"Tôi đi xe bus", u"Tôi đi xe bus"},
+        {u"vieetj", u"việt", u"việt"},
+    };
+    struct Separator {
+        std::u16string_view text;
+        const char* name;
+    };
+    const Separator separators[] = {
+        {u" ", "a blank"}, {u"\r\n", "Enter"}, {u"\t", "Tab"}, {u".", "."}, {u",", ","},
+        {u";", ";"},       {u":", ":"},        {u"!", "!"},    {u"?", "?"}, {u"'", "'"},
+        {u"\"", "\""},     {u"(", "("},        {u")", ")"},    {u"[", "["}, {u"]", "]"},
+        {u"{", "{"},       {u"}", "}"},
+    };
+    for (const bool english : {false, true}) {
+        for (const Case& c : cases) {
+            for (const Separator& separator : separators) {
+                ScreenSession session(InputMethod::Telex, false, true);
+                session.keep_english_words(english);
+                for (const char16_t key : std::u16string(c.keys) + std::u16string(separator.text)) {
+                    session.type(key);
+                }
+                session.finish();
+                EXPECT_EQ(session.screen(),
+                          std::u16string(english ? c.shown_keeping_english : c.shown) +
+                              std::u16string(separator.text))
+                    << hv::engine::testing::ascii(c.keys) << " before " << separator.name
+                    << (english ? " keeping English" : "");
+            }
+        }
+    }
+}
+
 TEST(ScreenSession, KeepsEnglishByItsSentence) {
     struct Case {
         std::u16string_view keys;

@@ -197,5 +197,45 @@ TEST_F(WordEndTest, AmbiguousWordsFollowTheirSentence) {
     }
 }
 
+// A doubled tone key types its letter, whatever key ends the word: the full stop and the colon,
+// which may join the words of an address, too. Keeping English, the keys of a rare English word
+// (buss) are how Telex types a most common one (bus).
+TEST_F(WordEndTest, ADoubledToneKeyShowsTheSameWordBeforeEveryWordEnd) {
+    struct Ending {
+        std::u16string_view key;
+        std::u16string_view shown;
+    };
+    // The text box model leaves a Tab to move the focus on.
+    const Ending endings[] = {{u" ", u" "}, {u"{Enter}", u"\n"}, {u"{Tab}", u""},
+                              {u".", u"."}, {u",", u","},        {u":", u":"}};
+    struct Case {
+        std::u16string_view keys;
+        bool keep_english;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {u"Tooi ddi xe buss", false, u"Tôi đi xe bus"},
+        {u"Tooi ddi xe buss", true, u"Tôi đi xe bus"},
+        {u"offf", false, u"off"},
+        {u"offf", true, u"off"},
+        {u"pass", true, u"pass"},  // an English word, and pas none
+    };
+    for (const Case& c : cases) {
+        Settings settings;
+        settings.keep_english = c.keep_english;
+        for (const Ending& ending : endings) {
+            for (const bool fast : {true, false}) {
+                clear_field();
+                type_with(settings, std::u16string(c.keys) + std::u16string(ending.key), fast);
+                EXPECT_EQ(screen, std::u16string(c.shown) + std::u16string(ending.shown))
+                    << std::string(c.keys.begin(), c.keys.end())
+                    << std::string(ending.key.begin(), ending.key.end())
+                    << (c.keep_english ? " keeping English" : "")
+                    << (fast ? " (fast worker)" : " (busy worker)");
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace hv::typer::testing

@@ -17,6 +17,9 @@ namespace {
 constexpr WindowId app_window = 0x100;
 constexpr std::uint32_t app_process = 42;
 constexpr std::uint32_t own_process = 7;
+// Task Manager, say: it runs elevated, this program does not.
+constexpr WindowId elevated_window = 0x500;
+constexpr std::uint32_t elevated_process = 77;
 constexpr ScreenRect monitor = {0, 0, 1920, 1080};
 
 class FakeWatcherSystem : public WatcherSystem {
@@ -34,12 +37,15 @@ class FakeWatcherSystem : public WatcherSystem {
     std::optional<std::uintptr_t> conversion_mode = 1;
     int ime_queries = 0;
     std::optional<int> notification_state = 1;  // not present
-    std::map<WindowId, std::u16string> classes = {{app_window, u"Notepad"}};
+    std::map<WindowId, std::u16string> classes = {{app_window, u"Notepad"},
+                                                  {elevated_window, u"TaskManagerWindow"}};
     bool maximized = false;
     std::optional<ScreenRect> window = ScreenRect{100, 100, 800, 600};
     std::optional<ScreenRect> screen = monitor;
-    std::map<WindowId, std::uint32_t> processes = {{app_window, app_process}};
-    std::map<std::uint32_t, std::u16string> names = {{app_process, u"notepad.exe"}};
+    std::map<WindowId, std::uint32_t> processes = {{app_window, app_process},
+                                                   {elevated_window, elevated_process}};
+    std::map<std::uint32_t, std::u16string> names = {{app_process, u"notepad.exe"},
+                                                     {elevated_process, u"Taskmgr.exe"}};
     FakeWindowTree child_windows;
 
     bool wait_for_wake(int) override {
@@ -88,6 +94,9 @@ class FakeWatcherSystem : public WatcherSystem {
     }
     std::u16string input_desktop_name() override { return input_desktop; }
     std::u16string own_desktop_name() override { return u"Default"; }
+    bool elevated_above_us(std::uint32_t process_id) override {
+        return process_id == elevated_process;
+    }
     bool log_open() override { return true; }
     void write_log(std::string_view line) override {
         line.remove_prefix(line.find(' ') + 1);
@@ -384,6 +393,7 @@ TEST_F(WatcherTest, EveryChangeOfApplicationIsToldToTheMainWindow) {
 //   .  no input
 //   L  input while the session is locked, l  none while it is locked
 //   W  input while the secure desktop Winlogon has it
+//   E  input into an elevated window in front, which Windows keeps from our hooks
 // The fake installs the hooks again as the hook thread does.
 struct HookCase {
     const char* name;
@@ -426,6 +436,18 @@ const HookCase hook_cases[] = {
      {"DESKTOP input on Winlogon: held keys forgotten",
       "HOOKS not watched while desktop Winlogon has the input",
       "DESKTOP input on Default: held keys forgotten"}},
+    {"NoneWhileAnElevatedWindowIsInFront",
+     "s" + repeat('E', 60) + repeat('.', 10) + repeat('s', 10),
+     {},
+     {"HOOKS not watched while an elevated window is in front",
+      "ELEVATED window left the front: held keys forgotten"}},
+    {"HooksLostWhileAnElevatedWindowWasInFrontAreInstalledAgainAfterwards",
+     repeat('E', 30) + repeat('u', 30),
+     {51},
+     {"HOOKS not watched while an elevated window is in front",
+      "ELEVATED window left the front: held keys forgotten",
+      "HOOKS lost: input unseen for 1000 ms, installing them again",
+      "HOOKS still miss input: installed again once, not again until they see some"}},
     {"HooksLostWhileLockedAreInstalledAgainAfterTheUnlock",
      repeat('L', 30) + repeat('u', 30),
      {51},
@@ -459,6 +481,7 @@ TEST_P(HookTest, LostHooksAreInstalledAgainOncePerStretchOfMissedInput) {
         const char what = c.passes[i];
         shared.session_locked = what == 'L' || what == 'l';
         system.input_desktop = what == 'W' ? u"Winlogon" : u"Default";
+        system.foreground = what == 'E' ? elevated_window : app_window;
         if (what != '.' && what != 'l') {
             system.last_input = tick();
         }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace hv::ui {
 namespace {
@@ -46,7 +49,6 @@ std::string shown(Colour c) {
 struct Part {
     const char* name;
     std::function<Colour(const Palette&)> colour;
-    Colour own;     // in the window's own scheme
     Role contrast;  // in high contrast
 };
 
@@ -54,98 +56,315 @@ Colour opaque(std::uint32_t rgb) {
     return {rgb, 1.0f};
 }
 
-// Every drawn part: what it gets in the window's own dark scheme, and which system colour it
-// takes in high contrast.
+// Every drawn part, and which system colour it takes in high contrast.
 // clang-format off
 const Part parts[] = {
-    {"background", [](const Palette& p) { return opaque(p.background); }, {0x05080F}, Role::Window},
-    {"grid lines", [](const Palette& p) { return p.grid; }, {0x8CC8FF, 0.045f}, Role::Nothing},
-    {"title bar and footer", [](const Palette& p) { return p.band; }, {0xFFFFFF, 0.02f}, Role::Nothing},
-    {"line under the title bar", [](const Palette& p) { return p.band_rule; }, {0x8CC8FF, 0.16f}, Role::WindowText},
-    {"card fill", [](const Palette& p) { return p.card_fill; }, {0x78BEFF, 0.035f}, Role::Nothing},
-    {"card border", [](const Palette& p) { return p.card_border; }, {0x8CC8FF, 0.16f}, Role::WindowText},
-    {"corner brackets", [](const Palette& p) { return p.bracket; }, {0x3DE0F5}, Role::WindowText},
-    {"line beside the card title", [](const Palette& p) { return p.title_rule; }, {0x8CC8FF, 0.18f}, Role::WindowText},
-    {"separators", [](const Palette& p) { return p.separator; }, {0x8CC8FF, 0.14f}, Role::WindowText},
-    {"labels and titles", [](const Palette& p) { return p.text; }, {0xE8F1FF}, Role::WindowText},
-    {"headings and hints", [](const Palette& p) { return p.secondary_text; }, {0x9DB0CA}, Role::WindowText},
-    {"logo", [](const Palette& p) { return p.logo; }, {0x3DE0F5}, Role::WindowText},
-    {"logo letter", [](const Palette& p) { return p.logo_letter; }, {0x03131A}, Role::Window},
-    {"option at rest: fill", [](const Palette& p) { return p.option_rest.fill; }, {0xFFFFFF, 0.03f}, Role::Nothing},
-    {"option at rest: border", [](const Palette& p) { return p.option_rest.border; }, {0xA0D2FF, 0.28f}, Role::WindowText},
-    {"option at rest: text", [](const Palette& p) { return p.option_rest.text; }, {0xB4C4DA}, Role::WindowText},
-    {"option at rest: example", [](const Palette& p) { return p.option_rest.example; }, {0xB4C4DA, 0.9f}, Role::WindowText},
-    {"option at rest: hollow diamond", [](const Palette& p) { return p.option_rest.mark; }, {0xB4C4DA}, Role::WindowText},
-    {"hovered option: fill", [](const Palette& p) { return p.option_hover.fill; }, {0xFFFFFF, 0.03f}, Role::Nothing},
-    {"hovered option: border", [](const Palette& p) { return p.option_hover.border; }, {0x3DE0F5}, Role::Highlight},
-    {"hovered option: text", [](const Palette& p) { return p.option_hover.text; }, {0xE8F1FF}, Role::WindowText},
-    {"hovered option: hollow diamond", [](const Palette& p) { return p.option_hover.mark; }, {0xE8F1FF}, Role::WindowText},
-    {"chosen option: fill", [](const Palette& p) { return p.option_chosen.fill; }, {0x3DE0F5, 0.14f}, Role::Highlight},
-    {"chosen option: border", [](const Palette& p) { return p.option_chosen.border; }, {0x3DE0F5}, Role::WindowText},
-    {"chosen option: text", [](const Palette& p) { return p.option_chosen.text; }, {0xFFFFFF}, Role::HighlightText},
-    {"chosen option: example", [](const Palette& p) { return p.option_chosen.example; }, {0xFFFFFF, 0.9f}, Role::HighlightText},
-    {"chosen option: filled diamond", [](const Palette& p) { return p.option_chosen.mark; }, {0x3DE0F5}, Role::HighlightText},
-    {"chosen option: glow", [](const Palette& p) { return p.option_chosen_glow; }, {0x3DE0F5, 0.14f}, Role::Nothing},
-    {"switch on: glow", [](const Palette& p) { return p.switch_on.glow; }, {0x3DE0F5, 0.18f}, Role::Nothing},
-    {"switch on: track", [](const Palette& p) { return p.switch_on.track; }, {0x3DE0F5, 0.22f}, Role::Highlight},
-    {"switch on: border", [](const Palette& p) { return p.switch_on.border; }, {0x3DE0F5}, Role::Highlight},
-    {"switch on: knob", [](const Palette& p) { return p.switch_on.knob; }, {0x3DE0F5}, Role::HighlightText},
-    {"switch off: track", [](const Palette& p) { return p.switch_off.track; }, {0xFFFFFF, 0.04f}, Role::Nothing},
-    {"switch off: border", [](const Palette& p) { return p.switch_off.border; }, {0xA0D2FF, 0.55f}, Role::WindowText},
-    {"hovered switch off: border", [](const Palette& p) { return p.switch_off.border_hover; }, {0xA0D2FF, 0.85f}, Role::Highlight},
-    {"switch off: knob", [](const Palette& p) { return p.switch_off.knob; }, {0x9DB0CA}, Role::WindowText},
-    {"focus ring", [](const Palette& p) { return p.focus_ring; }, {0x3DE0F5}, Role::WindowText},
-    {"Record: border", [](const Palette& p) { return p.record_rest.border; }, {0x3DE0F5}, Role::WindowText},
-    {"Record: label", [](const Palette& p) { return p.record_rest.text; }, {0x3DE0F5}, Role::WindowText},
-    {"hovered Record: fill", [](const Palette& p) { return p.record_hover.fill; }, {0x3DE0F5, 0.14f}, Role::Highlight},
-    {"hovered Record: label", [](const Palette& p) { return p.record_hover.text; }, {0x3DE0F5}, Role::HighlightText},
-    {"Close: fill", [](const Palette& p) { return p.close_rest.fill; }, {0x3DE0F5}, Role::WindowText},
-    {"Close: label", [](const Palette& p) { return p.close_rest.text; }, {0x03131A}, Role::Window},
-    {"hovered Close: fill", [](const Palette& p) { return p.close_hover.fill; }, {0x6BE8F8}, Role::Highlight},
-    {"hovered Close: label", [](const Palette& p) { return p.close_hover.text; }, {0x03131A}, Role::HighlightText},
-    {"chip: fill", [](const Palette& p) { return p.chip_fill; }, {0xFFFFFF, 0.05f}, Role::Nothing},
-    {"chip: border", [](const Palette& p) { return p.chip_border; }, {0xA0D2FF, 0.4f}, Role::WindowText},
-    {"hovered chip: border", [](const Palette& p) { return p.chip_border_hover; }, {0xFF6464, 0.9f}, Role::Highlight},
-    {"chip: cross", [](const Palette& p) { return p.chip_cross; }, {0x9DB0CA}, Role::WindowText},
-    {"hovered chip: cross", [](const Palette& p) { return p.chip_cross_hover; }, {0xFF6464}, Role::Highlight},
-    {"key cap: fill", [](const Palette& p) { return p.key_cap_fill; }, {0xFFFFFF, 0.05f}, Role::Nothing},
-    {"key cap: border", [](const Palette& p) { return p.key_cap_border; }, {0xA0D2FF, 0.4f}, Role::WindowText},
-    {"key box: fill", [](const Palette& p) { return p.key_box.fill; }, {0x050911}, Role::Window},
-    {"key box: border", [](const Palette& p) { return p.key_box.border; }, {0xA0D2FF, 0.28f}, Role::WindowText},
-    {"key box while recording: border", [](const Palette& p) { return p.key_box.active_border; }, {0x3DE0F5}, Role::Highlight},
-    {"test box: fill", [](const Palette& p) { return p.test_box.fill; }, {0x050911}, Role::Window},
-    {"test box: border", [](const Palette& p) { return p.test_box.border; }, {0xA0D2FF, 0.3f}, Role::WindowText},
-    {"focused test box: border", [](const Palette& p) { return p.test_box.active_border; }, {0x3DE0F5}, Role::Highlight},
-    {"focused test box: glow", [](const Palette& p) { return p.test_box.active_glow; }, {0x3DE0F5, 0.2f}, Role::Nothing},
-    {"test box: typed text", [](const Palette& p) { return p.test_box_text; }, {0xE8F1FF}, Role::WindowText},
-    {"test box prompt", [](const Palette& p) { return p.prompt; }, {0x3DE0F5}, Role::WindowText},
-    {"emblem while typing is on", [](const Palette& p) { return opaque(p.emblem_on); }, {0x3DE0F5}, Role::WindowText},
-    {"emblem while typing is off", [](const Palette& p) { return opaque(p.emblem_off); }, {0xB7A8FF}, Role::WindowText},
-    {"notice icon", [](const Palette& p) { return p.notice_icon; }, {0x3DE0F5}, Role::WindowText},
-    {"notice text", [](const Palette& p) { return p.notice_text; }, {0xB4C4DA}, Role::WindowText},
-    {"warning", [](const Palette& p) { return p.warning; }, {0xFFB84D}, Role::WindowText},
-    {"link", [](const Palette& p) { return p.link; }, {0x3DE0F5}, Role::HotLight},
-    {"link underline", [](const Palette& p) { return p.link_underline; }, {0x3DE0F5, 0.5f}, Role::HotLight},
-    {"hovered link underline", [](const Palette& p) { return p.link_underline_hover; }, {0x3DE0F5}, Role::HotLight},
-    {"caption glyphs", [](const Palette& p) { return p.caption_glyph; }, {0xB4C4DA}, Role::WindowText},
-    {"hovered caption glyph", [](const Palette& p) { return p.caption_glyph_hover; }, {0xFFFFFF}, Role::HighlightText},
-    {"hovered minimise button", [](const Palette& p) { return p.caption_hover_fill; }, {0xA0D2FF, 0.1f}, Role::Highlight},
-    {"hovered close glyph's button", [](const Palette& p) { return p.caption_close_hover_fill; }, {0xFF6464, 0.22f}, Role::Highlight},
-    {"maximise glyph, which cannot act", [](const Palette& p) { return p.unavailable; }, {0x4A5A70}, Role::GrayText},
-    {"window border", [](const Palette& p) { return opaque(p.window_border); }, {0x253649}, Role::WindowText},
+    {"background", [](const Palette& p) { return opaque(p.background); }, Role::Window},
+    {"grid lines", [](const Palette& p) { return p.grid; }, Role::Nothing},
+    {"title bar and footer", [](const Palette& p) { return p.band; }, Role::Nothing},
+    {"line under the title bar", [](const Palette& p) { return p.band_rule; }, Role::WindowText},
+    {"card fill", [](const Palette& p) { return p.card_fill; }, Role::Nothing},
+    {"card border", [](const Palette& p) { return p.card_border; }, Role::WindowText},
+    {"corner brackets", [](const Palette& p) { return p.bracket; }, Role::WindowText},
+    {"line beside the card title", [](const Palette& p) { return p.title_rule; }, Role::WindowText},
+    {"separators", [](const Palette& p) { return p.separator; }, Role::WindowText},
+    {"labels and titles", [](const Palette& p) { return p.text; }, Role::WindowText},
+    {"headings and hints", [](const Palette& p) { return p.secondary_text; }, Role::WindowText},
+    {"logo", [](const Palette& p) { return p.logo; }, Role::WindowText},
+    {"logo letter", [](const Palette& p) { return p.logo_letter; }, Role::Window},
+    {"option at rest: fill", [](const Palette& p) { return p.option_rest.fill; }, Role::Nothing},
+    {"option at rest: border", [](const Palette& p) { return p.option_rest.border; }, Role::WindowText},
+    {"option at rest: text", [](const Palette& p) { return p.option_rest.text; }, Role::WindowText},
+    {"option at rest: example", [](const Palette& p) { return p.option_rest.example; }, Role::WindowText},
+    {"option at rest: hollow diamond", [](const Palette& p) { return p.option_rest.mark; }, Role::WindowText},
+    {"hovered option: fill", [](const Palette& p) { return p.option_hover.fill; }, Role::Nothing},
+    {"hovered option: border", [](const Palette& p) { return p.option_hover.border; }, Role::Highlight},
+    {"hovered option: text", [](const Palette& p) { return p.option_hover.text; }, Role::WindowText},
+    {"hovered option: hollow diamond", [](const Palette& p) { return p.option_hover.mark; }, Role::WindowText},
+    {"chosen option: fill", [](const Palette& p) { return p.option_chosen.fill; }, Role::Highlight},
+    {"chosen option: border", [](const Palette& p) { return p.option_chosen.border; }, Role::WindowText},
+    {"chosen option: text", [](const Palette& p) { return p.option_chosen.text; }, Role::HighlightText},
+    {"chosen option: example", [](const Palette& p) { return p.option_chosen.example; }, Role::HighlightText},
+    {"chosen option: filled diamond", [](const Palette& p) { return p.option_chosen.mark; }, Role::HighlightText},
+    {"chosen option: glow", [](const Palette& p) { return p.option_chosen_glow; }, Role::Nothing},
+    {"switch on: glow", [](const Palette& p) { return p.switch_on.glow; }, Role::Nothing},
+    {"switch on: track", [](const Palette& p) { return p.switch_on.track; }, Role::Highlight},
+    {"switch on: border", [](const Palette& p) { return p.switch_on.border; }, Role::Highlight},
+    {"switch on: knob", [](const Palette& p) { return p.switch_on.knob; }, Role::HighlightText},
+    {"switch off: track", [](const Palette& p) { return p.switch_off.track; }, Role::Nothing},
+    {"switch off: border", [](const Palette& p) { return p.switch_off.border; }, Role::WindowText},
+    {"hovered switch off: border", [](const Palette& p) { return p.switch_off.border_hover; }, Role::Highlight},
+    {"switch off: knob", [](const Palette& p) { return p.switch_off.knob; }, Role::WindowText},
+    {"focus ring", [](const Palette& p) { return p.focus_ring; }, Role::WindowText},
+    {"Record: border", [](const Palette& p) { return p.record_rest.border; }, Role::WindowText},
+    {"Record: label", [](const Palette& p) { return p.record_rest.text; }, Role::WindowText},
+    {"hovered Record: fill", [](const Palette& p) { return p.record_hover.fill; }, Role::Highlight},
+    {"hovered Record: label", [](const Palette& p) { return p.record_hover.text; }, Role::HighlightText},
+    {"Close: fill", [](const Palette& p) { return p.close_rest.fill; }, Role::WindowText},
+    {"Close: label", [](const Palette& p) { return p.close_rest.text; }, Role::Window},
+    {"hovered Close: fill", [](const Palette& p) { return p.close_hover.fill; }, Role::Highlight},
+    {"hovered Close: label", [](const Palette& p) { return p.close_hover.text; }, Role::HighlightText},
+    {"chip: fill", [](const Palette& p) { return p.chip_fill; }, Role::Nothing},
+    {"chip: border", [](const Palette& p) { return p.chip_border; }, Role::WindowText},
+    {"hovered chip: border", [](const Palette& p) { return p.chip_border_hover; }, Role::Highlight},
+    {"chip: cross", [](const Palette& p) { return p.chip_cross; }, Role::WindowText},
+    {"hovered chip: cross", [](const Palette& p) { return p.chip_cross_hover; }, Role::Highlight},
+    {"key cap: fill", [](const Palette& p) { return p.key_cap_fill; }, Role::Nothing},
+    {"key cap: border", [](const Palette& p) { return p.key_cap_border; }, Role::WindowText},
+    {"key box: fill", [](const Palette& p) { return p.key_box.fill; }, Role::Window},
+    {"key box: border", [](const Palette& p) { return p.key_box.border; }, Role::WindowText},
+    {"key box while recording: border", [](const Palette& p) { return p.key_box.active_border; }, Role::Highlight},
+    {"test box: fill", [](const Palette& p) { return p.test_box.fill; }, Role::Window},
+    {"test box: border", [](const Palette& p) { return p.test_box.border; }, Role::WindowText},
+    {"focused test box: border", [](const Palette& p) { return p.test_box.active_border; }, Role::Highlight},
+    {"focused test box: glow", [](const Palette& p) { return p.test_box.active_glow; }, Role::Nothing},
+    {"test box: typed text", [](const Palette& p) { return p.test_box_text; }, Role::WindowText},
+    {"test box prompt", [](const Palette& p) { return p.prompt; }, Role::WindowText},
+    {"emblem while typing is on", [](const Palette& p) { return opaque(p.emblem_on); }, Role::WindowText},
+    {"emblem while typing is off", [](const Palette& p) { return opaque(p.emblem_off); }, Role::WindowText},
+    {"notice icon", [](const Palette& p) { return p.notice_icon; }, Role::WindowText},
+    {"notice text", [](const Palette& p) { return p.notice_text; }, Role::WindowText},
+    {"warning", [](const Palette& p) { return p.warning; }, Role::WindowText},
+    {"link", [](const Palette& p) { return p.link; }, Role::HotLight},
+    {"link underline", [](const Palette& p) { return p.link_underline; }, Role::HotLight},
+    {"hovered link underline", [](const Palette& p) { return p.link_underline_hover; }, Role::HotLight},
+    {"caption glyphs", [](const Palette& p) { return p.caption_glyph; }, Role::WindowText},
+    {"hovered caption glyph", [](const Palette& p) { return p.caption_glyph_hover; }, Role::HighlightText},
+    {"hovered minimise button", [](const Palette& p) { return p.caption_hover_fill; }, Role::Highlight},
+    {"hovered close glyph's button", [](const Palette& p) { return p.caption_close_hover_fill; }, Role::Highlight},
+    {"maximise glyph, which cannot act", [](const Palette& p) { return p.unavailable; }, Role::GrayText},
+    {"window border", [](const Palette& p) { return opaque(p.window_border); }, Role::WindowText},
 };
 // clang-format on
 
 TEST(Palette, OwnSchemeWhileHighContrastIsOffWhateverTheSystemColours) {
-    for (const SystemColours& system : {white_on_black, black_on_white, own_choice}) {
-        const Palette p = choose_palette(false, system);
-        EXPECT_FALSE(p.high_contrast);
-        EXPECT_TRUE(p.glows);
-        EXPECT_FLOAT_EQ(p.emblem_circle_opacity, 0.35f);
-        for (const Part& part : parts) {
-            EXPECT_EQ(shown(part.colour(p)), shown(part.own)) << part.name;
+    const Palette own = choose_palette(false, white_on_black);
+    EXPECT_FALSE(own.high_contrast);
+    EXPECT_TRUE(own.glows);
+    EXPECT_TRUE(choose_palette(false, black_on_white) == own);
+    EXPECT_TRUE(choose_palette(false, own_choice) == own);
+}
+
+// The contrast ratio of two opaque colours as WCAG 2 defines it, from 1 (the same) to 21.
+double relative_luminance(std::uint32_t rgb) {
+    const auto channel = [rgb](int shift) {
+        const double c = static_cast<double>((rgb >> shift) & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+
+double contrast_ratio(std::uint32_t a, std::uint32_t b) {
+    const double la = relative_luminance(a);
+    const double lb = relative_luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the eye sees of a part painted on a surface: translucent parts blend into it.
+std::uint32_t on(std::uint32_t surface, Colour part) {
+    return part.opacity <= 0 ? surface : blend(surface, part.rgb, part.opacity);
+}
+
+// The surfaces parts are drawn on, each painted as the window paints it.
+struct Surfaces {
+    std::uint32_t page;
+    std::uint32_t band;  // the title bar and the footer
+    std::uint32_t card;
+};
+
+Surfaces surfaces_of(const Palette& p) {
+    return {p.background, on(p.background, p.band), on(p.background, p.card_fill)};
+}
+
+// A colour against what it is drawn on, and the least contrast WCAG 2 asks of it: 4.5 for text,
+// 3 for what a user must see to use a control (its marks, the focus ring, a switch's outline).
+struct Legibility {
+    const char* name;
+    std::function<std::pair<std::uint32_t, std::uint32_t>(const Palette&)> colour_and_ground;
+    double least_ratio;
+};
+
+std::pair<std::uint32_t, std::uint32_t> drawn(std::uint32_t ground, Colour part) {
+    return {on(ground, part), ground};
+}
+
+constexpr double text_ratio = 4.5;
+constexpr double control_ratio = 3.0;
+
+const Legibility legibility[] = {
+    {"labels on a card", [](const Palette& p) { return drawn(surfaces_of(p).card, p.text); },
+     text_ratio},
+    {"title on the title bar", [](const Palette& p) { return drawn(surfaces_of(p).band, p.text); },
+     text_ratio},
+    {"headings and hints",
+     [](const Palette& p) { return drawn(surfaces_of(p).card, p.secondary_text); }, text_ratio},
+    {"option at rest",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.option_rest.fill), p.option_rest.example);
+     },
+     text_ratio},
+    {"hovered option",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.option_hover.fill), p.option_hover.example);
+     },
+     text_ratio},
+    {"chosen option",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.option_chosen.fill), p.option_chosen.example);
+     },
+     text_ratio},
+    {"typed text in the test box",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.test_box.fill), p.test_box_text);
+     },
+     text_ratio},
+    {"test box prompt", [](const Palette& p) { return drawn(surfaces_of(p).card, p.prompt); },
+     text_ratio},
+    {"notice", [](const Palette& p) { return drawn(surfaces_of(p).card, p.notice_text); },
+     text_ratio},
+    {"warning", [](const Palette& p) { return drawn(surfaces_of(p).card, p.warning); }, text_ratio},
+    {"link", [](const Palette& p) { return drawn(surfaces_of(p).card, p.link); }, text_ratio},
+    {"Record", [](const Palette& p) { return drawn(surfaces_of(p).card, p.record_rest.text); },
+     text_ratio},
+    {"hovered Record",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.record_hover.fill), p.record_hover.text);
+     },
+     text_ratio},
+    {"Close",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.close_rest.fill), p.close_rest.text);
+     },
+     text_ratio},
+    {"hovered Close",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.close_hover.fill), p.close_hover.text);
+     },
+     text_ratio},
+    {"focus ring on the page", [](const Palette& p) { return drawn(p.background, p.focus_ring); },
+     control_ratio},
+    {"focus ring on a card",
+     [](const Palette& p) { return drawn(surfaces_of(p).card, p.focus_ring); }, control_ratio},
+    {"diamond of an option at rest",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.option_rest.fill), p.option_rest.mark);
+     },
+     control_ratio},
+    {"diamond of the chosen option",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.option_chosen.fill), p.option_chosen.mark);
+     },
+     control_ratio},
+    {"switch off: outline",
+     [](const Palette& p) { return drawn(surfaces_of(p).card, p.switch_off.border); },
+     control_ratio},
+    {"switch off: knob",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.switch_off.track), p.switch_off.knob);
+     },
+     control_ratio},
+    {"switch on: knob",
+     [](const Palette& p) {
+         return drawn(on(surfaces_of(p).card, p.switch_on.track), p.switch_on.knob);
+     },
+     control_ratio},
+    {"chip's cross", [](const Palette& p) { return drawn(surfaces_of(p).card, p.chip_cross); },
+     control_ratio},
+    {"caption glyphs", [](const Palette& p) { return drawn(surfaces_of(p).band, p.caption_glyph); },
+     control_ratio},
+};
+
+// Text and the marks of the controls stand out from what they are drawn on, in the window's own
+// scheme and in Windows' high-contrast themes.
+TEST(Palette, TextAndControlsStandOutFromWhatTheyAreDrawnOn) {
+    const struct {
+        const char* name;
+        Palette palette;
+    } palettes[] = {{"own scheme", choose_palette(false, own_choice)},
+                    {"white on black", choose_palette(true, white_on_black)},
+                    {"black on white", choose_palette(true, black_on_white)}};
+    for (const auto& scheme : palettes) {
+        for (const Legibility& part : legibility) {
+            const auto [colour, ground] = part.colour_and_ground(scheme.palette);
+            EXPECT_GE(contrast_ratio(colour, ground), part.least_ratio)
+                << scheme.name << ": " << part.name << " " << shown({colour}) << " on "
+                << shown({ground});
         }
     }
+}
+
+// Two states of a control in the own scheme, each as drawn on its ground. A state shown by
+// colour alone differs by 3:1 at least, as WCAG 2 asks of what a user must see; one that also
+// changes a shape (the chosen option's heavier outline and filled diamond, the switch's knob at
+// the other end) still differs visibly in colour.
+struct StatePair {
+    const char* name;
+    std::function<std::pair<std::uint32_t, std::uint32_t>(const Palette&)> colours;
+    bool also_by_shape;
+};
+
+constexpr double least_visible_ratio = 1.2;
+
+const StatePair state_pairs[] = {
+    {"hovered option's outline against one at rest",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(card, p.option_hover.border), on(card, p.option_rest.border)};
+     },
+     false},
+    {"focused test box's outline against an unfocused one",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(card, p.test_box.active_border), on(card, p.test_box.border)};
+     },
+     false},
+    {"key box recording against at rest",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(card, p.key_box.active_border), on(card, p.key_box.border)};
+     },
+     false},
+    {"maximise glyph, which cannot act, against one that can",
+     [](const Palette& p) {
+         const std::uint32_t band = surfaces_of(p).band;
+         return std::pair{on(band, p.unavailable), on(band, p.caption_glyph)};
+     },
+     false},
+    {"chosen option's fill against a hovered one",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(card, p.option_chosen.fill), on(card, p.option_hover.fill)};
+     },
+     true},
+    {"switch on against off: track",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(card, p.switch_on.track), on(card, p.switch_off.track)};
+     },
+     true},
+    {"switch on against off: knob",
+     [](const Palette& p) {
+         const std::uint32_t card = surfaces_of(p).card;
+         return std::pair{on(on(card, p.switch_on.track), p.switch_on.knob),
+                          on(on(card, p.switch_off.track), p.switch_off.knob)};
+     },
+     true},
+};
+
+TEST(Palette, StatesAreToldApartInTheOwnScheme) {
+    const Palette p = choose_palette(false, own_choice);
+    for (const StatePair& pair : state_pairs) {
+        const auto [first, second] = pair.colours(p);
+        EXPECT_GE(contrast_ratio(first, second),
+                  pair.also_by_shape ? least_visible_ratio : control_ratio)
+            << pair.name << ": " << shown({first}) << " against " << shown({second});
+    }
+    // What cannot act recedes: it stands out less than what can.
+    const std::uint32_t band = surfaces_of(p).band;
+    EXPECT_LT(contrast_ratio(on(band, p.unavailable), band),
+              contrast_ratio(on(band, p.caption_glyph), band));
+    EXPECT_GT(p.option_chosen.border_width, p.option_hover.border_width)
+        << "the chosen option's outline is heavier than a hovered one's";
 }
 
 TEST(Palette, HighContrastDrawsEveryPartOpaqueInASystemColourOrNotAtAll) {

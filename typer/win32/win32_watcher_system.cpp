@@ -161,6 +161,16 @@ std::u16string Win32WatcherSystem::own_desktop_name() {
     return object_name(GetThreadDesktop(GetCurrentThreadId()));
 }
 
+bool Win32WatcherSystem::elevated_above_us(std::uint32_t process_id) {
+    if (process_id == 0) {
+        return false;
+    }
+    if (!program_elevated_) {
+        program_elevated_ = typer::is_process_elevated(GetCurrentProcessId());
+    }
+    return !*program_elevated_ && typer::is_process_elevated(process_id);
+}
+
 void Win32WatcherSystem::app_changed() {
     notices_.app_changed();
 }

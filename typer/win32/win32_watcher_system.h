@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <optional>
 
 #include "typer/pipeline_notices.h"
 #include "typer/win32/diagnostic_log.h"
@@ -44,6 +45,7 @@ class Win32WatcherSystem : public WatcherSystem {
     void reinstall_hooks() override;
     std::u16string input_desktop_name() override;
     std::u16string own_desktop_name() override;
+    bool elevated_above_us(std::uint32_t process_id) override;
     bool log_open() override { return log_.is_open(); }
     void write_log(std::string_view line) override { log_.write(line); }
     void app_changed() override;
@@ -53,6 +55,7 @@ class Win32WatcherSystem : public WatcherSystem {
     PipelineNotices& notices_;
     DiagnosticLog& log_;
     std::atomic<DWORD> hook_thread_{0};
+    std::optional<bool> program_elevated_;  // asked once, when first needed
 };
 
 }  // namespace hv::typer
