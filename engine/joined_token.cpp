@@ -95,6 +95,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         ++lone_capitals_;
     } else if (!syllable) {
         ++not_syllable_;
+        small_not_syllable_ += std::ranges::none_of(keys, is_ascii_upper) ? 1 : 0;
     } else if (!raw && shown != keys && !is_common_english_word(keys)) {
         // Only keys that spell no English word, or a far rarer one, tell the token's language.
         const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
@@ -186,11 +187,17 @@ JoinedToken::Reading JoinedToken::reading() const {
     }
     // Two words with a tone are no chance: TÙY_CHỌN, GIÁ_TRỊ. Nor is one that no English keys
     // type among syllables (DANH_SÁCH), but code abbreviates beyond every list: beside a word
-    // that cannot be a syllable it is code's (src_buf, bù; K_ASC0, ÁC). Lone capitals stand
-    // beside Vietnamese words too (K/MỤC), and make code of a token of hyphens without them.
+    // that cannot be a syllable and a joining character of code it is code's (src_buf, bù;
+    // K_ASC0, ÁC). Joined by hyphens, slashes or dots only, such keys spell nothing but the
+    // syllable (hình-B, Mili-mét; crop/loại in a Vietnamese sentence), unless small letters
+    // that cannot be a syllable stand beside them (key-uri, ts-mux). Lone capitals stand beside
+    // Vietnamese words too (K/MỤC), and make code of a token of hyphens without them.
     const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
+    const int against_sure = code_join_             ? not_syllable_ + lone_capitals_
+                             : vietnamese_sentence_ ? 0
+                                                    : small_not_syllable_;
     if ((vietnamese > 0 && vietnamese >= not_syllable_) ||
-        (vietnamese == 0 && sure_toned_words_ > not_syllable_ + lone_capitals_)) {
+        (vietnamese == 0 && sure_toned_words_ > against_sure)) {
         return Reading::Vietnamese;
     }
     return not_syllable_ > 0 || (lone_capitals_ > 0 && hyphens_only_) || code_join_
@@ -231,6 +238,7 @@ void JoinedToken::forget() {
     open_ = false;
     code_join_ = false;
     not_syllable_ = 0;
+    small_not_syllable_ = 0;
     lone_capitals_ = 0;
     sure_toned_words_ = 0;
     marked_words_ = 0;

@@ -67,6 +67,7 @@ class JoinedToken {
     bool token_start_ = true;     // the last character typed was no word and no joining character
     bool code_join_ = false;      // a joining character that seldom stands between words
     int not_syllable_ = 0;        // words that cannot be a Vietnamese syllable
+    int small_not_syllable_ = 0;  // such words in small letters (the key of key-uri)
     int lone_capitals_ = 0;       // words of capital consonants alone (the D of D-Bus)
     int marked_words_ = 0;        // Vietnamese words with a mark, as above
     int toned_words_ = 0;         // Vietnamese words with a tone and no mark

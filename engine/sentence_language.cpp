@@ -29,10 +29,15 @@ constexpr int out_of_order_score = sentence_weight * evidence_limit + 1;
 // once and kept, so that the memory held does not change from sentence to sentence.
 constexpr std::size_t max_pending_units = 160;
 constexpr std::size_t max_pending_key_units = 96;
+// Capitals up to this long are more often an abbreviation than an English word.
+constexpr std::size_t max_abbreviation_letters = 4;
 
+// One of the most common syllables reads as lopsided as the most common English words (sĩ and
+// six), so that only a sentence already English takes its keys for the English word.
 int frequency_score(const AmbiguousReading& reading) {
-    return english_weight * reading.english_class - syllable_weight * reading.syllable_class +
-           english_bias;
+    const int score = english_weight * reading.english_class -
+                      syllable_weight * reading.syllable_class + english_bias;
+    return reading.common_syllable ? std::min(score, -lopsided_score) : score;
 }
 
 // Capitals that begin with a vowel and that Telex changes by a tone alone (URI, ỦI; ESC, ÉC):
@@ -122,6 +127,12 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
         drop_pending();
         return keys;
     }
+    // Abbreviations in capitals (PCR, URL, GIMP) are as common in Vietnamese text as in English,
+    // and a short Vietnamese line with two of them would otherwise read English (PCR PID sẽ):
+    // they say nothing of the sentence, and only settle the words before them by those words'
+    // own frequency (lost my CLS; Mô tả URL). Longer capitals are English words (FALSE, INPUT).
+    const bool abbreviation_shaped =
+        is_capitals_word(keys) && keys.size() <= max_abbreviation_letters;
     int says = 0;
     if (shown != composed) {
         // A shorthand expansion says nothing; a word WordEnd kept as English does.
@@ -169,6 +180,21 @@ std::u16string SentenceLanguage::settle_word(const Composer& composer, std::u16s
         return english ? keys : shown;
     } else {
         says = vietnamese_evidence;
+    }
+    if (says == english_evidence && abbreviation_shaped) {
+        // By their frequency alone; one that reads English then makes the sentence English
+        // with the capitals (If a FILE is), and so does a word far more often English after
+        // them (RSA bits), as two such words do.
+        TextEdit edit = settle_pending(false);
+        if (edit.before != edit.after) {
+            add_evidence(english_evidence);
+            if (keep_english) {
+                correction_ = std::move(edit);
+            }
+        } else if (evidence_ == 0) {
+            pending_lopsided_ = 1;
+        }
+        return shown;
     }
     if (says == 0) {
         if (!pending_text_.empty() && !add_pending(shown, {}, 0)) {

@@ -43,6 +43,8 @@ struct AmbiguousWord {
     // The keys type the syllable in an order no Telex writer uses: its tone changes once set
     // (dwarf, dừa) or a mark comes after the tone (reset, rết).
     bool out_of_order;
+    // The syllable is one of the 500 most often seen in the Vietnamese texts.
+    bool common_syllable;
 };
 // Sorted by keys.
 extern const AmbiguousWord ambiguous_words[];

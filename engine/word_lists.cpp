@@ -66,7 +66,8 @@ std::optional<AmbiguousReading> ambiguous_reading(std::u16string_view keys) {
     if (found == end || std::string_view(found->keys) != word) {
         return std::nullopt;
     }
-    return AmbiguousReading{found->english_class, found->syllable_class, found->out_of_order};
+    return AmbiguousReading{found->english_class, found->syllable_class, found->out_of_order,
+                            found->common_syllable};
 }
 
 bool is_common_vietnamese_syllable(std::u16string_view word) {

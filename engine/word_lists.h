@@ -23,7 +23,8 @@ bool is_capitals_abbreviation(std::u16string_view keys);
 struct AmbiguousReading {
     int english_class;
     int syllable_class;
-    bool out_of_order;  // keys no Telex writer types for the syllable (dwarf, reset)
+    bool out_of_order;     // keys no Telex writer types for the syllable (dwarf, reset)
+    bool common_syllable;  // one of the 500 syllables most often seen (có, sĩ, bên)
 };
 
 // The readings of keys that spell such a word, in any case; nothing for any other keys.

@@ -277,6 +277,52 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
     EXPECT_EQ(far.screen(), far_shown + u" file");
 }
 
+std::u16string typed_keeping_english(std::u16string_view keys) {
+    ScreenSession session(InputMethod::Telex, false, true);
+    session.keep_english_words(true);
+    for (char16_t key : keys) {
+        session.type(key);
+    }
+    session.finish();
+    return session.screen();
+}
+
+// Keys are left as typed only when they spell an English word, an abbreviation or code: beside
+// abbreviations in capitals, joined to a capital or an English term, a syllable is composed.
+TEST(ScreenSession, KeepsCommonVietnameseWordsBesideEnglishTerms) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        // Keys that spell nothing compose, joined to a capital, a unit or an English term.
+        {u"khung hinhf-B", u"khung hình-B"},
+        {u"Mili-mets", u"Mili-mét"},
+        {u"Cawts crop/loaij bor", u"Cắt crop/loại bỏ"},
+        // But beside small letters that cannot be a syllable, they are code's.
+        {u"key-uri ts-mux", u"key-uri ts-mux"},
+        // Abbreviations in capitals do not make a short Vietnamese line English.
+        {u"PCR PID sex tuwj ddoongj", u"PCR PID sẽ tự động"},
+        {u"Moo tar URL", u"Mô tả URL"},
+        {u"Boor sung PMT", u"Bổ sung PMT"},
+        // They settle the words before them by those words' own frequency, and a word far more
+        // often English after them reads English as two such words do.
+        {u"lost my CLS", u"lost my CLS"},
+        {u"If a FILE is missing", u"If a FILE is missing"},
+        {u"RSA bits", u"RSA bits"},
+        {u"If FALSE, stop", u"If FALSE, stop"},  // longer capitals are English words
+        // The most common syllables stay syllables after abbreviations and English terms.
+        {u"PCR PID six nhes. sfdisk vans nhes. Leenhj URL been nhes.",
+         u"PCR PID sĩ nhé. sfdisk ván nhé. Lệnh URL bên nhé."},
+        {u"PCR bus, nets, bans vaf cow", u"PCR bú, nét, bán và cơ"},
+        // Only an English sentence takes them for English words.
+        {u"The file was sent with six vans", u"The file was sent with six vans"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(typed_keeping_english(c.keys), c.screen) << hv::engine::testing::ascii(c.keys);
+    }
+}
+
 TEST(ScreenSession, OptionsReachTheEngine) {
     EXPECT_EQ(typed(u"hoaf khoer", InputMethod::Telex, true), u"hoà khoẻ");
     EXPECT_EQ(typed(u"windows", InputMethod::Telex, false, false), u"ưindows");

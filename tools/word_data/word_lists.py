@@ -18,7 +18,8 @@ And one table: the English words that Telex composes into such a syllable (of th
 halverin-english-words wrote), each with how common the English word is (the smallest SCOWL
 size list up to 50 that has it, 0 for the larger lists and the abbreviations) and how common the syllable is (its count in the same Vietnamese texts),
 from which the context of a sentence decides which of the two a word is, and whether its keys
-type the syllable in an order no Telex writer uses (a second tone, a mark after the tone).
+type the syllable in an order no Telex writer uses (a second tone, a mark after the tone), and
+whether the syllable is one of the COMMON_SYLLABLES most often seen with a mark, a tone or đ.
 """
 
 import argparse
@@ -52,6 +53,9 @@ def vietnamese_words(paths):
 SCOWL_SIZES = (10, 20, 35, 40, 50)
 # Counts in the Vietnamese texts at which a syllable reaches each class above 0.
 SYLLABLE_COUNTS = (2, 5, 15, 50)
+# The syllables with a mark, a tone or đ that no sentence gives up to English keys: this many of
+# the most often seen, a tie going by the syllable's bytes.
+COMMON_SYLLABLES = 500
 
 
 def english_classes(paths):
@@ -127,7 +131,13 @@ def capitals_abbreviations(paths, counts):
     return words
 
 
+def most_common_syllables(counts):
+    ranked = sorted((w for w in counts if not w.isascii()), key=lambda w: (-counts[w], w))
+    return set(ranked[:COMMON_SYLLABLES])
+
+
 def write_ambiguous(out, path, syllables, classes, counts):
+    common = most_common_syllables(counts)
     rows = []
     with open(path, encoding="utf-8") as lines:
         for line in lines:
@@ -139,13 +149,18 @@ def write_ambiguous(out, path, syllables, classes, counts):
             english = classes.get(word, 0)
             count = counts.get(syllable, 0)
             rows.append((word, english, sum(count >= c for c in SYLLABLE_COUNTS),
-                         order == "out-of-order"))
+                         order == "out-of-order", syllable in common))
     rows.sort()
     out.write("const AmbiguousWord ambiguous_words[] = {\n")
-    for word, english, syllable, out_of_order in rows:
-        out.write('    {"%s", %d, %d, %s},\n' % (word, english, syllable, "true" if out_of_order else "false"))
+    for word, english, syllable, out_of_order, most_common in rows:
+        out.write('    {"%s", %d, %d, %s, %s},\n' % (word, english, syllable, c_bool(out_of_order),
+                                                    c_bool(most_common)))
     out.write("};\n")
     out.write("const std::size_t ambiguous_word_count = %d;\n\n" % len(rows))
+
+
+def c_bool(value):
+    return "true" if value else "false"
 
 
 def front_coded(words, block_words):
