@@ -59,6 +59,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             words_.back().joiners.push_back(character);
             screen_.push_back(character);
             hyphens_only_ = hyphens_only_ && character == u'-';
+            slashes_only_ = slashes_only_ && character == u'/';
         } else if ((character == u'-' || character == u'.') && token_start_) {
             // An option or a file's extension: the words of -w, --list and .def are code, where
             // Vietnamese never puts a hyphen or a dot before a word (an ellipsis is no
@@ -111,6 +112,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     if (joins) {
         words_.back().joiners.push_back(character);
         hyphens_only_ = hyphens_only_ && character == u'-';
+        slashes_only_ = slashes_only_ && character == u'/';
     }
     open_ = joins;
     if (words_.size() == 1 && !open_) {
@@ -189,14 +191,15 @@ JoinedToken::Reading JoinedToken::reading() const {
     // type among syllables (DANH_SÁCH), but code abbreviates beyond every list: beside a word
     // that cannot be a syllable and a joining character of code it is code's (src_buf, bù;
     // K_ASC0, ÁC). Joined by hyphens, slashes or dots only, such keys spell nothing but the
-    // syllable (hình-B, Mili-mét; crop/loại in a Vietnamese sentence), unless small letters
-    // that cannot be a syllable stand beside them (key-uri, ts-mux). Lone capitals stand beside
-    // Vietnamese words too (K/MỤC), and make code of a token of hyphens without them.
+    // syllable (hình-B, Mili-mét), unless small letters that cannot be a syllable stand beside
+    // them (key-uri, ts-mux): only a slash sets a Vietnamese sentence's word beside an English
+    // term's (crop/loại, TV/podcast/bộ). Lone capitals stand beside Vietnamese words too (K/MỤC),
+    // and make code of a token of hyphens without them.
     const int vietnamese = marked_words_ + (toned_words_ >= 2 ? toned_words_ : 0);
-    const int against_sure = code_join_             ? not_syllable_ + lone_capitals_
-                             : vietnamese_sentence_ ? 0
-                                                    : small_not_syllable_;
-    if ((vietnamese > 0 && vietnamese >= not_syllable_) ||
+    const int against_sure = code_join_ ? not_syllable_ + lone_capitals_
+                             : vietnamese_sentence_ && slashes_only_ ? 0
+                                                                     : small_not_syllable_;
+    if ((vietnamese > 0 && (vietnamese >= not_syllable_ || against_sure == 0)) ||
         (vietnamese == 0 && sure_toned_words_ > against_sure)) {
         return Reading::Vietnamese;
     }
@@ -244,6 +247,7 @@ void JoinedToken::forget() {
     marked_words_ = 0;
     toned_words_ = 0;
     hyphens_only_ = true;
+    slashes_only_ = true;
     capitals_word_ = false;
     correction_.reset();
 }

@@ -73,6 +73,7 @@ class JoinedToken {
     int toned_words_ = 0;         // Vietnamese words with a tone and no mark
     int sure_toned_words_ = 0;    // such words in common use that no English keys type
     bool hyphens_only_ = true;    // no joining character but hyphens
+    bool slashes_only_ = true;    // no joining character but slashes
     bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
     bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence
     std::optional<TextEdit> correction_;

@@ -299,8 +299,10 @@ TEST(ScreenSession, KeepsCommonVietnameseWordsBesideEnglishTerms) {
         {u"khung hinhf-B", u"khung hình-B"},
         {u"Mili-mets", u"Mili-mét"},
         {u"Cawts crop/loaij bor", u"Cắt crop/loại bỏ"},
+        {u"bieeur dieexn TV/podcast/booj", u"biểu diễn TV/podcast/bộ"},
         // But beside small letters that cannot be a syllable, they are code's.
         {u"key-uri ts-mux", u"key-uri ts-mux"},
+        {u"ddinhj dangj key-uri", u"định dạng key-uri"},  // an abbreviation in small letters
         // Abbreviations in capitals do not make a short Vietnamese line English.
         {u"PCR PID sex tuwj ddoongj", u"PCR PID sẽ tự động"},
         {u"Moo tar URL", u"Mô tả URL"},
