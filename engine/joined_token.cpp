@@ -132,9 +132,13 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     if (words_.size() == 1 && (character == u'.' || character == u':' || character == u'\'')) {
         decided = Reading::AsShown;
     }
-    const std::u16string earlier = decided_text(decided, words_.size() - 1);
+    std::u16string earlier = decided_text(decided, words_.size() - 1);
     if (earlier != screen_) {
-        correction_ = TextEdit{screen_, earlier};
+        if (within_correction_reach(screen_, earlier)) {
+            correction_ = TextEdit{screen_, earlier};
+        } else {
+            earlier = screen_;  // too far back: the earlier words stay as shown
+        }
     }
     const Word& last = words_.back();
     std::u16string result = word_text(last, decided);
@@ -156,7 +160,7 @@ void JoinedToken::close_token(char16_t character) {
         !words_.back().keys.empty() &&
         std::ranges::all_of(words_.back().joiners, [](char16_t c) { return c == u'_'; })) {
         const std::u16string text = decided_text(reading(), words_.size());
-        if (text != screen_) {
+        if (text != screen_ && within_correction_reach(screen_, text)) {
             std::u16string before = std::move(screen_);
             forget();
             correction_ = TextEdit{std::move(before), text};

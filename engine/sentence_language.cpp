@@ -27,7 +27,7 @@ constexpr int lopsided_score = 4;
 constexpr int out_of_order_score = sentence_weight * evidence_limit + 1;
 // How far back a correction reaches: a sentence's opening words. The room for them is taken
 // once and kept, so that the memory held does not change from sentence to sentence.
-constexpr std::size_t max_pending_units = 160;
+constexpr std::size_t max_pending_units = max_corrected_characters;
 constexpr std::size_t max_pending_key_units = 96;
 // Capitals up to this long are more often an abbreviation than an English word.
 constexpr std::size_t max_abbreviation_letters = 4;

@@ -139,6 +139,11 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     return composed;
 }
 
+bool within_correction_reach(std::u16string_view before, std::u16string_view after) {
+    const auto differs = std::ranges::mismatch(before, after).in1;
+    return static_cast<std::size_t>(before.end() - differs) <= max_corrected_characters;
+}
+
 std::optional<TextEdit> WordEnd::take_back(LastWord& last_word, Composer& composer) {
     if (!composer.empty() || !last_word.reopens_on_backspace()) {
         return std::nullopt;

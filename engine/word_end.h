@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/composer.h"
 #include "engine/last_word.h"
@@ -20,6 +21,16 @@ struct TextEdit {
 // Backspace in the target, and every Backspace is followed by a pause of 12 ms, so one take-back
 // never queues much more than a second of Backspaces. A longer expansion is not taken back.
 inline constexpr std::size_t max_taken_back_characters = 80;
+
+// A correction of earlier words (a sentence that turns out English, a token read as code)
+// reaches back at most this many characters before the word that decides it, so that it erases
+// no more: at a Backspace every 12 ms, under half a second during which later keys wait. Words
+// further back stay as they are shown.
+inline constexpr std::size_t max_corrected_characters = 32;
+
+// The edit from `before` to `after` erases, from the first character that differs, no more
+// than max_corrected_characters.
+bool within_correction_reach(std::u16string_view before, std::u16string_view after);
 
 // What a word shows once it ends, beyond what the composer makes of it: the user's shorthand
 // expanded, or an English word kept as typed. Remembers the last expansion so that a Backspace

@@ -9,6 +9,14 @@
 
 namespace hv::typer {
 
+// What a key types on a keyboard layout.
+struct LayoutCharacter {
+    // The one character the key types; 0 when it types none, a control character or several.
+    char16_t character = 0;
+    // The key types nothing itself but changes the next key's character (^ on a German keyboard).
+    bool dead_key = false;
+};
+
 // What the key decision asks of the system, on the hook thread. The Windows build answers from
 // Win32; tests answer from a script. The application in front is named through
 // ApplicationWindows, asked only when the foreground window changed.
@@ -30,6 +38,11 @@ class DecisionSystem : public ApplicationWindows {
     virtual bool is_process_elevated(std::uint32_t process_id) = 0;
     // The keyboard layout of the window in front is Japanese, Korean or Chinese.
     virtual bool foreground_uses_east_asian_layout() = 0;
+    // What the key types on the keyboard layout of the window in front, with Shift and Caps Lock
+    // as given and no other modifier, read without changing any keyboard state (a dead key
+    // waiting in the application still waits); nothing, as a key that types no character, when
+    // no window is in front.
+    virtual LayoutCharacter layout_character(std::uint8_t vk, bool shift, bool caps_lock) = 0;
 
     // Sends the marked press and release of a key without meaning at once, so that the system
     // does not take a swallowed key's Shift for a Shift pressed alone.

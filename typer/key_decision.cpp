@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "charset/typed_form.h"
+#include "engine/letters.h"
 #include "engine/word_in_context.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
@@ -23,43 +24,6 @@ bool only_adds(const std::u16string& old_text, const std::u16string& new_text, c
 bool only_removes_last(const std::u16string& old_text, const std::u16string& new_text) {
     return !old_text.empty() && new_text.size() + 1 == old_text.size() &&
            old_text.compare(0, new_text.size(), new_text) == 0;
-}
-
-// The character a key types after a word, read on the US layout as the decision reads letters:
-// what tells a token's joining characters and a sentence's end. 0 for a key that types none.
-char16_t key_character(std::uint8_t key, bool shift) {
-    if (is_digit_key(key)) {
-        return shift ? u")!@#$%^&*("[key - '0'] : static_cast<char16_t>(key);
-    }
-    if (key >= vk::numpad_0 && key <= vk::numpad_9) {
-        return static_cast<char16_t>(u'0' + (key - vk::numpad_0));
-    }
-    // The two runs of punctuation keys, unshifted and shifted.
-    constexpr std::u16string_view oem_first = u";=,-./`";
-    constexpr std::u16string_view oem_first_shifted = u":+<_>?~";
-    constexpr std::u16string_view oem_second = u"[\\]'";
-    constexpr std::u16string_view oem_second_shifted = u"{|}\"";
-    switch (key) {
-        case vk::space:
-            return u' ';
-        case vk::enter:
-            return u'\n';
-        case vk::tab:
-            return u'\t';
-        case vk::decimal:
-            return u'.';
-        case vk::divide:
-            return u'/';
-        default:
-            break;
-    }
-    if (key >= vk::semicolon && key <= vk::backquote) {
-        return (shift ? oem_first_shifted : oem_first)[key - vk::semicolon];
-    }
-    if (key >= vk::open_bracket && key <= vk::quote) {
-        return (shift ? oem_second_shifted : oem_second)[key - vk::open_bracket];
-    }
-    return 0;
 }
 
 }  // namespace
@@ -182,22 +146,36 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
         return pass_or_queue(key, shift);
     }
 
+    if (after_dead_key_) {
+        // The application makes this key's character with the dead key's (ê of ^ and e on a
+        // German keyboard), which no word here knows.
+        full_reset();
+        return pass_or_queue(key, shift);
+    }
     if (is_letter_key(key)) {
         const bool lower = shift == system_.caps_lock_on();
         return word_key(key, static_cast<char16_t>(lower ? key + 32 : key), shift);
     }
-    if (is_digit_key(key) && !shift) {
-        return word_key(key, static_cast<char16_t>(key), shift);
-    }
     if (key == vk::back) {
         return backspace(shift);
     }
-    return word_end(key, shift);
+    const LayoutCharacter typed = typed_character(key, shift);
+    if (typed.dead_key) {
+        // It types nothing yet: the word before it ends, and nothing is corrected across it.
+        const Verdict verdict = word_end(key, 0, shift);
+        after_dead_key_ = true;
+        return verdict;
+    }
+    // A digit key types a digit unshifted on most layouts, shifted on a French one.
+    if (is_digit_key(key) && engine::is_ascii_digit(typed.character)) {
+        return word_key(key, typed.character, shift);
+    }
+    return word_end(key, typed.character, shift);
 }
 
 Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
     if (!composer_.is_word_key(character) && !word_end_.joins_word(composer_, character)) {
-        return word_end(key, shift);
+        return word_end(key, character, shift);
     }
     forget_last_word();
     const std::u16string old_text = composer_.text();
@@ -244,8 +222,7 @@ Verdict KeyDecision::backspace(bool shift) {
     return pass_or_queue(vk::back, shift);
 }
 
-Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
-    const char16_t character = key_character(key, shift);
+Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) {
     std::u16string old_text = composer_.text();
     auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
@@ -458,6 +435,19 @@ void KeyDecision::send_guard_key_in_turn() {
     }
 }
 
+LayoutCharacter KeyDecision::typed_character(std::uint8_t key, bool shift) {
+    switch (key) {
+        case vk::space:
+            return {u' '};
+        case vk::enter:
+            return {u'\n'};
+        case vk::tab:
+            return {u'\t'};
+        default:
+            return system_.layout_character(key, shift, system_.caps_lock_on());
+    }
+}
+
 bool KeyDecision::shown_alone(char16_t letter) const {
     return settings_.code_table == charset::Charset::Unicode || letter < 0x80 ||
            charset::typed_form(settings_.code_table, std::u16string_view(&letter, 1)).size() == 1;
@@ -488,6 +478,7 @@ void KeyDecision::forget_last_word() {
 }
 
 void KeyDecision::full_reset() {
+    after_dead_key_ = false;
     composer_.reset();
     joined_token_.forget();
     sentence_.forget();

@@ -62,7 +62,12 @@ class KeyDecision {
     Verdict on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t now);
     Verdict word_key(std::uint8_t key, char16_t character, bool shift);
     Verdict backspace(bool shift);
-    Verdict word_end(std::uint8_t key, bool shift);
+    // `character` is what the key types, 0 for none or one not known for sure: a correction of
+    // the words before never reaches back across such a key.
+    Verdict word_end(std::uint8_t key, char16_t character, bool shift);
+    // What a key that is no letter types on the layout in front: the characters that tell a
+    // token's joining characters and a sentence's end, and that a correction types again.
+    LayoutCharacter typed_character(std::uint8_t key, bool shift);
 
     void adopt_pending_settings();
     ModifierSides held_sides(ModifierSides queued);
@@ -123,6 +128,7 @@ class KeyDecision {
     engine::JoinedToken joined_token_;   // addresses, paths and identifiers kept as typed
     engine::SentenceLanguage sentence_;  // English words read from their sentence
     ModifierSides held_sides_ = 0;       // at the key-down being decided
+    bool after_dead_key_ = false;        // the last key typed was a dead key
 };
 
 }  // namespace hv::typer

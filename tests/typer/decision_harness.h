@@ -108,32 +108,44 @@ class DecisionTest : public ::testing::Test {
         }
     }
 
-    // Types a key script (engine/key_script.h) as key presses on the US layout: letters
-    // (capitals with Shift), digits, space, . , / \ - @ : _ and named keys such as {Back}.
+    // Types a key script (engine/key_script.h) as key presses on the layout in front: each
+    // character by the key and Shift that type it there, named keys such as {Back} by name.
     void type(std::u16string_view script) {
         const engine::KeyScript parsed = engine::parse_key_script(script);
         ASSERT_FALSE(parsed.error_at) << "bad key script";
         for (const engine::ScriptKey& key : parsed.keys) {
-            if (typed_with_shift(key.character)) {
+            if (key.named != engine::NamedKey::None) {
+                press(named_key(key.named));
+                continue;
+            }
+            const auto typing = system.layout->key_typing(key.character);
+            ASSERT_TRUE(typing) << "no key types U+" << std::hex << int(key.character) << " on the "
+                                << system.layout->name << " layout";
+            const auto [vk, shift] = *typing;
+            if (shift) {
                 down(lshift);
-                press(key_of(key));
+                press(vk);
                 up(lshift);
             } else {
-                press(key_of(key));
+                press(vk);
             }
         }
     }
 
-    static bool typed_with_shift(char16_t character) {
-        return (character >= u'A' && character <= u'Z') || character == u'@' || character == u':' ||
-               character == u'_';
+    // The layout of the window in front, for the decision's questions and the text box alike.
+    void use_layout(const KeyboardLayout& layout) {
+        system.layout = &layout;
+        system.east_asian_layout = layout.east_asian;
+        app.layout = &layout;
     }
 
-    // The key that types a character on the US layout.
-    static std::uint8_t key_of(char16_t character) { return key_of({character, {}}); }
+    // The key that types a small letter, a digit or a blank on every layout.
+    static std::uint8_t key_of(char16_t character) {
+        return layouts::us.key_typing(character)->first;
+    }
 
-    static std::uint8_t key_of(const engine::ScriptKey& key) {
-        switch (key.named) {
+    static std::uint8_t named_key(engine::NamedKey key) {
+        switch (key) {
             case engine::NamedKey::Back:
                 return vk::back;
             case engine::NamedKey::Enter:
@@ -159,32 +171,7 @@ class DecisionTest : public ::testing::Test {
             case engine::NamedKey::None:
                 break;
         }
-        const char16_t c = key.character;
-        if (c >= u'a' && c <= u'z') {
-            return static_cast<std::uint8_t>(c - 32);
-        }
-        if (c >= u'A' && c <= u'Z') {
-            return static_cast<std::uint8_t>(c);
-        }
-        switch (c) {
-            case u'@':
-                return '2';
-            case u':':
-                return 186;
-            case u'-':
-            case u'_':
-                return 189;
-            case u'/':
-                return 191;
-            case u'\\':
-                return 220;
-            case u'.':
-                return vk::period;
-            case u',':
-                return vk::comma;
-            default:
-                return static_cast<std::uint8_t>(c);  // digits and space
-        }
+        return 0;
     }
 
     // Sends every queued job with the real worker code, as the worker thread would.

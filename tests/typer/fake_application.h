@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/utf8.h"
 #include "fake_decision_system.h"
 #include "key_names.h"
+#include "keyboard_layouts.h"
 #include "typer/injection_sender.h"
 #include "typer/key_codes.h"
 #include "typer/modifier_sides.h"
@@ -28,6 +30,7 @@ class FakeApplication {
     std::vector<std::string> events;
     std::vector<std::string> faults;
     const bool* caps_lock = nullptr;
+    const KeyboardLayout* layout = &layouts::us;
 
     // A key event reaching the application, from the keyboard or replayed.
     void key(std::uint8_t vk, bool down) {
@@ -63,6 +66,8 @@ class FakeApplication {
     bool shortcut_held() const { return (held & (sides::ctrl | sides::alt | sides::win)) != 0; }
 
   private:
+    char16_t dead_key_ = 0;  // the dead key typed last, waiting for the next key
+
     void check_correction(const char* what) {
         if (shortcut_held()) {
             std::string fault(what);
@@ -120,10 +125,35 @@ class FakeApplication {
             return;
         }
         const bool shift = (held & sides::shift) != 0;
-        const char16_t c = FakeDecisionSystem::us_character(vk, shift, caps_lock && *caps_lock);
-        if (c >= u' ') {
-            insert(std::u16string(1, c));
+        const LayoutCharacter typed = layout->character(vk, shift, caps_lock && *caps_lock);
+        if (typed.dead_key) {
+            dead_key_ = typed.character;
+        } else if (typed.character >= u' ') {
+            insert(after_dead_key(typed.character));
         }
+    }
+
+    // What a character makes with the dead key before it, as Windows' translation of keys
+    // gives it: the accented vowel, the accent alone before a blank, or both when they do not
+    // combine.
+    std::u16string after_dead_key(char16_t character) {
+        const char16_t dead = std::exchange(dead_key_, 0);
+        if (dead == 0) {
+            return std::u16string(1, character);
+        }
+        if (character == u' ') {
+            return std::u16string(1, dead);
+        }
+        constexpr std::u16string_view vowels = u"aeiou";
+        constexpr std::pair<char16_t, std::u16string_view> accented[] = {
+            {u'^', u"âêîôû"}, {u'\u00B4', u"áéíóú"}, {u'`', u"àèìòù"}};
+        const std::size_t vowel = vowels.find(character);
+        for (const auto& [accent, letters] : accented) {
+            if (accent == dead && vowel != std::u16string_view::npos) {
+                return std::u16string(1, letters[vowel]);
+            }
+        }
+        return std::u16string{dead, character};
     }
 
     void insert(std::u16string_view typed) {

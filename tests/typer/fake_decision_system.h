@@ -11,6 +11,7 @@
 #include "typer/modifier_sides.h"
 #include "typer/pipeline_notices.h"
 #include "fake_window_tree.h"
+#include "keyboard_layouts.h"
 
 namespace hv::typer::testing {
 
@@ -29,43 +30,6 @@ struct Notice {
 // the decision asked it to do and told the program.
 class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
   public:
-    // What a key types on the US layout, control characters included, as ToUnicodeEx gives it;
-    // 0 for a key that types nothing.
-    static char16_t us_character(std::uint8_t vk, bool shift, bool caps) {
-        if (vk >= 'A' && vk <= 'Z') {
-            return static_cast<char16_t>(shift == caps ? vk + 32 : vk);
-        }
-        if (vk >= '0' && vk <= '9') {
-            return shift ? u")!@#$%^&*("[vk - '0'] : static_cast<char16_t>(vk);
-        }
-        switch (vk) {
-            case vk::back:
-                return u'\b';
-            case vk::tab:
-                return u'\t';
-            case vk::enter:
-                return u'\r';
-            case vk::escape:
-                return 0x1B;
-            case vk::space:
-                return u' ';
-            case vk::semicolon:
-                return shift ? u':' : u';';
-            case vk::comma:
-                return shift ? u'<' : u',';
-            case vk::minus:
-                return shift ? u'_' : u'-';
-            case vk::period:
-                return shift ? u'>' : u'.';
-            case vk::slash:
-                return shift ? u'?' : u'/';
-            case vk::backslash:
-                return shift ? u'|' : u'\\';
-            default:
-                return 0;
-        }
-    }
-
     // Answers.
     std::map<std::uint8_t, bool> async_down;  // keys the system reports down
     // The modifier sides the system holds, when a model of the system is attached: on Windows
@@ -82,6 +46,7 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     std::map<std::uint32_t, bool> process_elevated;
     bool elevated = false;
     bool east_asian_layout = false;
+    const KeyboardLayout* layout = &layouts::us;
     bool log_is_open = false;
 
     // Requests.
@@ -124,6 +89,11 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
         return process_names[process_id];
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
+    LayoutCharacter layout_character(std::uint8_t vk, bool shift, bool caps) override {
+        const LayoutCharacter typed = layout->character(vk, shift, caps);
+        // As ToUnicodeEx is read: control characters are no characters a word is typed with.
+        return typed.character < u' ' ? LayoutCharacter{0, typed.dead_key} : typed;
+    }
     void send_guard_key() override { ++guard_keys; }
     void switch_toggled(bool enabled, std::u16string_view app) override {
         posted.push_back({Notice::Kind::SwitchToggled, enabled ? 1u : 0u, 0, std::u16string(app)});
