@@ -23,9 +23,10 @@ namespace {
 // follow will find it while input waits in its queue: a key still queued may yet bring a
 // completion, or replace the selection the answer tells of. So the answer counts only once the
 // field has handled everything that reached it, and when no input of the user's came meanwhile.
+// A field that gives no answer is not waited for.
 FieldSelection settled_selection(InjectionSender& sender) {
     const std::uint64_t passed = sender.user_input_passed();
-    if (!sender.focused_field_settled()) {
+    if (sender.focused_selection() == FieldSelection::Unknown || !sender.focused_field_settled()) {
         return FieldSelection::Unknown;
     }
     const FieldSelection selection = sender.focused_selection();
