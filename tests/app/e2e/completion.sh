@@ -37,16 +37,14 @@ check_field 'google ' 'google ' "a word kept as typed, completed while it is ret
 # Each character costs the field 15 ms and the keys come 5 ms apart, so the keys the hook passed
 # still wait in its queue when a correction erases. Asked then, the field tells of its selection
 # as it was before them: the first letter's completion has not come yet, or has, and is replaced
-# by the next key (3 of these came out wrong so, "thanhf phoos" as "thành pố").
+# by the next key ("vieetj nam" came out as "vệt nam").
 open_field --slow
-check_field 'thanhf phoos' 'thành phố' "a field lagging behind the keys" 5
-check_field 'vieetj nam' 'việt nam' "a field lagging behind the keys" 5
-check_field 'tieengs vieetj' 'tiếng việt' "a field lagging behind the keys" 5
-check_field 'nguowif ta' 'người ta' "a field lagging behind the keys" 5
-check_field 'hocj sinh' 'học sinh' "a field lagging behind the keys" 5
-check_field 'dduwowngf xa' 'đường xa' "a field lagging behind the keys" 5
-check_field 'khoong cos' 'không có' "a field lagging behind the keys" 5
-check_field 'tooi ddi' 'tôi đi' "a field lagging behind the keys" 5
+phrases=('thanhf phoos|thành phố' 'vieetj nam|việt nam' 'tieengs vieetj|tiếng việt'
+    'nguowif ta|người ta' 'hocj sinh|học sinh' 'dduwowngf xa|đường xa' 'khoong cos|không có'
+    'tooi ddi|tôi đi')
+for phrase in "${phrases[@]}"; do
+    check_field "${phrase%|*}" "${phrase#*|}" "${phrase%|*} in a field lagging behind the keys" 5
+done
 open_field
 
 reg_set_dword ClearSelection 0
