@@ -28,10 +28,11 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
 constexpr UINT selection_answer_limit_ms = 20;
 
 // How long the focused control may take to handle the input queued for it before the worker
-// falls back on the invisible autocomplete character. The wait ends as soon as it has, and while
-// it has not, the keys waiting behind the correction would wait in its queue all the same; under
-// Wine on a loaded machine Notepad took up to 150 ms to paint.
-constexpr ULONGLONG settle_limit_ms = 200;
+// falls back on the invisible autocomplete character. Only a control that answered the
+// selection question is waited for, and those paint; the wait ends as soon as it has, and while
+// it has not, the keys waiting behind the correction would wait in its queue all the same. Under
+// Wine on a loaded machine Notepad took up to 150 ms to paint, and more at times.
+constexpr ULONGLONG settle_limit_ms = 500;
 
 // The press, the release or both of a virtual key as the keyboard sends it.
 void send_stroke(KeyStroke stroke) {
