@@ -45,8 +45,13 @@ KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const S
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
     const auto key = static_cast<std::uint8_t>(event.vk & 0xFF);
-    // The program's own input and Unicode input from anyone are never looked at.
-    if (event.extra_info == injection_marker || key == vk::packet) {
+    // The program's own input and Unicode input from anyone are never looked at; the latter is
+    // input for the field all the same.
+    if (event.extra_info == injection_marker) {
+        return Verdict::Pass;
+    }
+    if (key == vk::packet) {
+        shared_.user_input_passed.fetch_add(1);
         return Verdict::Pass;
     }
     if (shared_.forget_held_keys.exchange(false, std::memory_order_relaxed)) {
@@ -56,12 +61,17 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     if (is_tracked_key(key)) {
         key_down_[key] = event.down;
     }
-    return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
+    const Verdict verdict = event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
+    if (verdict == Verdict::Pass) {
+        shared_.user_input_passed.fetch_add(1);
+    }
+    return verdict;
 }
 
 void KeyDecision::on_mouse(MouseEvent event) {
     // Ctrl+Shift+click extends a selection; it is no switch.
     ctrl_shift_.cancel();
+    shared_.user_input_passed.fetch_add(1);
     if (event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();

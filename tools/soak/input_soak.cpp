@@ -55,6 +55,8 @@ class NullSender : public hv::typer::InjectionSender {
     hv::typer::FieldSelection focused_selection() override {
         return hv::typer::FieldSelection::Unknown;
     }
+    bool focused_field_settled() override { return false; }
+    std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t) override { events += 2; }
     void pause(int) override {
         if (pause_ms_ > 0) {
@@ -124,7 +126,8 @@ int soak_sendinput(int rounds, int keys) {
         std::fputs("the keyboard hook was refused\n", stderr);
         return 1;
     }
-    hv::typer::Win32InjectionSender sender;
+    const std::atomic<std::uint64_t> no_input_passed{0};
+    hv::typer::Win32InjectionSender sender(no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
@@ -141,7 +144,8 @@ int soak_sendinput(int rounds, int keys) {
 // Keys replayed as the worker replays them, from the worker's thread.
 int soak_sendkey(int rounds, int keys) {
     const HookThread hook;
-    hv::typer::Win32InjectionSender sender;
+    const std::atomic<std::uint64_t> no_input_passed{0};
+    hv::typer::Win32InjectionSender sender(no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
