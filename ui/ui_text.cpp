@@ -158,6 +158,12 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {61, u"Select", u"Chọn", u"選択"},
     {62, u"Open", u"Mở", u"開く"},
     {63, u"Remove", u"Xóa", u"削除"},
+    {64, u"Removed from the clipboard, as they could not be converted: %s.",
+     u"Đã bỏ khỏi clipboard vì không chuyển được: %s.",
+     u"変換できないため、クリップボードから削除しました: %s。"},
+    {65, u"The clipboard changed while it was being converted; nothing was written.",
+     u"Clipboard đã thay đổi trong lúc chuyển; không có gì được ghi.",
+     u"変換中にクリップボードが変更されたため、何も書き込んでいません。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -90,11 +90,13 @@ enum class TextId : std::int32_t {
     SelectAction = 61,
     OpenAction = 62,
     RemoveAction = 63,
+    ClipboardFormatsRemoved = 64,
+    ClipboardChanged = 65,
 };
 
-inline constexpr int ui_text_count = 64;
+inline constexpr int ui_text_count = 66;
 
-// All 64 texts in id order: entry n has id n.
+// All 66 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id
