@@ -77,6 +77,8 @@ constexpr std::string_view expected_rows = R"(
 61|Select|Chọn|選択
 62|Open|Mở|開く
 63|Remove|Xóa|削除
+64|Removed from the clipboard, as they could not be converted: %s.|Đã bỏ khỏi clipboard vì không chuyển được: %s.|変換できないため、クリップボードから削除しました: %s。
+65|The clipboard changed while it was being converted; nothing was written.|Clipboard đã thay đổi trong lúc chuyển; không có gì được ghi.|変換中にクリップボードが変更されたため、何も書き込んでいません。
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {
