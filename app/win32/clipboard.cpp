@@ -206,11 +206,13 @@ ClipboardOutcome write_clipboard(HWND owner, const ClipboardSnapshot& snapshot,
     if (!EmptyClipboard()) {
         return {false, failed_code, ui_text(TextId::ClipboardBusy)};
     }
-    // The converted formats first, as the program that copied offered its richest first; the
-    // formats that hold no text after them. Windows makes the ANSI and OEM text again from the
-    // Unicode text when asked.
+    // The kept formats first: the locale must be there before the Unicode text, which Windows
+    // turns into the ANSI and OEM text by it when asked.
     const ClipboardContents& out = result.contents;
     bool written = true;
+    for (const KeptFormat& kept : snapshot.kept) {
+        written = put_kept(kept) && written;
+    }
     if (out.rtf) {
         const UINT rtf_format = RegisterClipboardFormatW(L"Rich Text Format");
         written = put(rtf_format, out.rtf->c_str(), out.rtf->size() + 1) && written;
@@ -223,9 +225,6 @@ ClipboardOutcome write_clipboard(HWND owner, const ClipboardSnapshot& snapshot,
         written =
             put(CF_UNICODETEXT, out.text->c_str(), (out.text->size() + 1) * sizeof(char16_t)) &&
             written;
-    }
-    for (const KeptFormat& kept : snapshot.kept) {
-        written = put_kept(kept) && written;
     }
     if (!written) {
         return {false, failed_code, ui_text(TextId::ClipboardBusy)};
