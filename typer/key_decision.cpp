@@ -77,6 +77,7 @@ KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const S
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
     sentence_.keep_english = settings_.keep_english;
+    follow_typing_options();
 }
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
@@ -87,6 +88,17 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     }
     if (shared_.forget_held_keys.exchange(false, std::memory_order_relaxed)) {
         forget_held_keys();
+    }
+    if (event.injected) {
+        adopt_pending_settings();
+        // A password manager's auto-type is the user's text as stored (aa11 stays aa11): it
+        // passes untouched. It lands at the caret, so the word before it is over.
+        if (!settings_.compose_injected) {
+            if (event.down && !is_modifier_key(key)) {
+                full_reset();
+            }
+            return Verdict::Pass;
+        }
     }
     const std::uint64_t now = system_.tick_count();
     if (is_tracked_key(key)) {
@@ -192,7 +204,20 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     if (key == vk::back) {
         return backspace(shift);
     }
+    // Once given back, the word shows its keys: a second Esc is the application's.
+    if (key == vk::escape && settings_.esc_restores && !composer_.empty() &&
+        composer_.text() != composer_.keys()) {
+        return give_back_keys(shift);
+    }
     return word_end(key, shift);
+}
+
+Verdict KeyDecision::give_back_keys(bool shift) {
+    const std::u16string old_text = composer_.text();
+    composer_.show_as_typed();
+    queue_edit(old_text, composer_.text());
+    swallow_up_and_guard_shift(vk::escape, shift);
+    return Verdict::Swallow;
 }
 
 Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
@@ -287,12 +312,15 @@ void KeyDecision::adopt_pending_settings() {
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
     sentence_.keep_english = settings_.keep_english;
+    follow_typing_options();
     if (composition_changed || !settings_.enabled) {
         full_reset();
     }
     // The exclusion list may have changed: look at the application in front again.
     last_foreground_.reset();
 }
+
+void KeyDecision::follow_typing_options() {}
 
 bool KeyDecision::recorded_down(std::uint8_t key, ModifierSides queued) {
     // A modifier whose own press or release still waits behind jobs has not reached the system:

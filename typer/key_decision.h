@@ -27,6 +27,7 @@ struct KeyEvent {
     bool down = false;      // WM_KEYDOWN or WM_SYSKEYDOWN
     bool alt_flag = false;  // LLKHF_ALTDOWN
     std::uintptr_t extra_info = 0;
+    bool injected = false;  // LLKHF_INJECTED: another program's input (or ours, by its marker)
 };
 
 enum class Verdict { Pass, Swallow };
@@ -63,8 +64,12 @@ class KeyDecision {
     Verdict word_key(std::uint8_t key, char16_t character, bool shift);
     Verdict backspace(bool shift);
     Verdict word_end(std::uint8_t key, bool shift);
+    // Esc with the option on: the word shows its keys as typed, and the Esc goes no further.
+    Verdict give_back_keys(bool shift);
 
     void adopt_pending_settings();
+    // The typing options of the settings record, handed to the parts of the engine they shape.
+    void follow_typing_options();
     ModifierSides held_sides(ModifierSides queued);
     bool recorded_down(std::uint8_t key, ModifierSides queued);
     // Keys may have been released where the hook could not see it: what it recorded as held,

@@ -158,6 +158,18 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {61, u"Select", u"Chọn", u"選択"},
     {62, u"Open", u"Mở", u"開く"},
     {63, u"Remove", u"Xóa", u"削除"},
+    {64, u"Typing options", u"Tùy chọn gõ", u"入力オプション"},
+    {65, u"Quick Telex (cc, gg, kk, nn, pp, qq, tt)", u"Gõ tắt Telex (cc, gg, kk, nn, pp, qq, tt)",
+     u"クイック Telex (cc, gg, kk, nn, pp, qq, tt)"},
+    {66, u"Quick start consonants (f, j, w: ph, gi, qu)", u"Phụ âm đầu nhanh (f, j, w: ph, gi, qu)",
+     u"語頭の子音を短縮 (f, j, w: ph, gi, qu)"},
+    {67, u"Quick end consonants (g, h, k: ng, nh, ch)", u"Phụ âm cuối nhanh (g, h, k: ng, nh, ch)",
+     u"語末の子音を短縮 (g, h, k: ng, nh, ch)"},
+    {68, u"Capital at the start of a sentence", u"Viết hoa đầu câu", u"文頭を大文字にする"},
+    {69, u"Esc gives back the keys as typed", u"Esc trả lại phím đã gõ",
+     u"Esc で入力したキーのままに戻す"},
+    {70, u"Compose keys typed by other programs", u"Ghép dấu cho phím do chương trình khác gõ",
+     u"他のプログラムが入力したキーも変換"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -90,11 +90,18 @@ enum class TextId : std::int32_t {
     SelectAction = 61,
     OpenAction = 62,
     RemoveAction = 63,
+    TypingOptionsMenu = 64,
+    QuickTelexItem = 65,
+    QuickStartItem = 66,
+    QuickEndItem = 67,
+    SentenceCapitalItem = 68,
+    EscRestoresItem = 69,
+    ComposeInjectedItem = 70,
 };
 
-inline constexpr int ui_text_count = 64;
+inline constexpr int ui_text_count = 71;
 
-// All 64 texts in id order: entry n has id n.
+// All 71 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

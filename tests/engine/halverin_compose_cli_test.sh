@@ -60,6 +60,10 @@ check table-vni "Tieáng Vieät ñöôøng" 'Tieengs Vieetj dduwowngf' --code-ta
 check table-viqr "Tie^'ng Vie^.t ddu+o+\`ng" 'Tieengs Vieetj dduwowngf' --code-table viqr
 check table-vni-backspace "Vieät co" 'Vieetj cas\bo' --code-table=vni
 check table-unicode "Tiếng Việt" 'Tieengs Vieetj' --code-table unicode
+# Typing options; U+001B stands for Esc.
+check esc-gives-back "vieetj việt" 'vieetj\x1b vieetj' --esc on
+check esc-off-types-nothing "việt việt" 'vieetj\x1b vieetj' --esc off
+check_status bad-esc 2 "invalid value 'yes' for --esc" 'a' --esc yes
 check_status bad-code-table 2 "invalid value 'abc' for --code-table" 'a' --code-table abc
 
 # Shorthand files live in a folder of their own, removed at the end.

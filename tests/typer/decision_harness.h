@@ -48,6 +48,7 @@ class DecisionTest : public ::testing::Test {
     FakeApplication app;
     const std::u16string& screen = app.text;
     bool fast_worker = true;
+    bool keys_injected = false;           // the keys come from another program (LLKHF_INJECTED)
     std::vector<InjectionJob> sent_jobs;  // every job the worker sent, in order
 
     void SetUp() override {
@@ -126,7 +127,7 @@ class DecisionTest : public ::testing::Test {
 
     static bool typed_with_shift(char16_t character) {
         return (character >= u'A' && character <= u'Z') || character == u'@' || character == u':' ||
-               character == u'_';
+               character == u'_' || character == u'!' || character == u'?';
     }
 
     // The key that types a character on the US layout.
@@ -169,6 +170,10 @@ class DecisionTest : public ::testing::Test {
         switch (c) {
             case u'@':
                 return '2';
+            case u'!':
+                return '1';
+            case u'?':
+                return 191;
             case u':':
                 return 186;
             case u'-':
@@ -208,7 +213,8 @@ class DecisionTest : public ::testing::Test {
   private:
     Verdict event(std::uint8_t key, bool is_down, bool alt_flag, std::uintptr_t extra) {
         system.now += 7;
-        const Verdict verdict = decision->on_key({key, is_down, alt_flag, extra});
+        const Verdict verdict =
+            decision->on_key({key, is_down, alt_flag, extra, keys_injected || extra != 0});
         if (verdict == Verdict::Pass && extra == 0) {
             app.key(key, is_down);
         }

@@ -77,6 +77,13 @@ constexpr std::string_view expected_rows = R"(
 61|Select|Chọn|選択
 62|Open|Mở|開く
 63|Remove|Xóa|削除
+64|Typing options|Tùy chọn gõ|入力オプション
+65|Quick Telex (cc, gg, kk, nn, pp, qq, tt)|Gõ tắt Telex (cc, gg, kk, nn, pp, qq, tt)|クイック Telex (cc, gg, kk, nn, pp, qq, tt)
+66|Quick start consonants (f, j, w: ph, gi, qu)|Phụ âm đầu nhanh (f, j, w: ph, gi, qu)|語頭の子音を短縮 (f, j, w: ph, gi, qu)
+67|Quick end consonants (g, h, k: ng, nh, ch)|Phụ âm cuối nhanh (g, h, k: ng, nh, ch)|語末の子音を短縮 (g, h, k: ng, nh, ch)
+68|Capital at the start of a sentence|Viết hoa đầu câu|文頭を大文字にする
+69|Esc gives back the keys as typed|Esc trả lại phím đã gõ|Esc で入力したキーのままに戻す
+70|Compose keys typed by other programs|Ghép dấu cho phím do chương trình khác gõ|他のプログラムが入力したキーも変換
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

@@ -9,7 +9,8 @@ namespace hv::compose {
 
 namespace {
 constexpr char16_t backspace_key = u'\b';
-}
+constexpr char16_t escape_key = 0x1B;
+}  // namespace
 
 bool is_separator(char16_t key) {
     return key >= 0x20 && key <= 0x7E && !engine::is_ascii_letter(key);
@@ -24,6 +25,8 @@ ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_res
 void ScreenSession::type(char16_t key) {
     if (key == backspace_key) {
         type_backspace();
+    } else if (key == escape_key) {
+        type_escape();
     } else if (composer_.is_word_key(key) || word_end_.joins_word(composer_, key)) {
         type_word_key(key);
     } else {
@@ -64,6 +67,15 @@ void ScreenSession::type_backspace() {
     // A re-opened word is the one the screen ends with; it now belongs to the composer.
     before_word_.resize(before_word_.size() -
                         std::min(before_word_.size(), composer_.text().size()));
+}
+
+void ScreenSession::type_escape() {
+    if (esc_restores_ && !composer_.empty() && composer_.text() != composer_.keys()) {
+        composer_.show_as_typed();
+        return;
+    }
+    // Esc types nothing; it ends the word as any key that is no character does.
+    end_word(std::nullopt);
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {

@@ -13,7 +13,8 @@
 namespace hv::compose {
 
 // Plays keys through the engine the way the keyboard hook does and keeps what the screen of a
-// plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace.
+// plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace,
+// U+001B Esc.
 class ScreenSession {
   public:
     ScreenSession(InputMethod method, bool modern_tone, bool auto_restore);
@@ -30,12 +31,16 @@ class ScreenSession {
         sentence_.keep_english = on;
     }
 
+    // Esc shows the word being typed as its keys, as the keyboard hook does with the option on.
+    void esc_restores_keys(bool on) { esc_restores_ = on; }
+
     // What the editor shows: the text before the word being typed, then the word.
     std::u16string screen() const { return before_word_ + composer_.text(); }
 
   private:
     void type_word_key(char16_t key);
     void type_backspace();
+    void type_escape();
     void end_word(std::optional<char16_t> key);
 
     engine::Composer composer_;
@@ -48,6 +53,7 @@ class ScreenSession {
     engine::WordEnd word_end_{&shorthand_};
     engine::JoinedToken joined_token_;
     engine::SentenceLanguage sentence_;
+    bool esc_restores_ = false;
 };
 
 // The printable ASCII characters that are not letters: the keys after which a Backspace may
