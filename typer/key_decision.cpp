@@ -226,7 +226,12 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
     }
     forget_last_word();
     const std::u16string old_text = composer_.text();
-    composer_.push_key(character);
+    if (composer_.empty()) {
+        quick_keys_.push_key(composer_, capital_.first_key(character));
+    } else {
+        capital_.key_typed();
+        quick_keys_.push_key(composer_, character);
+    }
     const std::u16string new_text = composer_.text();
     // The key's character is a plain letter or digit, itself in every code table.
     if (only_adds(old_text, new_text, character)) {
@@ -245,6 +250,14 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 }
 
 Verdict KeyDecision::backspace(bool shift) {
+    if (const char16_t small = capital_.take_back(); small != 0 && composer_.keys().size() == 1) {
+        const std::u16string old_text = composer_.text();
+        composer_.reset();
+        composer_.push_key(small);
+        queue_edit(old_text, composer_.text());
+        swallow_up_and_guard_shift(vk::back, shift);
+        return Verdict::Swallow;
+    }
     joined_token_.forget();
     sentence_.forget();
     if (!composer_.empty()) {
@@ -272,13 +285,17 @@ Verdict KeyDecision::backspace(bool shift) {
 Verdict KeyDecision::word_end(std::uint8_t key, bool shift) {
     const char16_t character = key_character(key, shift);
     std::u16string old_text = composer_.text();
+    quick_keys_.finish_word(composer_, character);
     auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
+        capital_.word_ended(final_text);
     }
     composer_.reset();
     sentence_.character_typed(character);
+    quick_keys_.character_typed(character);
+    capital_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
     if (!earlier && final_text == old_text) {
         return pass_or_queue(key, shift);
@@ -320,7 +337,13 @@ void KeyDecision::adopt_pending_settings() {
     last_foreground_.reset();
 }
 
-void KeyDecision::follow_typing_options() {}
+void KeyDecision::follow_typing_options() {
+    quick_keys_.telex_pairs = settings_.quick_telex;
+    quick_keys_.start_consonants = settings_.quick_start;
+    quick_keys_.end_consonants = settings_.quick_end;
+    quick_keys_.keep_english = settings_.keep_english;
+    capital_.on = settings_.sentence_capital;
+}
 
 bool KeyDecision::recorded_down(std::uint8_t key, ModifierSides queued) {
     // A modifier whose own press or release still waits behind jobs has not reached the system:
@@ -521,6 +544,8 @@ void KeyDecision::full_reset() {
     sentence_.forget();
     forget_last_word();
     word_end_.forget();
+    quick_keys_.forget();
+    capital_.forget();
 }
 
 }  // namespace hv::typer

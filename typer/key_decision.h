@@ -9,6 +9,8 @@
 #include "engine/composer.h"
 #include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/quick_keys.h"
+#include "engine/sentence_capital.h"
 #include "engine/sentence_language.h"
 #include "engine/word_end.h"
 #include "settings/settings.h"
@@ -127,6 +129,8 @@ class KeyDecision {
     engine::WordEnd word_end_;           // shorthand and English words at word ends
     engine::JoinedToken joined_token_;   // addresses, paths and identifiers kept as typed
     engine::SentenceLanguage sentence_;  // English words read from their sentence
+    engine::QuickKeys quick_keys_;       // consonants typed with one key or a doubled one
+    engine::SentenceCapital capital_;    // the capital a sentence begins with
     ModifierSides held_sides_ = 0;       // at the key-down being decided
 };
 

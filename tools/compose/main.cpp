@@ -39,6 +39,11 @@ constexpr const char* usage =
     "                          byte is written as its Windows-1252 character, as an\n"
     "                          application using the table's font shows it\n"
     "  --esc on|off            Esc shows the word being typed as its keys (default off)\n"
+    "  --quick-telex on|off    cc, gg, kk, nn, pp, qq, tt at a word's start type ch, gi,\n"
+    "                          kh, ng, ph, qu, th (default off)\n"
+    "  --quick-start on|off    f, j, w at a word's start type ph, gi, qu (default off)\n"
+    "  --quick-end on|off      g, h, k at a word's end type ng, nh, ch (default off)\n"
+    "  --capitals on|off       a sentence's first letter typed as a capital (default off)\n"
     "  --help                  show this text\n"
     "\n"
     "Exit status: 0 on success, 2 on a bad option, input that is not UTF-8 or a shorthand\n"
@@ -50,6 +55,10 @@ struct Options {
     bool auto_restore = true;
     bool keep_english = false;
     bool esc_restores = false;
+    bool quick_telex = false;
+    bool quick_start = false;
+    bool quick_end = false;
+    bool capitals = false;
     std::string shorthand_file;
     hv::charset::Charset code_table = hv::charset::Charset::Unicode;
 };
@@ -58,6 +67,18 @@ struct Options {
 bool* switch_flag(std::string_view name, Options& options) {
     if (name == "--esc") {
         return &options.esc_restores;
+    }
+    if (name == "--quick-telex") {
+        return &options.quick_telex;
+    }
+    if (name == "--quick-start") {
+        return &options.quick_start;
+    }
+    if (name == "--quick-end") {
+        return &options.quick_end;
+    }
+    if (name == "--capitals") {
+        return &options.capitals;
     }
     return nullptr;
 }
@@ -214,6 +235,8 @@ int main(int argc, char** argv) {
     hv::compose::ScreenSession session(options.method, options.modern_tone, options.auto_restore);
     session.keep_english_words(options.keep_english);
     session.esc_restores_keys(options.esc_restores);
+    session.quick_keys(options.quick_telex, options.quick_start, options.quick_end);
+    session.sentence_capitals(options.capitals);
     if (!options.shorthand_file.empty()) {
         std::shared_ptr<const hv::engine::ShorthandTable> table =
             read_shorthand(options.shorthand_file);

@@ -45,10 +45,20 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
-    composer_.push_key(key);
+    if (composer_.empty()) {
+        quick_keys_.push_key(composer_, capital_.first_key(key));
+    } else {
+        capital_.key_typed();
+        quick_keys_.push_key(composer_, key);
+    }
 }
 
 void ScreenSession::type_backspace() {
+    if (const char16_t small = capital_.take_back(); small != 0 && composer_.keys().size() == 1) {
+        composer_.reset();
+        composer_.push_key(small);
+        return;
+    }
     joined_token_.forget();
     sentence_.forget();
     if (!composer_.empty()) {
@@ -80,6 +90,7 @@ void ScreenSession::type_escape() {
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const char16_t character = key.value_or(0);
+    quick_keys_.finish_word(composer_, character);
     const auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (earlier) {
@@ -88,9 +99,12 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     }
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
+        capital_.word_ended(final_text);
     }
     composer_.reset();
     sentence_.character_typed(character);
+    quick_keys_.character_typed(character);
+    capital_.character_typed(character);
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }

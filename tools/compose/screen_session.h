@@ -6,6 +6,8 @@
 #include "engine/composer.h"
 #include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/quick_keys.h"
+#include "engine/sentence_capital.h"
 #include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
@@ -29,10 +31,18 @@ class ScreenSession {
     void keep_english_words(bool on) {
         word_end_.keep_english = on;
         sentence_.keep_english = on;
+        quick_keys_.keep_english = on;
     }
 
     // Esc shows the word being typed as its keys, as the keyboard hook does with the option on.
     void esc_restores_keys(bool on) { esc_restores_ = on; }
+    // The quick consonants (each as the hook's option) and the capital a sentence begins with.
+    void quick_keys(bool telex_pairs, bool start_consonants, bool end_consonants) {
+        quick_keys_.telex_pairs = telex_pairs;
+        quick_keys_.start_consonants = start_consonants;
+        quick_keys_.end_consonants = end_consonants;
+    }
+    void sentence_capitals(bool on) { capital_.on = on; }
 
     // What the editor shows: the text before the word being typed, then the word.
     std::u16string screen() const { return before_word_ + composer_.text(); }
@@ -53,6 +63,8 @@ class ScreenSession {
     engine::WordEnd word_end_{&shorthand_};
     engine::JoinedToken joined_token_;
     engine::SentenceLanguage sentence_;
+    engine::QuickKeys quick_keys_;
+    engine::SentenceCapital capital_;
     bool esc_restores_ = false;
 };
 
