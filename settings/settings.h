@@ -45,6 +45,14 @@ struct Settings {
     std::vector<AppState> app_states;  // oldest first, at most max_app_states
     // The form text is typed in: Unicode, or the code table of a legacy font or encoding.
     charset::Charset code_table = charset::Charset::Unicode;
+    // Typing options that users of other Vietnamese typing programs expect.
+    bool quick_telex = false;       // cc ch, gg gi, kk kh, nn ng, pp ph, qq qu, tt th at a start
+    bool quick_start = false;       // f ph, j gi, w qu at a word's start, where a syllable follows
+    bool quick_end = false;         // g ng, h nh, k ch at a word's end, where that is a syllable
+    bool sentence_capital = false;  // the first letter of a sentence typed as a capital
+    bool esc_restores = false;      // Esc shows the word being typed as its keys
+    // Keys injected by other programs (on-screen keyboards, password managers) are composed.
+    bool compose_injected = true;
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;

@@ -164,6 +164,18 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {65, u"The clipboard changed while it was being converted; nothing was written.",
      u"Clipboard đã thay đổi trong lúc chuyển; không có gì được ghi.",
      u"変換中にクリップボードが変更されたため、何も書き込んでいません。"},
+    {66, u"Typing options", u"Tùy chọn gõ", u"入力オプション"},
+    {67, u"Quick Telex (cc, gg, kk, nn, pp, qq, tt)", u"Gõ tắt Telex (cc, gg, kk, nn, pp, qq, tt)",
+     u"クイック Telex (cc, gg, kk, nn, pp, qq, tt)"},
+    {68, u"Quick start consonants (f, j, w: ph, gi, qu)", u"Phụ âm đầu nhanh (f, j, w: ph, gi, qu)",
+     u"語頭の子音を短縮 (f, j, w: ph, gi, qu)"},
+    {69, u"Quick end consonants (g, h, k: ng, nh, ch)", u"Phụ âm cuối nhanh (g, h, k: ng, nh, ch)",
+     u"語末の子音を短縮 (g, h, k: ng, nh, ch)"},
+    {70, u"Capital at the start of a sentence", u"Viết hoa đầu câu", u"文頭を大文字にする"},
+    {71, u"Esc gives back the keys as typed", u"Esc trả lại phím đã gõ",
+     u"Esc で入力したキーのままに戻す"},
+    {72, u"Compose keys typed by other programs", u"Ghép dấu cho phím do chương trình khác gõ",
+     u"他のプログラムが入力したキーも変換"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

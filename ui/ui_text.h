@@ -92,11 +92,18 @@ enum class TextId : std::int32_t {
     RemoveAction = 63,
     ClipboardFormatsRemoved = 64,
     ClipboardChanged = 65,
+    TypingOptionsMenu = 66,
+    QuickTelexItem = 67,
+    QuickStartItem = 68,
+    QuickEndItem = 69,
+    SentenceCapitalItem = 70,
+    EscRestoresItem = 71,
+    ComposeInjectedItem = 72,
 };
 
-inline constexpr int ui_text_count = 66;
+inline constexpr int ui_text_count = 73;
 
-// All 66 texts in id order: entry n has id n.
+// All 73 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id
