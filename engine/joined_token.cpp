@@ -53,6 +53,9 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     }
     const bool joins = is_joining_character(character);
     vietnamese_sentence_ = vietnamese_sentence;
+    const bool after_quote = after_quote_;
+    // A backquote opens a quotation as a quote does (`dirs'), in plain text made for a terminal.
+    after_quote_ = composer.empty() && !open_ && (character == u'\'' || character == u'`');
     if (composer.empty()) {
         // A joining character after another: the token goes on.
         if (open_ && joins) {
@@ -128,8 +131,11 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     // A word alone before a full stop, a colon or a quote ends a sentence, a label or a quotation
     // far more often than it opens an address, a path or a contraction: it shows what its word
     // end made of it (buss. gives bus. as buss gives bus ), and a word after the joiner decides
-    // the token and gives its keys back if it is code (www.vnexpress.net).
-    if (words_.size() == 1 && (character == u'.' || character == u':' || character == u'\'')) {
+    // the token and gives its keys back if it is code (www.vnexpress.net). A word after an
+    // opening quote is a quoted term, a name or a key ('tree', 'W', `dirs'), which its token
+    // decides.
+    if (words_.size() == 1 && !after_quote &&
+        (character == u'.' || character == u':' || character == u'\'')) {
         decided = Reading::AsShown;
     }
     std::u16string earlier = decided_text(decided, words_.size() - 1);

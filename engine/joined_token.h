@@ -76,6 +76,7 @@ class JoinedToken {
     bool slashes_only_ = true;    // no joining character but slashes
     bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
     bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence
+    bool after_quote_ = false;          // the last character typed was a quote opening a token
     std::optional<TextEdit> correction_;
 };
 

@@ -48,12 +48,13 @@ bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view sho
 // The English words no list ranks above: SCOWL's size 10.
 constexpr int most_common_english_class = 5;
 
-// Keys that double a tone key in Telex (buss, hiss) spell a rare English word, if any: they are
+// Keys that double a tone key in Telex (buss, hiss) spell a rarer English word, if any: they are
 // how a Telex writer types one of the most common English words, which a single key would
-// compose (bus, bú; his, hí).
+// compose (bus, bú; his, hí). Keys as common as that word are the word typed (off, of; ass, as).
 bool escapes_common_english_word(const Composer& composer, std::u16string_view composed) {
     if (composer.method != InputMethod::Telex ||
-        !undoes_one_doubled_letter(composer.keys(), composed)) {
+        !undoes_one_doubled_letter(composer.keys(), composed) ||
+        is_frequent_doubled_key_word(composer.keys())) {
         return false;
     }
     const std::optional<AmbiguousReading> reading = ambiguous_reading(composed);

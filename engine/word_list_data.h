@@ -25,6 +25,8 @@ struct FrontCodedList {
 // Common English words that Telex changes with some option, lower case, a to z only, less every
 // word that Telex turns into a syllable of a Vietnamese dictionary.
 extern const FrontCodedList english_list;
+// Those of the most common English words that double a Telex tone key (off, less, class).
+extern const FrontCodedList doubled_key_english_list;
 // Vietnamese syllables in common use that carry a mark, a tone or đ: lower case, precomposed,
 // as UTF-8.
 extern const FrontCodedList syllable_list;

@@ -14,9 +14,8 @@ namespace {
 // Longer than any word of the lists, in UTF-8 bytes.
 constexpr std::size_t max_word_bytes = 63;
 
-}  // namespace
-
-bool is_common_english_word(std::u16string_view keys) {
+// Keys in any case, ASCII letters only.
+bool spells_word_of(const word_data::FrontCodedList& list, std::u16string_view keys) {
     if (keys.empty() || keys.size() > max_word_bytes) {
         return false;
     }
@@ -27,7 +26,17 @@ bool is_common_english_word(std::u16string_view keys) {
         }
         letters[i] = static_cast<char>(ascii_lower(keys[i]));
     }
-    return word_data::english_list.contains(std::string_view(letters, keys.size()));
+    return list.contains(std::string_view(letters, keys.size()));
+}
+
+}  // namespace
+
+bool is_common_english_word(std::u16string_view keys) {
+    return spells_word_of(word_data::english_list, keys);
+}
+
+bool is_frequent_doubled_key_word(std::u16string_view keys) {
+    return spells_word_of(word_data::doubled_key_english_list, keys);
 }
 
 bool is_capitals_abbreviation(std::u16string_view keys) {

@@ -9,6 +9,11 @@ namespace hv::engine {
 // and does not turn into a Vietnamese syllable. Only ASCII letters can match.
 bool is_common_english_word(std::u16string_view keys);
 
+// True when the keys, in any case, spell one of the most common English words (SCOWL's sizes 10
+// and 20) with a doubled Telex tone key (off, less, class): as common as any word a single key
+// would make of them, they are that word and no escape.
+bool is_frequent_doubled_key_word(std::u16string_view keys);
+
 // True when a composed word, in any case, is a Vietnamese syllable in common use with a mark, a
 // tone or đ: the only syllables that differ from the keys typed for them.
 bool is_common_vietnamese_syllable(std::u16string_view word);

@@ -163,11 +163,15 @@ TEST(ScreenSession, ADoubledToneKeyShowsTheSameWordBeforeEverySeparator) {
         std::u16string_view shown;
         std::u16string_view shown_keeping_english;  // pass is an English word, pas none
     };
+    // Keeping English, keys that spell a word as common as the one their escape makes stay that
+    // word (off, of; ass, as), and a far rarer one's are the escape (buss, bus; hiss, his).
     const Case cases[] = {
         {u"buss", u"bus", u"bus"},     {u"offf", u"off", u"off"},
         {u"tesst", u"test", u"test"},  {u"Rosss", u"Ross", u"Ross"},
         {u"pass", u"pas", u"pass"},    {u"Tooi ddi xe buss", u"Tôi đi xe bus", u"Tôi đi xe bus"},
-        {u"vieetj", u"việt", u"việt"},
+        {u"vieetj", u"việt", u"việt"}, {u"off", u"of", u"off"},
+        {u"Off", u"Of", u"Off"},       {u"ass", u"as", u"ass"},
+        {u"less", u"les", u"less"},    {u"hiss", u"his", u"his"},
     };
     struct Separator {
         std::u16string_view text;
@@ -194,6 +198,31 @@ TEST(ScreenSession, ADoubledToneKeyShowsTheSameWordBeforeEverySeparator) {
                     << hv::engine::testing::ascii(c.keys) << " before " << separator.name
                     << (english ? " keeping English" : "");
             }
+        }
+    }
+}
+
+// A word between quotes is a quoted term, a name or a key, whose token decides it as a word
+// joined to others is decided: the closing quote does not make it what a blank would.
+TEST(ScreenSession, AQuotedWordIsDecidedByItsToken) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {u"'tree'", u"'tree'"}, {u"'W'", u"'W'"},    {u"`dirs'", u"`dirs'"},
+        {u"'off'", u"'off'"},   {u"'ddi'", u"'đi'"}, {u"noi 'tree' ddi", u"noi 'tree' đi"},
+    };
+    for (const bool english : {false, true}) {
+        for (const Case& c : cases) {
+            ScreenSession session(InputMethod::Telex, false, true);
+            session.keep_english_words(english);
+            for (const char16_t key : std::u16string(c.keys) + u" ") {
+                session.type(key);
+            }
+            session.finish();
+            EXPECT_EQ(session.screen(), std::u16string(c.shown) + u" ")
+                << hv::engine::testing::ascii(c.keys) << (english ? " keeping English" : "");
         }
     }
 }

@@ -219,6 +219,8 @@ TEST_F(WordEndTest, ADoubledToneKeyShowsTheSameWordBeforeEveryWordEnd) {
         {u"offf", false, u"off"},
         {u"offf", true, u"off"},
         {u"pass", true, u"pass"},  // an English word, and pas none
+        {u"off", true, u"off"},    // as common as of: no escape of it
+        {u"off", false, u"of"},
     };
     for (const Case& c : cases) {
         Settings settings;

@@ -51,6 +51,9 @@ def vietnamese_words(paths):
 
 # SCOWL sizes, most common first: a word's class is 5 for size 10 down to 1 for size 50.
 SCOWL_SIZES = (10, 20, 35, 40, 50)
+# The least class of an English word with a doubled tone key that is kept as typed, whichever
+# word its escape would make: size 20 (ass, as).
+DOUBLED_KEY_CLASS = 4
 # Counts in the Vietnamese texts at which a syllable reaches each class above 0.
 SYLLABLE_COUNTS = (2, 5, 15, 50)
 # The syllables with a mark, a tone or đ that no sentence gives up to English keys: this many of
@@ -71,6 +74,13 @@ def english_classes(paths):
                 if re.fullmatch(r"[a-z]+", word):
                     classes[word] = max(classes.get(word, 0), rank)
     return classes
+
+
+# The English words of SCOWL's two most common sizes that double a Telex tone key (off, less,
+# class): typed as they are spelled, never the escape of a shorter word (of, les).
+def doubled_key_english(english, classes):
+    return sorted(word for word in english
+                  if classes.get(word, 0) >= DOUBLED_KEY_CLASS and re.search(r"(ss|ff|rr|xx|jj)", word))
 
 
 def syllable_counts(paths):
@@ -227,11 +237,13 @@ def main():
         out.write('#include "engine/word_list_data.h"\n\n')
         out.write("namespace hv::engine::word_data {\n\n")
         write_list(out, "english", english, 32)
+        classes = english_classes(args.english_sizes)
+        write_list(out, "doubled_key_english", doubled_key_english(english, classes), 32)
         write_list(out, "syllable", syllables, 16)
         counts = syllable_counts(args.vietnamese_text)
         abbreviations = {w.lower() for w in capitals_abbreviations(args.abbreviations, counts)}
         write_list(out, "abbreviation", abbreviations, 32)
-        write_ambiguous(out, args.ambiguous, syllables, english_classes(args.english_sizes), counts)
+        write_ambiguous(out, args.ambiguous, syllables, classes, counts)
         out.write("}  // namespace hv::engine::word_data\n")
 
 
