@@ -1,11 +1,13 @@
 #include "charset/typed_form.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
 #include <mutex>
 #include <vector>
 
+#include "charset/codec.h"
 #include "charset/forms.h"
 
 namespace hv::charset {
@@ -40,11 +42,43 @@ const std::vector<Shown>& shown_table(Charset charset) {
     return built[index];
 }
 
+bool viqr_writes(char16_t ch) {
+    return ch < 0x80 || (ch < detail::form_limit && detail::forms_of(Charset::Viqr)[ch].size > 0);
+}
+
+// VIQR marks a letter with the characters after it, so a sign typed after a vowel (Thôi. Ai?)
+// or a d before another (add) is escaped as the converter writes it, or the text would read
+// back as other letters (Thôị Aỉ, ađ). The converter's writer is the one rule for that.
+std::u16string viqr_typed_form(std::u16string_view text) {
+    std::u16string shown;
+    shown.reserve(text.size() + text.size() / 2);
+    std::string bytes;
+    while (!text.empty()) {
+        const std::size_t run = static_cast<std::size_t>(
+            std::find_if_not(text.begin(), text.end(), viqr_writes) - text.begin());
+        if (run == 0) {
+            shown.push_back(text.front());
+            text.remove_prefix(1);
+            continue;
+        }
+        bytes.clear();
+        Encoder encoder(Charset::Viqr);
+        encoder.feed(text.substr(0, run), bytes);
+        encoder.finish(bytes);
+        shown.append(bytes.begin(), bytes.end());
+        text.remove_prefix(run);
+    }
+    return shown;
+}
+
 }  // namespace
 
 std::u16string typed_form(Charset charset, std::u16string_view text) {
     if (charset == Charset::Unicode) {
         return std::u16string(text);
+    }
+    if (charset == Charset::Viqr) {
+        return viqr_typed_form(text);
     }
     const Shown* table = shown_table(charset).data();
     // Built on the stack and made a string once: typing converts a word at every key, and a
@@ -57,8 +91,7 @@ std::u16string typed_form(Charset charset, std::u16string_view text) {
             shown.append(buffer, size);
             size = 0;
         }
-        // ASCII is itself in every table. VIQR would escape a sign after a vowel, but a typed
-        // word holds none, and an abbreviation's expansion is the user's own text.
+        // ASCII is itself in every table but VIQR's.
         if (ch < 0x80 || ch >= detail::form_limit || table[ch].size == 0) {
             buffer[size++] = ch;
         } else {

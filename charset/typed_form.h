@@ -8,8 +8,9 @@
 namespace hv::charset {
 
 // The characters `text` shows as once typed in `charset`: each letter's shown_letter(), one
-// after the other. A character the table cannot write stays as it is, so that text typed in a
-// table still reaches the screen whole, if not in the table's font.
+// after the other, and in VIQR the escapes the converter writes, so that it reads the text back.
+// A character the table cannot write stays as it is, so that text typed in a table still
+// reaches the screen whole, if not in the table's font.
 std::u16string typed_form(Charset charset, std::u16string_view text);
 
 }  // namespace hv::charset

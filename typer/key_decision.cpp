@@ -26,6 +26,14 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
            old_text.compare(0, new_text.size(), new_text) == 0;
 }
 
+// VIQR takes the character after it as itself, not as a mark or a d's stroke.
+constexpr char16_t viqr_escape = u'\\';
+constexpr std::size_t typed_tail_limit = 16;
+
+bool is_combining_mark(char16_t ch) {
+    return ch >= 0x0300 && ch < 0x0370;
+}
+
 }  // namespace
 
 KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const Settings& settings,
@@ -214,6 +222,9 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
     }
     forget_last_word();
     const std::u16string old_text = composer_.text();
+    if (old_text.empty() && needs_escape(typed_tail_, character)) {
+        queue_text(std::u16string(1, viqr_escape));
+    }
     if (composer_.empty()) {
         quick_keys_.push_key(composer_, capital_.first_key(character));
     } else {
@@ -221,8 +232,11 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         quick_keys_.push_key(composer_, character);
     }
     const std::u16string new_text = composer_.text();
-    // The key's character is a plain letter or digit, itself in every code table.
-    if (only_adds(old_text, new_text, character)) {
+    // The key's character is a plain letter or digit, itself in every code table, but for a d
+    // VIQR escapes before another.
+    if (only_adds(old_text, new_text, character) &&
+        (settings_.code_table != charset::Charset::Viqr ||
+         only_adds(typed_form(old_text), typed_form(new_text), character))) {
         // The application types the key itself, unless that would put it before text still
         // waiting to be sent, or an East Asian layout might turn it into something else.
         if (shared_.queue.pending_jobs() > 0 || system_.foreground_uses_east_asian_layout()) {
@@ -253,21 +267,46 @@ Verdict KeyDecision::backspace(bool shift) {
         // characters: the Backspace passes only when it erases all that goes.
         const std::u16string old_text = composer_.text();
         composer_.backspace();
-        const std::u16string new_text = composer_.text();
-        if (only_removes_last(old_text, new_text) && shown_alone(old_text.back())) {
-            return pass_or_queue(vk::back, shift);
-        }
-        queue_edit(old_text, new_text);
-        swallow_up_and_guard_shift(vk::back, shift);
-        return Verdict::Swallow;
+        return erase_shown(typed_form(old_text), typed_form(composer_.text()), shift);
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
+        typed_tail_.clear();
         queue_edit(edit->before, edit->after);
         swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     last_word_.backspace(composer_);
-    return pass_or_queue(vk::back, shift);
+    if (typed_tail_.empty()) {
+        return pass_or_queue(vk::back, shift);
+    }
+    // The character before the caret is known, and so is its form: a letter of two or three
+    // characters, or a sign VIQR shows behind an escape, goes whole.
+    const std::u16string old_form = typed_form(typed_tail_);
+    typed_tail_.pop_back();
+    const std::u16string new_form = typed_form(typed_tail_);
+    if (!composer_.empty()) {
+        typed_tail_.clear();  // the word re-opened: what was before it is not known
+    }
+    return erase_shown(old_form, new_form, shift);
+}
+
+Verdict KeyDecision::erase_shown(const std::u16string& old_form, const std::u16string& new_form,
+                                 bool shift) {
+    if (only_removes_last(old_form, new_form)) {
+        return pass_or_queue(vk::back, shift);
+    }
+    if (!old_form.empty() && is_combining_mark(old_form.back())) {
+        // A letter shown with combining marks is one character to some applications, whose
+        // Backspace erases it whole, and several to others, whose Backspace erases its last
+        // mark: a Backspace more would erase the letter before it in the first kind. The user's
+        // one Backspace does what the application does, and the text around the caret, no
+        // longer known, is left as it is.
+        full_reset();
+        return pass_or_queue(vk::back, shift);
+    }
+    queue_edit_jobs(shared_.queue, old_form, new_form, settings_.autocomplete, held_sides_);
+    swallow_up_and_guard_shift(vk::back, shift);
+    return Verdict::Swallow;
 }
 
 Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) {
@@ -284,13 +323,24 @@ Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) 
     quick_keys_.character_typed(character);
     capital_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
+    if (!old_text.empty()) {
+        typed_tail_ = final_text;
+    }
+    const bool escaped = needs_escape(typed_tail_, character);
+    remember_typed(character);
     if (!earlier && final_text == old_text) {
+        if (escaped) {
+            queue_text(std::u16string(1, viqr_escape));
+        }
         return pass_or_queue(key, shift);
     }
     if (earlier) {
         // The words before this one are corrected in the same edit.
         old_text.insert(0, earlier->before);
         final_text.insert(0, earlier->after);
+    }
+    if (escaped) {
+        final_text.push_back(viqr_escape);
     }
     queue_edit(old_text, final_text);
     queue_key(key);  // the key that ended the word follows the corrected word
@@ -509,21 +559,26 @@ LayoutCharacter KeyDecision::typed_character(std::uint8_t key, bool shift) {
     }
 }
 
-bool KeyDecision::shown_alone(char16_t letter) const {
-    return settings_.code_table == charset::Charset::Unicode || letter < 0x80 ||
-           charset::typed_form(settings_.code_table, std::u16string_view(&letter, 1)).size() == 1;
+std::u16string KeyDecision::typed_form(const std::u16string& text) const {
+    return charset::typed_form(settings_.code_table, text);
+}
+
+bool KeyDecision::needs_escape(const std::u16string& before, char16_t character) const {
+    if (settings_.code_table != charset::Charset::Viqr || character == 0 || before.empty()) {
+        return false;
+    }
+    return typed_form(before + character) == typed_form(before) + viqr_escape + character;
 }
 
 void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
-    const charset::Charset table = settings_.code_table;
-    if (table == charset::Charset::Unicode) {
+    if (settings_.code_table == charset::Charset::Unicode) {
         queue_edit_jobs(shared_.queue, old_text, new_text, settings_.autocomplete, held_sides_);
         return;
     }
     // What is on screen is the table's form, where a letter may take two or three characters:
     // the edit is counted in it.
-    queue_edit_jobs(shared_.queue, charset::typed_form(table, old_text),
-                    charset::typed_form(table, new_text), settings_.autocomplete, held_sides_);
+    queue_edit_jobs(shared_.queue, typed_form(old_text), typed_form(new_text),
+                    settings_.autocomplete, held_sides_);
 }
 
 void KeyDecision::queue_text(std::u16string text) {
@@ -538,9 +593,22 @@ void KeyDecision::forget_last_word() {
     last_word_.forget();
 }
 
+void KeyDecision::remember_typed(char16_t character) {
+    if (character == 0) {
+        typed_tail_.clear();
+        return;
+    }
+    // A character's form depends on the two before it at most.
+    if (typed_tail_.size() >= typed_tail_limit) {
+        typed_tail_.erase(0, typed_tail_.size() - typed_tail_limit / 2);
+    }
+    typed_tail_.push_back(character);
+}
+
 void KeyDecision::full_reset() {
     after_dead_key_ = false;
     composer_.reset();
+    typed_tail_.clear();
     joined_token_.forget();
     sentence_.forget();
     forget_last_word();

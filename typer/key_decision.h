@@ -73,6 +73,8 @@ class KeyDecision {
     LayoutCharacter typed_character(std::uint8_t key, bool shift);
     // Esc with the option on: the word shows its keys as typed, and the Esc goes no further.
     Verdict give_back_keys(bool shift);
+    // The user's Backspace, where the screen showed `old_form` and must show `new_form`.
+    Verdict erase_shown(const std::u16string& old_form, const std::u16string& new_form, bool shift);
 
     void adopt_pending_settings();
     // The typing options of the settings record, handed to the parts of the engine they shape.
@@ -98,8 +100,14 @@ class KeyDecision {
     void swallow_up_and_guard_shift(std::uint8_t key, bool shift);
     // Sent at once, or queued among the replayed modifiers while jobs are pending.
     void send_guard_key_in_turn();
-    // Whether the letter is one character on screen, so that one Backspace erases it.
-    bool shown_alone(char16_t letter) const;
+    // The text as the chosen code table puts it on screen.
+    std::u16string typed_form(const std::u16string& text) const;
+    // Whether VIQR would read `character`, typed after `before`, as a mark or a stroke of the
+    // letter before it (Ai? reads Aỉ): the converter writes an escape before it, and so does
+    // typing. False when nothing is known of what is before.
+    bool needs_escape(const std::u16string& before, char16_t character) const;
+    // A key that ends a word typed `character` (0: none, or not known) after typed_tail_.
+    void remember_typed(char16_t character);
     // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
     void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
@@ -138,6 +146,11 @@ class KeyDecision {
     engine::SentenceCapital capital_;    // the capital a sentence begins with
     ModifierSides held_sides_ = 0;       // at the key-down being decided
     bool after_dead_key_ = false;        // the last key typed was a dead key
+    // The end of the text before the caret, as far as it is known (the last word and the keys
+    // typed after it, in Unicode), while no word is being typed; empty when nothing is known.
+    // The screen shows it in the code table's form, where VIQR escapes a character by the one
+    // before it.
+    std::u16string typed_tail_;
 };
 
 }  // namespace hv::typer

@@ -50,6 +50,10 @@ check classic "hòa khỏe thủy" 'hoaf khoer thuyr' --tone classic
 check restore-off "ưindows" 'windows' --restore off
 check restore-on "windows" 'windows' --restore on
 check backspace-reopens "viết" 'vieet \bs'
+# The end of the input is no key: the word shows as the screen shows it while typed.
+check backspace-tone-shown "ngườ" 'nguoiw\bf'
+check backspace-shown "ngươ" 'nguoiw\b'
+check ended-by-line-end 'nguờ' 'nguoiw\bf\n'
 check lines $'việt\nnam' 'vieetj\nnam'
 check non-bmp "việt 😀 nam" 'vieetj 😀 nam'
 check vietnamese-input "đi" 'đi'
@@ -59,6 +63,11 @@ check table-tcvn3 "TiÕng ViÖt ®­êng" 'Tieengs Vieetj dduwowngf' --code-tabl
 check table-vni "Tieáng Vieät ñöôøng" 'Tieengs Vieetj dduwowngf' --code-table vni
 check table-viqr "Tie^'ng Vie^.t ddu+o+\`ng" 'Tieengs Vieetj dduwowngf' --code-table viqr
 check table-vni-backspace "Vieät co" 'Vieetj cas\bo' --code-table=vni
+# VIQR escapes a sign it would read as a mark, and a d before a d, as halverin-convert writes.
+check table-viqr-signs 'Tho^i\. Ai\? DDi dda^u\?' 'Thooi. Ai? Ddi ddaau?' --code-table viqr
+check table-viqr-vni 'a\dd' 'add' --method vni --code-table viqr
+# A Backspace erases a letter's last mark, and the word is typed afresh.
+check table-nfd-backspace $'te\xcc\x82o' 'tees\bo' --code-table unicode-nfd
 check table-unicode "Tiếng Việt" 'Tieengs Vieetj' --code-table unicode
 # Typing options; U+001B stands for Esc.
 check esc-gives-back "vieetj việt" 'vieetj\x1b vieetj' --esc on

@@ -1,7 +1,11 @@
 // Typing in a code table through the real decision: the text box receives each letter in the
 // table's form (one to three characters), and every edit and Backspace is counted in that form.
+// What the box shows is read back the way halverin-convert reads the table, through the byte
+// tables made from glibc's charmaps, and must be the Unicode text the same keys type.
 #include <tuple>
 
+#include "charset/byte_tables.h"
+#include "charset/shown_text.h"
 #include "charset/typed_form.h"
 #include "decision_harness.h"
 
@@ -14,6 +18,10 @@ struct TableCase {
     const char* name;
     std::u16string keys;
     std::u16string unicode;  // what the text box shows with Unicode
+    InputMethod method = InputMethod::Telex;
+    // A Backspace meets a letter shown with combining marks, which some applications erase
+    // whole and others a mark at a time (BackspaceOverCombiningMarks).
+    bool erases_a_marked_letter = false;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) {
@@ -26,24 +34,66 @@ const TableCase table_cases[] = {
     {"FinalTextDiffersFromShown", u"thuowr ", u"thuở "},
     {"NotVietnameseRestored", u"tesst ", u"test "},
     {"WordEndedByPunctuation", u"Vieetj.", u"Việt."},
-    {"BackspaceAfterTonedLetter", u"cas{Back}o", u"co"},
+    {"BackspaceAfterTonedLetter", u"cas{Back}o", u"co", InputMethod::Telex, true},
     {"BackspaceInsideWord", u"vieetj{Back}t ", u"việt "},
-    {"BackspacesToTheWordStart", u"ddaauf{Back}{Back}{Back}{Back}a", u"a"},
+    {"BackspacesToTheWordStart", u"ddaauf{Back}{Back}{Back}{Back}a", u"a", InputMethod::Telex,
+     true},
     {"SpaceBackspaceReopensWord", u"vieet {Back}j", u"việt"},
     {"TwoSpacesReopenAtSecondBackspace", u"nguoiw  {Back}{Back}f", u"người"},
     {"PlainWords", u"xin chao ban ", u"xin chao ban "},
+    // Running text: signs VIQR would read as marks after a vowel, and d before d.
+    {"SentenceWithSigns", u"Thooi. Ai? Ddi ddaau? Vaang!", u"Thôi. Ai? Đi đâu? Vâng!"},
+    {"QuotesBracketsAndMarkSigns", u"Ai' noi \"Ddi ddaau?\" (Vaang.) Ca^ ca( me` ve~ I'm ok.",
+     u"Ai' noi \"Đi đâu?\" (Vâng.) Ca^ ca( me` ve~ I'm ok."},
+    {"SignAfterSign", u"Ai?. Ow.. ", u"Ai?. Ơ.. "},
+    {"BackspaceAfterASign", u"Ai?{Back}. Ow. {Back}{Back}? ", u"Ai. Ơ? "},
+    {"BackslashBeforeASign", u"Ai\\? ", u"Ai\\? "},
+    {"VniDoubleD", u"add dd d9i ", u"add dd đi ", InputMethod::VNI},
 };
+
+bool shows_combining_marks(Charset table) {
+    return table == Charset::UnicodeNfd || table == Charset::Cp1258;
+}
+
+// Every character of `screen` is one the table has: for unicode-nfd an ASCII letter, đ or a
+// combining mark where a Vietnamese letter stands; for cp1258 a character of its charmap.
+::testing::AssertionResult only_characters_of(Charset table, std::u16string_view screen) {
+    for (char16_t ch : screen) {
+        bool ok = true;
+        if (table == Charset::UnicodeNfd) {
+            ok = ch < 0xC0 || ch == u'đ' || ch == u'Đ' || (ch >= 0x0300 && ch < 0x0370);
+        } else if (table == Charset::Cp1258) {
+            ok = std::find(std::begin(charset::byte_tables::cp1258),
+                           std::end(charset::byte_tables::cp1258),
+                           ch) != std::end(charset::byte_tables::cp1258);
+        }
+        if (!ok) {
+            return ::testing::AssertionFailure()
+                   << "U+" << std::hex << int(ch) << " is not a character of the table";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 // Every table, with a worker that sends at once and one still busy when the next keys come.
 class CodeTableTest : public DecisionTest,
                       public ::testing::WithParamInterface<std::tuple<TableCase, Charset, bool>> {};
 
-TEST_P(CodeTableTest, ShowsTheTablesFormOfTheUnicodeText) {
+TEST_P(CodeTableTest, ReadsBackAsTheUnicodeText) {
     const auto& [c, table, worker_is_fast] = GetParam();
+    if (c.erases_a_marked_letter && shows_combining_marks(table)) {
+        GTEST_SKIP() << "what is left depends on the application: see "
+                        "BackspaceOverCombiningMarks";
+    }
     Settings settings = first_settings();
     settings.code_table = table;
+    settings.method = c.method;
     type_with(settings, c.keys, worker_is_fast);
-    EXPECT_EQ(screen, charset::typed_form(table, c.unicode));
+    const charset::ShownConversion read =
+        charset::convert_shown(screen, charset::named_table(table));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.text, c.unicode) << "shown: " << ::testing::PrintToString(screen);
+    EXPECT_TRUE(only_characters_of(table, screen));
     EXPECT_EQ(pending(), 0);
 }
 
@@ -67,9 +117,10 @@ class CodeTableKeys : public DecisionTest {
     }
 };
 
-// The user's Backspace after "á" and after "ế" (Windows-1258 has "á" but not "ế" whole): it
-// passes where the letter is one character on screen; elsewhere it is swallowed with its key-up
-// and the letter's characters are erased.
+// The user's Backspace after "á" and after "ế" in the tables that show a letter as characters
+// of its own (VNI as two bytes' characters, VIQR as ASCII): it passes where the letter is one
+// character on screen; elsewhere it is swallowed with its key-up and the letter's characters
+// are erased.
 TEST_F(CodeTableKeys, BackspaceErasesTheWholeLetter) {
     struct Case {
         Charset table;
@@ -77,13 +128,12 @@ TEST_F(CodeTableKeys, BackspaceErasesTheWholeLetter) {
         std::int32_t characters;  // of the last letter on screen; 1: the Backspace passes
     };
     const Case cases[] = {
-        {Charset::Unicode, u"as", 1},      {Charset::Tcvn3, u"as", 1},
-        {Charset::Viscii, u"as", 1},       {Charset::Vni, u"as", 2},
-        {Charset::UnicodeNfd, u"as", 2},   {Charset::Cp1258, u"as", 1},
-        {Charset::Viqr, u"as", 2},         {Charset::Unicode, u"tees", 1},
-        {Charset::Tcvn3, u"tees", 1},      {Charset::Vni, u"tees", 2},
-        {Charset::UnicodeNfd, u"tees", 3}, {Charset::Cp1258, u"tees", 2},
-        {Charset::Viqr, u"tees", 3},       {Charset::Vni, u"dd", 1},
+        {Charset::Unicode, u"as", 1},   {Charset::Tcvn3, u"as", 1},
+        {Charset::Viscii, u"as", 1},    {Charset::Vni, u"as", 2},
+        {Charset::Cp1258, u"as", 1},    {Charset::Viqr, u"as", 2},
+        {Charset::Unicode, u"tees", 1}, {Charset::Tcvn3, u"tees", 1},
+        {Charset::Vni, u"tees", 2},     {Charset::Viqr, u"tees", 3},
+        {Charset::Vni, u"dd", 1},       {Charset::Viqr, u"Ai?", 2},  // the sign and its escape
     };
     for (const Case& c : cases) {
         const std::string name = std::string(charset::charset_name(c.table)) + " after " +
@@ -105,6 +155,39 @@ TEST_F(CodeTableKeys, BackspaceErasesTheWholeLetter) {
         }
         EXPECT_EQ(screen, before.substr(0, before.size() - static_cast<std::size_t>(c.characters)))
             << name;
+    }
+}
+
+// unicode-nfd and cp1258 show "ế" with combining marks. One application's Backspace erases the
+// letter with its marks, another's one mark: the user's Backspace passes alone, so that neither
+// loses the letters before it, and the word goes on afresh from the caret. The texts are what
+// each application shows, written out.
+TEST_F(CodeTableKeys, BackspaceOverCombiningMarks) {
+    struct Case {
+        Charset table;
+        bool backspace_takes_marks;
+        std::u16string_view shown;  // after "xin tees", Backspace, "o "
+    };
+    const Case cases[] = {
+        {Charset::UnicodeNfd, true, u"xin to "},
+        {Charset::UnicodeNfd, false, u"xin te\u0302o "},
+        {Charset::Cp1258, true, u"xin to "},
+        {Charset::Cp1258, false, u"xin t\u00EAo "},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(charset::charset_name(c.table)) +
+                                 (c.backspace_takes_marks ? ", Backspace takes the marks"
+                                                          : ", Backspace takes one character");
+        use(c.table);
+        app.text.clear();
+        app.caret = 0;
+        app.backspace_takes_marks = c.backspace_takes_marks;
+        type(u"xin tees");
+        sent_jobs.clear();
+        EXPECT_EQ(press(vk::back), std::pair(Verdict::Pass, Verdict::Pass)) << name;
+        EXPECT_TRUE(sent_jobs.empty()) << name;
+        type(u"o ");
+        EXPECT_EQ(screen, c.shown) << name;
     }
 }
 

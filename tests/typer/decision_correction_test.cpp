@@ -113,10 +113,10 @@ TEST_F(CorrectionReachTest, ReachesBackNoFurtherThanItsBound) {
          u"This" + repeated(u" a", 3) + u" file ", 4},
         {"sentence beyond reach", true, u"This" + repeated(u" a", 60) + u" file ",
          u"Thí" + repeated(u" a", 60) + u" file ", 4},
-        {"token within reach", false, u"vaf" + repeated(u"/a", 3) + u"/file ",
-         u"vaf" + repeated(u"/a", 3) + u"/file ", 4},
-        {"token beyond reach", false, u"vaf" + repeated(u"/a", 30) + u"/file ",
-         u"và" + repeated(u"/a", 30) + u"/file ", 4},
+        {"token within reach", false, u"vaf" + repeated(u"-a", 3) + u"-file ",
+         u"vaf" + repeated(u"-a", 3) + u"-file ", 4},
+        {"token beyond reach", false, u"vaf" + repeated(u"-a", 30) + u"-file ",
+         u"và" + repeated(u"-a", 30) + u"-file ", 4},
     };
     for (const bool fast : {true, false}) {
         for (const Case& c : cases) {

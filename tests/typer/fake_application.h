@@ -31,6 +31,9 @@ class FakeApplication {
     std::vector<std::string> faults;
     const bool* caps_lock = nullptr;
     const KeyboardLayout* layout = &layouts::us;
+    // Whether a Backspace erases a letter together with the combining marks after it (a
+    // grapheme), as some applications do; otherwise it erases one character, marks one by one.
+    bool backspace_takes_marks = false;
 
     // A key event reaching the application, from the keyboard or replayed.
     void key(std::uint8_t vk, bool down) {
@@ -67,6 +70,7 @@ class FakeApplication {
 
   private:
     char16_t dead_key_ = 0;  // the dead key typed last, waiting for the next key
+    static bool is_combining_mark(char16_t ch) { return ch >= 0x0300 && ch < 0x0370; }
 
     void check_correction(const char* what) {
         if (shortcut_held()) {
@@ -96,7 +100,11 @@ class FakeApplication {
                     const bool pair = caret > 1 && text[caret - 1] >= 0xDC00 &&
                                       text[caret - 1] <= 0xDFFF && text[caret - 2] >= 0xD800 &&
                                       text[caret - 2] <= 0xDBFF;
-                    const std::size_t erased = pair ? 2 : 1;
+                    std::size_t erased = pair ? 2 : 1;
+                    while (backspace_takes_marks && caret > erased &&
+                           is_combining_mark(text[caret - erased])) {
+                        ++erased;
+                    }
                     caret -= erased;
                     text.erase(caret, erased);
                 }

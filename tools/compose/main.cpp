@@ -12,7 +12,6 @@
 #endif
 
 #include "charset/charset.h"
-#include "charset/typed_form.h"
 #include "screen_session.h"
 #include "engine/utf8.h"
 
@@ -23,7 +22,9 @@ constexpr const char* usage =
     "\n"
     "Reads text typed with Telex or VNI keys (UTF-8) on standard input and writes, as UTF-8,\n"
     "what Halverin shows once every character has been typed as one key, in order, with\n"
-    "Vietnamese typing on. The character U+0008 stands for Backspace, U+001B for Esc.\n"
+    "Vietnamese typing on. The character U+0008 stands for Backspace, U+001B for Esc. The end\n"
+    "of the input is no key: a word not followed by a blank, a sign or a line end shows as it\n"
+    "stands while typed.\n"
     "\n"
     "  --method telex|vni      input method (default telex)\n"
     "  --tone classic|modern   tone placement: hòa, khỏe, thủy or hoà, khoẻ, thuỷ\n"
@@ -37,7 +38,9 @@ constexpr const char* usage =
     "  --code-table NAME       type in a code table: unicode (default), unicode-nfd, cp1258,\n"
     "                          tcvn3, vni, viscii or viqr; for tcvn3, vni and viscii each\n"
     "                          byte is written as its Windows-1252 character, as an\n"
-    "                          application using the table's font shows it\n"
+    "                          application using the table's font shows it; in\n"
+    "                          unicode-nfd and cp1258 a Backspace erases one character,\n"
+    "                          a letter's last combining mark\n"
     "  --esc on|off            Esc shows the word being typed as its keys (default off)\n"
     "  --quick-telex on|off    cc, gg, kk, nn, pp, qq, tt at a word's start type ch, gi,\n"
     "                          kh, ng, ph, qu, th (default off)\n"
@@ -237,6 +240,7 @@ int main(int argc, char** argv) {
     session.esc_restores_keys(options.esc_restores);
     session.quick_keys(options.quick_telex, options.quick_start, options.quick_end);
     session.sentence_capitals(options.capitals);
+    session.show_in(options.code_table);
     if (!options.shorthand_file.empty()) {
         std::shared_ptr<const hv::engine::ShorthandTable> table =
             read_shorthand(options.shorthand_file);
@@ -261,11 +265,7 @@ int main(int argc, char** argv) {
     if (!decoder.finish()) {
         return not_utf8(decoder.error_offset());
     }
-    session.finish();
-    // A Backspace erases a whole letter in any table, so the table's form of the Unicode screen
-    // is what the table's typing leaves.
-    const std::string out =
-        hv::engine::to_utf8(hv::charset::typed_form(options.code_table, session.screen()));
+    const std::string out = hv::engine::to_utf8(session.shown());
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "halverin-compose: cannot write the output\n");
         return 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "charset/shown_text.h"
+#include "charset/typed_form.h"
 #include "engine/letters.h"
 #include "engine/word_in_context.h"
 
@@ -10,6 +12,10 @@ namespace hv::compose {
 namespace {
 constexpr char16_t backspace_key = u'\b';
 constexpr char16_t escape_key = 0x1B;
+
+bool shows_combining_marks(charset::Charset table) {
+    return table == charset::Charset::UnicodeNfd || table == charset::Charset::Cp1258;
+}
 }  // namespace
 
 bool is_separator(char16_t key) {
@@ -62,12 +68,22 @@ void ScreenSession::type_backspace() {
     joined_token_.forget();
     sentence_.forget();
     if (!composer_.empty()) {
+        const std::u16string old_text = composer_.text();
+        if (erases_a_mark(old_text.back())) {
+            before_word_ += old_text;
+            erase_last_mark();
+            return;
+        }
         composer_.backspace();
         return;
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
         // The expansion and its separator go; the composer now holds what replaces them.
         before_word_.resize(before_word_.size() - edit->before.size());
+        return;
+    }
+    if (!before_word_.empty() && erases_a_mark(before_word_.back())) {
+        erase_last_mark();
         return;
     }
     if (!before_word_.empty()) {
@@ -86,6 +102,34 @@ void ScreenSession::type_escape() {
     }
     // Esc types nothing; it ends the word as any key that is no character does.
     end_word(std::nullopt);
+}
+
+bool ScreenSession::erases_a_mark(char16_t letter) const {
+    return shows_combining_marks(table_) &&
+           charset::typed_form(table_, std::u16string_view(&letter, 1)).size() > 1;
+}
+
+void ScreenSession::erase_last_mark() {
+    // The editor's Backspace erases one character, the letter's last mark, and the hook, which
+    // cannot know that it did, forgets the word.
+    const std::u16string form =
+        charset::typed_form(table_, std::u16string_view(&before_word_.back(), 1));
+    before_word_.pop_back();
+    before_word_ +=
+        charset::convert_shown(form.substr(0, form.size() - 1), charset::named_table(table_)).text;
+    forget_word();
+}
+
+void ScreenSession::forget_word() {
+    composer_.reset();
+    last_word_.forget();
+    word_end_.forget();
+    joined_token_.forget();
+    sentence_.forget();
+}
+
+std::u16string ScreenSession::shown() const {
+    return charset::typed_form(table_, screen());
 }
 
 void ScreenSession::end_word(std::optional<char16_t> key) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "charset/charset.h"
 #include "engine/composer.h"
 #include "engine/joined_token.h"
 #include "engine/last_word.h"
@@ -16,7 +17,9 @@ namespace hv::compose {
 
 // Plays keys through the engine the way the keyboard hook does and keeps what the screen of a
 // plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace,
-// U+001B Esc.
+// U+001B Esc. In a code table that shows letters with combining marks (unicode-nfd, cp1258) the
+// editor's Backspace erases one character, a letter's last mark, and the hook, which cannot know
+// that it does, then forgets the word.
 class ScreenSession {
   public:
     ScreenSession(InputMethod method, bool modern_tone, bool auto_restore);
@@ -44,8 +47,14 @@ class ScreenSession {
     }
     void sentence_capitals(bool on) { capital_.on = on; }
 
-    // What the editor shows: the text before the word being typed, then the word.
+    // Types in `table` (Unicode by default).
+    void show_in(charset::Charset table) { table_ = table; }
+
+    // What the editor shows: the text before the word being typed, then the word. The end of
+    // the keys is no key: a word being typed shows as it stands.
     std::u16string screen() const { return before_word_ + composer_.text(); }
+    // The screen in the code table's form.
+    std::u16string shown() const;
 
   private:
     void type_word_key(char16_t key);
@@ -53,6 +62,13 @@ class ScreenSession {
     void type_escape();
     void end_word(std::optional<char16_t> key);
 
+    // In a table that shows `letter` with combining marks, a Backspace erases its last mark.
+    bool erases_a_mark(char16_t letter) const;
+    // The last letter of before_word_ loses its last mark.
+    void erase_last_mark();
+    void forget_word();
+
+    charset::Charset table_ = charset::Charset::Unicode;
     engine::Composer composer_;
     // The screen up to the word being typed. The word itself is asked of the composer only when
     // it ends or is shown: rendering it at every key would cost the whole word each key, and
