@@ -9,6 +9,7 @@
 #include "charset/charset.h"
 #include "engine/input_method.h"
 #include "settings/app_states.h"
+#include "settings/send_modes.h"
 
 namespace hv {
 
@@ -45,6 +46,8 @@ struct Settings {
     std::vector<AppState> app_states;  // oldest first, at most max_app_states
     // The form text is typed in: Unicode, or the code table of a legacy font or encoding.
     charset::Charset code_table = charset::Charset::Unicode;
+    // How corrections are sent, per application the user chose for; the others are automatic.
+    std::vector<AppSendMode> send_modes;  // oldest choice first, at most max_send_modes
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;

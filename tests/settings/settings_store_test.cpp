@@ -70,6 +70,7 @@ TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
     store(u"UiLanguage", 1u);
     store(u"ExcludedApps", 1u);
     store(u"AppStates", 1u);
+    store(u"SendModes", 1u);
     EXPECT_EQ(read(), Settings());
 }
 
@@ -121,6 +122,11 @@ TEST_F(SettingsRead, CodeTableIsOneOfTheNamesOrElseUnicode) {
     }
     store(u"CodeTable", 4u);
     EXPECT_EQ(read().code_table, Charset::Unicode) << "a number is of the wrong type";
+}
+
+TEST_F(SettingsRead, SendModesAreReadUpToTheFirstNul) {
+    store(u"SendModes", std::u16string(u"code.exe=fast;\0zalo.exe=select", 30));
+    EXPECT_EQ(read().send_modes, (std::vector<AppSendMode>{{u"code.exe", SendMode::Fast}}));
 }
 
 TEST_F(SettingsRead, MethodIsVniOnlyForExactlyOne) {
@@ -232,6 +238,7 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Tcvn3;
+    s.send_modes = {{u"zalo.exe", SendMode::Select}};
     RecordingSink sink;
     write_settings(s, sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
@@ -251,6 +258,7 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
         {u"RememberPerApp", 1u},
         {u"AppStates", u"zalo.exe=1;code.exe=0"},
         {u"CodeTable", u"tcvn3"},
+        {u"SendModes", u"zalo.exe=select"},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -264,7 +272,7 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
         {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
         {u"UiLanguage", u""},       {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
         {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},  {u"AppStates", u""},
-        {u"CodeTable", u"unicode"},
+        {u"CodeTable", u"unicode"}, {u"SendModes", u""},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -274,7 +282,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 16u);
+    ASSERT_EQ(sink.writes.size(), 17u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 
