@@ -106,6 +106,16 @@ class FieldSender : public InjectionSender {
             field_.backspace();
         });
     }
+    SendWay focused_send_way() override { return way; }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        for (std::int32_t i = 0; i < backspaces; ++i) {
+            send_backspace();
+        }
+        send_text(text);
+    }
+    void send_select_left(std::int32_t) override { ADD_FAILURE() << "no field here selects"; }
+    void send_paste(std::u16string_view) override { ADD_FAILURE() << "no field here pastes"; }
+    SendWay way = send_way(SendMode::Standard);  // the way chosen for the field
 
     // The field handles its queued input.
     void handle_queued() {
@@ -124,8 +134,8 @@ class FieldSender : public InjectionSender {
 // that passes is typed by the field. At a person's pace the worker sends the queued jobs after
 // each key and the field handles them before the next; typed fast, every key is decided before
 // the worker starts.
-std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete,
-                     bool fast = false) {
+std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete, bool fast = false,
+                     SendMode mode = SendMode::Standard) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
     Settings settings;
@@ -133,6 +143,7 @@ std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete,
     KeyDecision decision(system, shared, settings, system);
     Field field(std::move(kind));
     FieldSender sender(field);
+    sender.way = send_way(mode);
     InjectionWorker worker(sender);
     auto send_jobs = [&] {
         for (bool after_idle = true; shared.queue.pending_jobs() > 0;) {
@@ -263,11 +274,15 @@ TEST(Autocomplete, AStopAfterAnyJobLeavesNoInvisibleCharacter) {
 
 // Keys typed faster than the worker sends: its own "a" brings a completion the field has not
 // shown yet when the next edit would ask for the selection. The field is given the time to
-// handle it first, so the answer tells of that completion.
+// handle it first, so the answer tells of that completion; an edit control with inline
+// completions (a Run box) is sent the fast way, with no pause of its own, and needs it as much.
 TEST(Autocomplete, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
     FieldKind kind;
     kind.history = {u"đang"};
-    EXPECT_EQ(typed("ddaa", kind, true, true), u"đâ");
+    for (SendMode mode : {SendMode::Standard, SendMode::Fast, SendMode::Paced}) {
+        EXPECT_EQ(typed("ddaa", kind, true, true, mode), u"đâ")
+            << std::string(send_mode_name(mode).begin(), send_mode_name(mode).end());
+    }
 }
 
 TEST(Autocomplete, OnlyEditsThatEraseClearTheCompletion) {

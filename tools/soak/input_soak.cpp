@@ -56,6 +56,16 @@ class NullSender : public hv::typer::InjectionSender {
         return hv::typer::FieldSelection::Unknown;
     }
     void send_text_erased(char16_t) override { events += 2; }
+    hv::typer::SendWay focused_send_way() override {
+        return hv::typer::send_way(hv::SendMode::Standard);
+    }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        events += static_cast<std::size_t>(backspaces) + text.size();
+    }
+    void send_select_left(std::int32_t characters) override {
+        events += static_cast<std::size_t>(characters);
+    }
+    void send_paste(std::u16string_view) override { ++events; }
     void pause(int) override {
         if (pause_ms_ > 0) {
             Sleep(pause_ms_);
