@@ -17,7 +17,7 @@ struct WayRow {
 };
 
 // The first matching row decides; what no row names is sent the standard way.
-constexpr std::array<WayRow, 8> built_in_ways = {{
+constexpr std::array<WayRow, 7> built_in_ways = {{
     // Win32 edit and rich edit controls take input from their queue in order.
     {u"edit", u"", {SendMode::Fast, 0}},
     {u"richedit20a", u"", {SendMode::Fast, 0}},
@@ -28,8 +28,6 @@ constexpr std::array<WayRow, 8> built_in_ways = {{
     // Remote gateways lose characters that come less than 50 ms apart.
     {u"", u"mstsc.exe", {SendMode::Paced, 50}},
     {u"", u"msrdc.exe", {SendMode::Paced, 50}},
-    // Virtual machine consoles drop injected Unicode input; a paste reaches the guest.
-    {u"", u"vmconnect.exe", {SendMode::Clipboard, standard_pause_ms}},
 }};
 
 bool is_high_surrogate(char16_t unit) {

@@ -90,11 +90,17 @@ enum class TextId : std::int32_t {
     SelectAction = 61,
     OpenAction = 62,
     RemoveAction = 63,
+    MenuSendingInApp = 64,
+    SendAutomatic = 65,
+    SendStandard = 66,
+    SendFast = 67,
+    SendPaced = 68,
+    SendSelect = 69,
 };
 
-inline constexpr int ui_text_count = 64;
+inline constexpr int ui_text_count = 70;
 
-// All 64 texts in id order: entry n has id n.
+// All 70 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

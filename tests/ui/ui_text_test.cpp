@@ -77,6 +77,12 @@ constexpr std::string_view expected_rows = R"(
 61|Select|Chọn|選択
 62|Open|Mở|開く
 63|Remove|Xóa|削除
+64|Sending in %s|Cách gửi chữ trong %s|%s への送り方
+65|Automatic|Tự động|自動
+66|Standard|Chuẩn|標準
+67|Fast (all at once)|Nhanh (gửi một lần)|高速 (一度に送る)
+68|Paced (a pause after each character)|Chậm (nghỉ sau mỗi ký tự)|ゆっくり (一文字ごとに間を置く)
+69|Select and type over|Chọn rồi gõ đè|選択して上書き
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

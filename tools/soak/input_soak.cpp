@@ -134,7 +134,8 @@ int soak_sendinput(int rounds, int keys) {
         std::fputs("the keyboard hook was refused\n", stderr);
         return 1;
     }
-    hv::typer::Win32InjectionSender sender;
+    const hv::typer::SendModesSlot no_choices;
+    hv::typer::Win32InjectionSender sender(no_choices);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
@@ -151,7 +152,8 @@ int soak_sendinput(int rounds, int keys) {
 // Keys replayed as the worker replays them, from the worker's thread.
 int soak_sendkey(int rounds, int keys) {
     const HookThread hook;
-    hv::typer::Win32InjectionSender sender;
+    const hv::typer::SendModesSlot no_choices;
+    hv::typer::Win32InjectionSender sender(no_choices);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
