@@ -15,6 +15,7 @@ enum class AppMessage : std::uint32_t {
     KeyCaptured = 0x8004,    // WM_APP+4, wParam: modifier mask, lParam: virtual key (0: cancelled)
     AppChanged = 0x8005,     // WM_APP+5, the application the user works in changed
     StateRestored = 0x8006,  // WM_APP+6, wParam: the state remembered for the app in front
+    ClipboardConverted = 0x8007,  // WM_APP+7, the clipboard's conversion thread has finished
 };
 
 }  // namespace hv

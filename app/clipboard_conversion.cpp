@@ -1,6 +1,7 @@
 #include "app/clipboard_conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "charset/html.h"
@@ -33,7 +34,81 @@ void note_tables(const std::vector<charset::Charset>& tables, std::vector<charse
     }
 }
 
+namespace format = clipboard_format;
+
+// Registered formats known to hold no text: pictures, file lists, how the files are to be moved.
+constexpr std::array<std::u16string_view, 12> textless_registered = {u"PNG",
+                                                                     u"image/png",
+                                                                     u"JFIF",
+                                                                     u"image/jpeg",
+                                                                     u"GIF",
+                                                                     u"image/gif",
+                                                                     u"image/bmp",
+                                                                     u"FileName",
+                                                                     u"FileNameW",
+                                                                     u"Shell IDList Array",
+                                                                     u"Preferred DropEffect",
+                                                                     u"DropDescription"};
+
+// The object linking of the program that copied: after the clipboard is emptied it would offer
+// that program's data, old characters included, and it names nothing the user copied.
+constexpr std::array<std::u16string_view, 2> ole_bookkeeping = {u"DataObject", u"Ole Private Data"};
+
+bool listed(std::span<const std::u16string_view> names, std::u16string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
+
+FormatFate format_fate(unsigned id, std::u16string_view name) {
+    if (id >= format::first_registered) {
+        if (name == u"Rich Text Format" || name == u"HTML Format") {
+            return FormatFate::Convert;
+        }
+        if (listed(textless_registered, name)) {
+            return FormatFate::Keep;
+        }
+        return listed(ole_bookkeeping, name) ? FormatFate::Regenerated : FormatFate::Drop;
+    }
+    switch (id) {
+        case format::unicode_text:
+            return FormatFate::Convert;
+        case format::text:
+        case format::oem_text:
+            return FormatFate::Regenerated;
+        case format::bitmap:
+        case format::metafile_picture:
+        case format::tiff:
+        case format::dib:
+        case format::palette:
+        case format::pen_data:
+        case format::riff:
+        case format::wave:
+        case format::enhanced_metafile:
+        case format::file_list:
+        case format::locale:
+        case format::dib_v5:
+            return FormatFate::Keep;
+        default:
+            return FormatFate::Drop;
+    }
+}
+
+std::u16string format_display_name(unsigned id, std::u16string_view name) {
+    if (!name.empty()) {
+        return std::u16string(name);
+    }
+    switch (id) {
+        case format::sylk:
+            return u"SYLK";
+        case format::dif:
+            return u"DIF";
+        default:
+            break;
+    }
+    const std::string number = std::to_string(id);
+    return u"#" + widened(number);
+}
 
 ClipboardCommand read_clipboard_command(std::span<const std::u16string> arguments) {
     ClipboardCommand command;
@@ -95,6 +170,7 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
             }
         }
     }
+    std::optional<std::u16string> document_text;  // the first converted document's
     if (contents.rtf) {
         charset::DocumentConversion converted = charset::convert_rtf(*contents.rtf, from);
         if (!converted.ok) {
@@ -104,6 +180,7 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
             changed = true;
             note_tables(converted.tables, tables);
             result.contents.rtf = std::move(converted.document);
+            document_text = std::move(converted.text);
         }
     }
     if (contents.html) {
@@ -116,7 +193,13 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
             changed = true;
             note_tables(converted.tables, tables);
             result.contents.html = std::move(converted.document);
+            if (!document_text) {
+                document_text = std::move(converted.text);
+            }
         }
+    }
+    if (document_text && contents.text) {
+        result.contents.text = std::move(*document_text);
     }
     if (!changed) {
         result.status = ClipboardStatus::NothingLegacy;
@@ -124,6 +207,7 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
         return result;
     }
     result.status = ClipboardStatus::Converted;
+    result.dropped = contents.dropped;
     for (charset::Charset table : tables) {
         if (!result.tables.empty()) {
             result.tables += u", ";
@@ -135,9 +219,19 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
 
 std::u16string clipboard_message(const ClipboardResult& result) {
     switch (result.status) {
-        case ClipboardStatus::Converted:
-            return with_slot(TextId::ClipboardConverted,
-                             result.tables.empty() ? u"fonts" : result.tables);
+        case ClipboardStatus::Converted: {
+            std::u16string message = with_slot(TextId::ClipboardConverted,
+                                               result.tables.empty() ? u"fonts" : result.tables);
+            if (!result.dropped.empty()) {
+                std::u16string names;
+                for (const std::u16string& name : result.dropped) {
+                    names += (names.empty() ? u"" : u", ") + name;
+                }
+                message += u' ';
+                message += with_slot(TextId::ClipboardFormatsRemoved, names);
+            }
+            return message;
+        }
         case ClipboardStatus::NoText:
             return ui_text(TextId::ClipboardNoText);
         case ClipboardStatus::NothingLegacy:

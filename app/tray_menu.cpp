@@ -56,6 +56,42 @@ std::u16string with_app_name(TextId id, std::u16string_view app_name) {
     return text;
 }
 
+// Each option a check mark; the submenu keeps the main menu as short as it was.
+TrayMenuItem typing_options_submenu(const Settings& settings) {
+    TrayMenuItem options{TrayCommand::None, ui_text(TextId::TypingOptionsMenu)};
+    options.submenu = {
+        {TrayCommand::ToggleQuickTelex, ui_text(TextId::QuickTelexItem), settings.quick_telex},
+        {TrayCommand::ToggleQuickStart, ui_text(TextId::QuickStartItem), settings.quick_start},
+        {TrayCommand::ToggleQuickEnd, ui_text(TextId::QuickEndItem), settings.quick_end},
+        {TrayCommand::ToggleSentenceCapital, ui_text(TextId::SentenceCapitalItem),
+         settings.sentence_capital},
+        {TrayCommand::ToggleEscRestores, ui_text(TextId::EscRestoresItem), settings.esc_restores},
+        {TrayCommand::ToggleComposeInjected, ui_text(TextId::ComposeInjectedItem),
+         settings.compose_injected},
+    };
+    return options;
+}
+
+// The flag a typing option's command turns over; nullptr for any other command.
+bool* typing_option(TrayCommand command, Settings& settings) {
+    switch (command) {
+        case TrayCommand::ToggleQuickTelex:
+            return &settings.quick_telex;
+        case TrayCommand::ToggleQuickStart:
+            return &settings.quick_start;
+        case TrayCommand::ToggleQuickEnd:
+            return &settings.quick_end;
+        case TrayCommand::ToggleSentenceCapital:
+            return &settings.sentence_capital;
+        case TrayCommand::ToggleEscRestores:
+            return &settings.esc_restores;
+        case TrayCommand::ToggleComposeInjected:
+            return &settings.compose_injected;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 TrayCommand code_table_command(charset::Charset table) {
@@ -111,6 +147,7 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     items.push_back({TrayCommand::EditShorthand, ui_text(TextId::EditShorthandItem)});
     items.push_back(
         {TrayCommand::ToggleKeepEnglish, ui_text(TextId::KeepEnglishItem), settings.keep_english});
+    items.push_back(typing_options_submenu(settings));
     items.push_back({});
     items.push_back({TrayCommand::ConvertClipboard, ui_text(TextId::ConvertClipboardItem)});
     items.push_back({});
@@ -132,6 +169,10 @@ void toggle_excluded_app(Settings& settings, std::u16string_view app_name) {
 
 TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
                                 std::u16string_view app_name) {
+    if (bool* option = typing_option(command, settings)) {
+        *option = !*option;
+        return TrayFollowUp::Save;
+    }
     switch (command) {
         case TrayCommand::ToggleTyping:
             settings.enabled = !settings.enabled;
@@ -190,6 +231,12 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
                 }
             }
             return TrayFollowUp::Save;
+        case TrayCommand::ToggleQuickTelex:
+        case TrayCommand::ToggleQuickStart:
+        case TrayCommand::ToggleQuickEnd:
+        case TrayCommand::ToggleSentenceCapital:
+        case TrayCommand::ToggleEscRestores:
+        case TrayCommand::ToggleComposeInjected:
         case TrayCommand::None:
             break;
     }

@@ -31,6 +31,13 @@ enum class TrayCommand : unsigned {
     UseVniTable = 16,
     UseViscii = 17,
     UseViqr = 18,
+    // The typing options submenu.
+    ToggleQuickTelex = 19,
+    ToggleQuickStart = 20,
+    ToggleQuickEnd = 21,
+    ToggleSentenceCapital = 22,
+    ToggleEscRestores = 23,
+    ToggleComposeInjected = 24,
     // The way of sending for the application in front, in the order of the tray's submenu.
     SendAutomatic = 40,
     SendStandard = 41,
@@ -55,7 +62,7 @@ struct TrayMenuItem {
 // The entries from top to bottom. The per-application entries are there only when app_name is
 // not empty: typing off there, which "Remember on / off for each app" follows, and after that
 // the submenu of its ways of sending with the one chosen marked. The code tables are a submenu
-// after the input methods, the chosen one marked.
+// after the input methods, the chosen one marked; the typing options a submenu after Keep English.
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name);

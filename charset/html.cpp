@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "charset/codec.h"
@@ -27,12 +29,27 @@ std::string lower(std::string_view text) {
 
 enum class Kind : std::uint8_t { Raw, Text };
 
+// What a tag does to the document's plain text.
+enum class Mark : std::uint8_t { None, LineBreak, Block, Cell };
+
 struct Token {
     Kind kind = Kind::Raw;
-    std::string raw;
     std::size_t at = 0;  // where it starts in the input
-    std::optional<LegacyFont> font;
+    std::size_t end = 0;
+    bool rewritten = false;
+    std::string raw;                   // when rewritten: its new bytes
+    const LegacyFont* font = nullptr;  // Text: the font it is set in
+    bool visible = true;               // Text: outside the head, so part of the plain text
+    Mark mark = Mark::None;
 };
+
+Token piece(Kind kind, std::size_t at, std::size_t end) {
+    Token token;
+    token.kind = kind;
+    token.at = at;
+    token.end = end;
+    return token;
+}
 
 // A list of families ("Arial", '.VnTime', &quot;VNI-Times&quot;, serif) with the legacy ones
 // renamed; `first` gets the first family's legacy font, if it is one.
@@ -220,8 +237,9 @@ std::u16string shown_text(std::string_view raw) {
             text += raw[i];
             continue;
         }
-        const std::size_t semicolon = raw.find(';', i);
-        if (semicolon == std::string_view::npos || semicolon - i > 10) {
+        // An entity is short: a "&" of running text does not search the rest of the run.
+        const std::size_t semicolon = raw.substr(0, i + 11).find(';', i);
+        if (semicolon == std::string_view::npos) {
             text += raw[i];
             continue;
         }
@@ -290,24 +308,80 @@ struct Converted {
     std::vector<std::size_t> token_out;  // and in the output
 };
 
+Mark mark_of(const Tag& tag) {
+    static constexpr std::array<std::string_view, 20> blocks = {
+        "p",  "div", "li", "tr", "table", "ul", "ol", "h1",      "h2",         "h3",
+        "h4", "h5",  "h6", "dl", "dt",    "dd", "hr", "section", "blockquote", "pre"};
+    if (tag.name == "br") {
+        return tag.closing ? Mark::None : Mark::LineBreak;
+    }
+    if ((tag.name == "td" || tag.name == "th") && !tag.closing) {
+        return Mark::Cell;
+    }
+    return std::find(blocks.begin(), blocks.end(), tag.name) != blocks.end() ? Mark::Block
+                                                                             : Mark::None;
+}
+
+// Where the content of a <style> or <script> opened before `from` ends: at its end tag, in any
+// case of letters, or at the end of the document.
+std::size_t content_end(std::string_view html, std::size_t from, std::string_view name) {
+    for (std::size_t at = html.find("</", from); at != std::string_view::npos;
+         at = html.find("</", at + 2)) {
+        const std::string_view candidate = html.substr(at + 2, name.size());
+        if (candidate.size() == name.size() &&
+            std::equal(candidate.begin(), candidate.end(), name.begin(),
+                       [](char a, char b) { return ascii_lower(a) == b; })) {
+            return at;
+        }
+    }
+    return html.size();
+}
+
+// The plain text a browser copies with the HTML: blanks collapsed, a line per block.
+class PlainText {
+  public:
+    void add(std::u16string_view chars) {
+        for (char16_t ch : chars) {
+            if (ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n') {
+                blank_ = !text.empty() && !at_line_start();
+                continue;
+            }
+            if (blank_) {
+                text += u' ';
+                blank_ = false;
+            }
+            text += ch;
+        }
+    }
+    void mark(Mark mark) {
+        blank_ = false;
+        if (mark == Mark::LineBreak || (mark == Mark::Block && !text.empty() && !at_line_start())) {
+            text += u"\r\n";
+        } else if (mark == Mark::Cell && !text.empty() && !at_line_start()) {
+            text += u'\t';
+        }
+    }
+    std::u16string text;
+
+  private:
+    bool at_line_start() const { return text.empty() || text.back() == u'\n'; }
+    bool blank_ = false;
+};
+
 Converted convert(std::string_view html, std::optional<Charset> from) {
     Converted converted;
     std::vector<Token> tokens;
+    std::deque<LegacyFont> fonts;  // the legacy fonts tags name; tokens point into it
     struct Open {
         std::string name;
-        bool has_font;
-        std::optional<LegacyFont> font;
+        const LegacyFont* font;  // the font its content is set in, its parents' when it names none
     };
     std::vector<Open> open;
-    const auto current_font = [&open]() -> std::optional<LegacyFont> {
-        for (auto it = open.rbegin(); it != open.rend(); ++it) {
-            if (it->has_font) {
-                return it->font;
-            }
-        }
-        return std::nullopt;
-    };
+    // How many of each element are open: an end tag that closes nothing is found at once.
+    std::unordered_map<std::string, std::size_t> open_count;
+    const auto current_font = [&open]() { return open.empty() ? nullptr : open.back().font; };
     bool changed = false;
+    int head_depth = 0;  // inside <head> or <title>: no text of the page
     std::size_t at = 0;
     while (at < html.size()) {
         if (html[at] != '<') {
@@ -315,15 +389,17 @@ Converted convert(std::string_view html, std::optional<Charset> from) {
             if (end == std::string_view::npos) {
                 end = html.size();
             }
-            tokens.push_back(
-                {Kind::Text, std::string(html.substr(at, end - at)), at, current_font()});
+            Token text = piece(Kind::Text, at, end);
+            text.font = current_font();
+            text.visible = head_depth == 0;
+            tokens.push_back(std::move(text));
             at = end;
             continue;
         }
         if (html.substr(at, 4) == "<!--") {
             std::size_t end = html.find("-->", at + 4);
             end = end == std::string_view::npos ? html.size() : end + 3;
-            tokens.push_back({Kind::Raw, std::string(html.substr(at, end - at)), at, {}});
+            tokens.push_back(piece(Kind::Raw, at, end));
             at = end;
             continue;
         }
@@ -342,74 +418,128 @@ Converted convert(std::string_view html, std::optional<Charset> from) {
         end = std::min(html.size(), end + 1);
         const std::string_view raw = html.substr(at, end - at);
         Tag tag = read_tag(raw);
-        changed = changed || tag.rewritten != raw;
-        tokens.push_back({Kind::Raw, tag.rewritten, at, {}});
+        Token token = piece(Kind::Raw, at, end);
+        token.mark = mark_of(tag);
+        if (tag.rewritten != raw) {
+            changed = true;
+            token.rewritten = true;
+            token.raw = std::move(tag.rewritten);
+        }
+        tokens.push_back(std::move(token));
         at = end;
+        if (tag.name == "head" || tag.name == "title") {
+            head_depth = std::max(0, head_depth + (tag.closing ? -1 : 1));
+        }
         if (tag.closing) {
-            for (std::size_t i = open.size(); i > 0; --i) {
-                if (open[i - 1].name == tag.name) {
-                    open.resize(i - 1);
-                    break;
+            if (open_count[tag.name] > 0) {
+                while (open.back().name != tag.name) {
+                    --open_count[open.back().name];
+                    open.pop_back();
                 }
+                --open_count[tag.name];
+                open.pop_back();
             }
         } else if (tag.name == "style" || tag.name == "script") {
             // Their content is no text: a style sheet gets its families renamed, a script nothing.
-            const std::string folded = lower(html.substr(at));
-            std::size_t close = folded.find("</" + tag.name);
-            close = close == std::string::npos ? html.size() : at + close;
+            const std::size_t close = content_end(html, at, tag.name);
             const std::string_view content = html.substr(at, close - at);
-            std::string kept =
-                tag.name == "style" ? rename_in_style(content, nullptr) : std::string(content);
-            changed = changed || kept != content;
-            tokens.push_back({Kind::Raw, std::move(kept), at, {}});
+            Token kept = piece(Kind::Raw, at, close);
+            if (tag.name == "style") {
+                std::string renamed = rename_in_style(content, nullptr);
+                if (renamed != content) {
+                    changed = true;
+                    kept.rewritten = true;
+                    kept.raw = std::move(renamed);
+                }
+            }
+            tokens.push_back(std::move(kept));
             at = close;
         } else if (!tag.self_closing && !is_void(tag.name) && !tag.name.empty() &&
                    tag.name[0] != '!' && tag.name[0] != '?') {
-            open.push_back({tag.name, tag.has_font, tag.font});
+            const LegacyFont* font = current_font();
+            if (tag.has_font) {
+                font = tag.font ? &fonts.emplace_back(std::move(*tag.font)) : nullptr;
+            }
+            ++open_count[tag.name];
+            open.push_back({std::move(tag.name), font});
         }
     }
 
-    std::vector<TextRun> runs;
+    // The runs' characters, entities read, one after another.
+    std::u16string shown;
     std::vector<std::size_t> run_tokens;
+    std::vector<std::size_t> run_starts;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind == Kind::Text) {
-            runs.push_back({shown_text(tokens[i].raw), tokens[i].font});
             run_tokens.push_back(i);
+            run_starts.push_back(shown.size());
+            shown += shown_text(html.substr(tokens[i].at, tokens[i].end - tokens[i].at));
         }
     }
-    RunsConversion texts = convert_runs(runs, from);
+    run_starts.push_back(shown.size());
+    const auto run_of = [&](std::size_t r) {
+        return TextRun{
+            std::u16string_view(shown).substr(run_starts[r], run_starts[r + 1] - run_starts[r]),
+            tokens[run_tokens[r]].font};
+    };
+    RunConverter converter(from);
+    if (converter.wants_others()) {
+        for (std::size_t r = 0; r < run_tokens.size(); ++r) {
+            if (run_of(r).font == nullptr) {
+                converter.add_other(run_of(r).shown);
+            }
+        }
+    }
     DocumentConversion& result = converted.result;
-    if (!texts.ok) {
-        result.ok = false;
-        result.error = texts.error;
-        return converted;
-    }
-    result.tables = texts.tables;
-    for (std::size_t r = 0; r < runs.size(); ++r) {
-        if (texts.texts[r]) {
-            tokens[run_tokens[r]].raw = written_text(*texts.texts[r]);
-            changed = true;
+    std::optional<std::u16string> text;  // a run's new text
+    PlainText plain;
+    std::size_t run = 0;
+    result.document.reserve(html.size() + html.size() / 4);
+    converted.token_in.reserve(tokens.size() + 1);
+    converted.token_out.reserve(tokens.size() + 1);
+    for (Token& token : tokens) {
+        if (token.kind == Kind::Text) {
+            const TextRun text_run = run_of(run);
+            if (!converter.convert(text_run, text)) {
+                result = {};
+                result.ok = false;
+                result.error = converter.error();
+                return converted;
+            }
+            if (text) {
+                token.rewritten = true;
+                token.raw = written_text(*text);
+                changed = true;
+            }
+            if (token.visible) {
+                plain.add(text ? std::u16string_view(*text) : text_run.shown);
+            }
+            ++run;
         }
-    }
-    for (const Token& token : tokens) {
+        plain.mark(token.mark);
         converted.token_in.push_back(token.at);
         converted.token_out.push_back(result.document.size());
-        result.document += token.raw;
+        result.document += token.rewritten ? std::string_view(token.raw)
+                                           : html.substr(token.at, token.end - token.at);
     }
     converted.token_in.push_back(html.size());
     converted.token_out.push_back(result.document.size());
     result.changed = changed;
+    result.tables = converter.tables();
+    result.text = std::move(plain.text);
+    while (!result.text.empty() && (result.text.back() == u'\n' || result.text.back() == u'\r' ||
+                                    result.text.back() == u' ')) {
+        result.text.pop_back();
+    }
     return converted;
 }
 
 // Where input offset `at` went: the start of the first piece that starts there or after.
 std::size_t moved(const Converted& converted, std::size_t at) {
-    for (std::size_t i = 0; i < converted.token_in.size(); ++i) {
-        if (converted.token_in[i] >= at) {
-            return converted.token_out[i];
-        }
-    }
-    return converted.token_out.back();
+    const auto found = std::lower_bound(converted.token_in.begin(), converted.token_in.end(), at);
+    return found == converted.token_in.end()
+               ? converted.token_out.back()
+               : converted.token_out[static_cast<std::size_t>(found - converted.token_in.begin())];
 }
 
 }  // namespace

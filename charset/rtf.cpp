@@ -1,6 +1,7 @@
 #include "charset/rtf.h"
 
 #include <array>
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,15 +21,54 @@ struct GroupState {
     int skip_after_unicode = 1;  // \ucN: fallback characters after each \uN
 };
 
-enum class Kind : std::uint8_t { Raw, Text, FontName };
+// The document as pieces of its bytes, one after another: kept as they are, a run of text, a
+// font's name, or a control word that stands for a character of the text (\par, \tab).
+enum class Kind : std::uint8_t { Raw, Run, FontName, Literal };
 
-struct Token {
+// A Literal's character for a paragraph or line mark, which plain text writes as CR LF.
+constexpr char16_t line_end = u'\n';
+
+// Pieces follow one another without a gap, so each ends where the next begins: a large
+// document has many, and they are kept small.
+struct Piece {
+    std::size_t begin = 0;  // where its bytes start in the document
+    int number = -1;        // Run: its index; FontName: the font it names
     Kind kind = Kind::Raw;
-    std::string raw;   // the document's bytes for it
-    char16_t ch = 0;   // Text: the character shown
-    int font = -1;     // Text: its font; FontName: the font it names
-    int fallback = 1;  // Text: \uc in force
+    char16_t literal = 0;  // Literal: the character it stands for
 };
+
+// Text characters one after another in one font (line breaks between them mean nothing).
+struct Run {
+    int font = -1;
+    int fallback = 1;             // \uc in force
+    std::size_t shown_begin = 0;  // its characters in the parser's `shown`
+    std::size_t shown_end = 0;
+    std::size_t text_end = 0;  // where its last character ends in the document
+};
+
+struct ControlCharacter {
+    std::string_view word;
+    char16_t ch;
+};
+// Control words that are characters of the text; a legacy table never applies to them.
+constexpr std::array<ControlCharacter, 16> control_characters = {{
+    {"par", line_end},
+    {"line", line_end},
+    {"row", line_end},
+    {"sect", line_end},
+    {"page", line_end},
+    {"tab", u'\t'},
+    {"cell", u'\t'},
+    {"emdash", u'\u2014'},
+    {"endash", u'\u2013'},
+    {"emspace", u'\u2003'},
+    {"enspace", u'\u2002'},
+    {"bullet", u'\u2022'},
+    {"lquote", u'\u2018'},
+    {"rquote", u'\u2019'},
+    {"ldblquote", u'\u201C'},
+    {"rdblquote", u'\u201D'},
+}};
 
 // Destinations whose content is not text of the document.
 constexpr std::array<std::string_view, 14> skipped_destinations = {
@@ -67,49 +107,100 @@ class Parser {
         while (at_ < rtf_.size()) {
             step();
         }
+        end_run(rtf_.size());
+        // What the conversion holds next (the new document and its text) is about as large:
+        // give back what growing by doubling took beyond the need.
+        pieces.shrink_to_fit();
+        runs.shrink_to_fit();
+        shown.shrink_to_fit();
     }
 
-    std::vector<Token> tokens;
+    std::vector<Piece> pieces;
+    std::vector<Run> runs;
+    std::u16string shown;  // every run's characters
     std::map<int, std::u16string> font_names;
 
   private:
-    void raw(std::string_view text) {
-        if (tokens.empty() || tokens.back().kind != Kind::Raw) {
-            tokens.push_back({});
-        }
-        tokens.back().raw += text;
+    bool in_run() const { return !pieces.empty() && pieces.back().kind == Kind::Run; }
+
+    void push(std::size_t begin, Kind kind, int number = -1, char16_t literal = 0) {
+        pieces.push_back({begin, number, kind, literal});
     }
 
-    void text(char16_t ch, std::string_view raw_text) {
+    // Line breaks that followed a run's last character, up to `now`, and did not lead to more
+    // of it are bytes of their own again.
+    void end_run(std::size_t now) {
+        if (!in_run()) {
+            return;
+        }
+        const std::size_t text_end = runs[static_cast<std::size_t>(pieces.back().number)].text_end;
+        if (now > text_end) {
+            push(text_end, Kind::Raw);
+        }
+    }
+
+    void raw(std::size_t begin, std::size_t end) {
+        if (in_run() &&
+            rtf_.substr(begin, end - begin).find_first_not_of("\r\n") == std::string_view::npos) {
+            return;  // the run may go on after them
+        }
+        end_run(begin);
+        if (pieces.empty() || pieces.back().kind != Kind::Raw) {
+            push(begin, Kind::Raw);
+        }
+    }
+
+    void literal(char16_t ch, std::size_t begin, std::size_t end) {
+        if (state_.place != Place::Text) {
+            raw(begin, end);
+            return;
+        }
+        end_run(begin);
+        push(begin, Kind::Literal, -1, ch);
+    }
+
+    void text(char16_t ch, std::size_t begin, std::size_t end) {
         if (state_.place == Place::Skipped) {
-            raw(raw_text);
+            raw(begin, end);
             return;
         }
         if (state_.place == Place::FontTable) {
-            font_character(ch, raw_text);
+            font_character(ch, begin, end);
             return;
         }
-        tokens.push_back(
-            {Kind::Text, std::string(raw_text), ch, state_.font, state_.skip_after_unicode});
+        if (in_run()) {
+            Run& run = runs[static_cast<std::size_t>(pieces.back().number)];
+            if (run.font == state_.font && run.fallback == state_.skip_after_unicode) {
+                shown += ch;
+                run.shown_end = shown.size();
+                run.text_end = end;
+                return;
+            }
+            end_run(begin);
+        }
+        push(begin, Kind::Run, static_cast<int>(runs.size()));
+        shown += ch;
+        runs.push_back(
+            {state_.font, state_.skip_after_unicode, shown.size() - 1, shown.size(), end});
     }
 
-    // A font's name runs up to its ";" and is kept in one token, so it can be replaced whole.
-    void font_character(char16_t ch, std::string_view raw_text) {
+    // A font's name runs up to its ";" and is kept in one piece, so it can be replaced whole.
+    void font_character(char16_t ch, std::size_t begin, std::size_t end) {
         if (ch == u';' || entry_font_ < 0) {
             naming_ = false;
-            raw(raw_text);
+            raw(begin, end);
             return;
         }
         if (!naming_) {
             if (ch == u' ' || ch == u'\r' || ch == u'\n') {
-                raw(raw_text);
+                raw(begin, end);
                 return;
             }
             naming_ = true;
-            tokens.push_back({Kind::FontName, {}, 0, entry_font_, 1});
+            end_run(begin);
+            push(begin, Kind::FontName, entry_font_);
             font_names[entry_font_].clear();
         }
-        tokens.back().raw += raw_text;
         font_names[entry_font_] += ch;
     }
 
@@ -161,10 +252,16 @@ class Parser {
         if (word == "u" && has_value && state_.place != Place::Skipped) {
             at_ = skip_fallback(at);
             const auto ch = static_cast<char16_t>(value < 0 ? value + 65536 : value);
-            text(ch, rtf_.substr(start, at_ - start));
+            text(ch, start, at_);
             return;
         }
-        raw(rtf_.substr(start, at - start));
+        for (const ControlCharacter& known : control_characters) {
+            if (word == known.word && !has_value) {
+                literal(known.ch, start, at);
+                return;
+            }
+        }
+        raw(start, at);
         if (word == "uc" && has_value) {
             state_.skip_after_unicode = static_cast<int>(value);
         } else if (word == "f" && has_value) {
@@ -192,7 +289,7 @@ class Parser {
             stack_.push_back(state_);
             group_start_ = true;
             ++at_;
-            raw("{");
+            raw(start, at_);
             return;
         }
         if (c == '}') {
@@ -206,23 +303,23 @@ class Parser {
             naming_ = false;
             group_start_ = false;
             ++at_;
-            raw("}");
+            raw(start, at_);
             return;
         }
         if (c == '\r' || c == '\n') {
             ++at_;
-            raw(rtf_.substr(start, 1));
+            raw(start, at_);
             return;
         }
         if (c != '\\') {
             group_start_ = false;
             ++at_;
-            text(shown_byte(static_cast<unsigned char>(c)), rtf_.substr(start, 1));
+            text(shown_byte(static_cast<unsigned char>(c)), start, at_);
             return;
         }
         if (at_ + 1 >= rtf_.size()) {
             ++at_;
-            raw(rtf_.substr(start));
+            raw(start, at_);
             return;
         }
         const char next = rtf_[at_ + 1];
@@ -236,19 +333,27 @@ class Parser {
             const auto byte = static_cast<unsigned char>(hex_digit(rtf_[at_ + 2]) * 16 +
                                                          hex_digit(rtf_[at_ + 3]));
             at_ += 4;
-            text(shown_byte(byte), rtf_.substr(start, 4));
+            text(shown_byte(byte), start, at_);
             return;
         }
         at_ += 2;
         if (next == '\\' || next == '{' || next == '}') {
-            text(char16_t(next), rtf_.substr(start, 2));
+            text(char16_t(next), start, at_);
+            return;
+        }
+        if (next == '~') {
+            literal(u'\u00A0', start, at_);
+            return;
+        }
+        if (next == '_') {
+            literal(u'\u2011', start, at_);
             return;
         }
         if (next == '*') {
             // An ignorable destination, {\*\panose ...} in a font's entry among them.
             state_.place = Place::Skipped;
         }
-        raw(rtf_.substr(start, 2));
+        raw(start, at_);
     }
 
     std::string_view rtf_;
@@ -269,16 +374,15 @@ void write_text(char16_t ch, int fallback, std::string& out) {
     } else {
         // RTF's numbers are signed 16-bit: the upper half of the plane is written negative.
         const int value = ch > 0x7FFF ? int(ch) - 65536 : int(ch);
-        out += "\\u" + std::to_string(value);
+        char digits[8];
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+        out += "\\u";
+        out.append(digits, written.ptr);
         if (fallback <= 0) {
             out += ' ';
         }
         out.append(static_cast<std::size_t>(fallback > 0 ? fallback : 0), '?');
     }
-}
-
-bool is_line_break(const Token& token) {
-    return token.kind == Kind::Raw && token.raw.find_first_not_of("\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -287,89 +391,79 @@ DocumentConversion convert_rtf(std::string_view rtf, std::optional<Charset> from
     DocumentConversion result;
     Parser parser(rtf);
     parser.parse();
-    const std::vector<Token>& tokens = parser.tokens;
 
-    std::map<int, std::optional<LegacyFont>> fonts;
+    std::map<int, LegacyFont> fonts;
     for (const auto& [number, name] : parser.font_names) {
-        fonts[number] = legacy_font(name);
+        if (std::optional<LegacyFont> legacy = legacy_font(name)) {
+            fonts.emplace(number, std::move(*legacy));
+        }
     }
-    const auto font_of = [&fonts](int number) -> std::optional<LegacyFont> {
+    const auto font_of = [&fonts](int number) -> const LegacyFont* {
         const auto found = fonts.find(number);
-        return found == fonts.end() ? std::nullopt : found->second;
+        return found == fonts.end() ? nullptr : &found->second;
     };
 
-    // Runs: text tokens one after another in one font; the line breaks writers put in long
-    // lines of RTF mean nothing and do not end a run.
-    struct Span {
-        std::size_t first;
-        std::size_t end;
+    const std::u16string_view shown = parser.shown;
+    const auto run_of = [&](const Run& run) {
+        return TextRun{shown.substr(run.shown_begin, run.shown_end - run.shown_begin),
+                       font_of(run.font)};
     };
-    std::vector<Span> spans;
-    std::vector<TextRun> runs;
-    for (std::size_t i = 0; i < tokens.size();) {
-        if (tokens[i].kind != Kind::Text) {
-            ++i;
-            continue;
-        }
-        Span span{i, i};
-        TextRun run{{}, font_of(tokens[i].font)};
-        std::size_t j = i;
-        while (j < tokens.size()) {
-            if (tokens[j].kind == Kind::Text && tokens[j].font == tokens[i].font &&
-                tokens[j].fallback == tokens[i].fallback) {
-                run.shown += tokens[j].ch;
-                span.end = ++j;
-            } else if (is_line_break(tokens[j])) {
-                ++j;
-            } else {
-                break;
+    RunConverter converter(from);
+    if (converter.wants_others()) {
+        for (const Run& run : parser.runs) {
+            const TextRun text_run = run_of(run);
+            if (text_run.font == nullptr) {
+                converter.add_other(text_run.shown);
             }
         }
-        spans.push_back(span);
-        runs.push_back(std::move(run));
-        i = span.end;
     }
 
-    RunsConversion converted = convert_runs(runs, from);
-    if (!converted.ok) {
-        result.ok = false;
-        result.error = converted.error;
-        return result;
-    }
-    result.tables = converted.tables;
-
-    std::size_t next_span = 0;
-    for (std::size_t i = 0; i < tokens.size();) {
-        if (next_span < spans.size() && spans[next_span].first == i) {
-            const Span& span = spans[next_span];
-            const std::optional<std::u16string>& text = converted.texts[next_span];
-            ++next_span;
+    const auto failed = [](const std::string& error) {
+        DocumentConversion failure;
+        failure.ok = false;
+        failure.error = error;
+        return failure;
+    };
+    std::optional<std::u16string> text;  // a run's new text
+    std::string& out = result.document;
+    out.reserve(rtf.size() + rtf.size() / 4);
+    result.text.reserve(parser.shown.size());
+    for (std::size_t i = 0; i < parser.pieces.size(); ++i) {
+        const Piece& piece = parser.pieces[i];
+        const std::size_t end =
+            i + 1 < parser.pieces.size() ? parser.pieces[i + 1].begin : rtf.size();
+        const std::string_view bytes = rtf.substr(piece.begin, end - piece.begin);
+        const LegacyFont* legacy = piece.kind == Kind::FontName ? font_of(piece.number) : nullptr;
+        if (piece.kind == Kind::Run) {
+            const Run& run = parser.runs[static_cast<std::size_t>(piece.number)];
+            const TextRun text_run = run_of(run);
+            if (!converter.convert(text_run, text)) {
+                return failed(converter.error());
+            }
             if (text) {
                 result.changed = true;
                 for (char16_t ch : *text) {
-                    write_text(ch, tokens[i].fallback, result.document);
+                    write_text(ch, run.fallback, out);
                 }
+                result.text += *text;
             } else {
-                for (std::size_t k = span.first; k < span.end; ++k) {
-                    result.document += tokens[k].raw;
-                }
+                out += bytes;
+                result.text += text_run.shown;
             }
-            i = span.end;
-            continue;
-        }
-        const Token& token = tokens[i];
-        const std::optional<LegacyFont> legacy =
-            token.kind == Kind::FontName ? font_of(token.font) : std::nullopt;
-        if (legacy) {
+        } else if (legacy != nullptr) {
             result.changed = true;
             for (char16_t ch : legacy->unicode_family) {
-                write_text(ch, 1, result.document);
+                write_text(ch, 1, out);
             }
         } else {
-            result.document += token.raw;
+            out += bytes;
+            if (piece.kind == Kind::Literal) {
+                result.text +=
+                    piece.literal == line_end ? u"\r\n" : std::u16string(1, piece.literal);
+            }
         }
-        ++i;
     }
+    result.tables = converter.tables();
     return result;
 }
 

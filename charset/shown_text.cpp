@@ -133,49 +133,46 @@ std::u16string to_capitals(std::u16string_view text) {
     return out;
 }
 
-RunsConversion convert_runs(const std::vector<TextRun>& runs, std::optional<Charset> from) {
-    RunsConversion result;
-    result.texts.resize(runs.size());
-    std::optional<ShownTable> others;
+RunConverter::RunConverter(std::optional<Charset> from) {
     if (from) {
-        others = named_table(*from);
-    } else {
+        others_table_ = named_table(*from);
+        decided_ = true;
+    }
+}
+
+void RunConverter::add_other(std::u16string_view shown) {
+    others_ += shown;
+    others_ += u' ';
+}
+
+bool RunConverter::convert(const TextRun& run, std::optional<std::u16string>& text) {
+    text.reset();
+    if (!decided_) {
         // One run may be a word or two, too little to tell a table by: the runs decide together.
-        std::u16string all;
-        for (const TextRun& run : runs) {
-            if (!run.font) {
-                all += run.shown;
-                all += u' ';
-            }
-        }
-        others = detect_shown(all);
+        others_table_ = detect_shown(others_);
+        std::u16string().swap(others_);
+        decided_ = true;
     }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const TextRun& run = runs[i];
-        const std::optional<ShownTable> table =
-            run.font ? std::optional<ShownTable>(ShownTable{run.font->charset, true}) : others;
-        if (!table) {
-            continue;
-        }
-        ShownConversion converted = convert_shown(run.shown, *table);
-        if (!converted.ok) {
-            result.ok = false;
-            result.error =
-                "text in " + std::string(charset_name(table->charset)) + ": " + converted.error;
-            return result;
-        }
-        if (run.font && run.font->all_capitals) {
-            converted.text = to_capitals(converted.text);
-        }
-        if (converted.text != run.shown) {
-            result.texts[i] = std::move(converted.text);
-            if (std::find(result.tables.begin(), result.tables.end(), table->charset) ==
-                result.tables.end()) {
-                result.tables.push_back(table->charset);
-            }
+    const std::optional<ShownTable> table =
+        run.font ? std::optional<ShownTable>(ShownTable{run.font->charset, true}) : others_table_;
+    if (!table) {
+        return true;
+    }
+    ShownConversion converted = convert_shown(run.shown, *table);
+    if (!converted.ok) {
+        error_ = "text in " + std::string(charset_name(table->charset)) + ": " + converted.error;
+        return false;
+    }
+    if (run.font && run.font->all_capitals) {
+        converted.text = to_capitals(converted.text);
+    }
+    if (converted.text != run.shown) {
+        text = std::move(converted.text);
+        if (std::find(tables_.begin(), tables_.end(), table->charset) == tables_.end()) {
+            tables_.push_back(table->charset);
         }
     }
-    return result;
+    return true;
 }
 
 }  // namespace hv::charset

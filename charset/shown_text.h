@@ -45,24 +45,38 @@ std::u16string to_capitals(std::u16string_view text);
 
 // A run of a document's text in one font: its characters as the document holds them.
 struct TextRun {
-    std::u16string shown;
-    std::optional<LegacyFont> font;
+    std::u16string_view shown;         // held by the caller
+    const LegacyFont* font = nullptr;  // null: not a legacy font
 };
-struct RunsConversion {
-    bool ok = true;
-    std::vector<std::optional<std::u16string>> texts;  // per run; nothing when unchanged
-    std::vector<Charset> tables;                       // those that changed a run
-    std::string error;
-};
+// Converts a document's runs one at a time, so a large document's new text is never held twice.
 // Runs in a legacy font are converted by its table; the others by `from`, or when it is nothing
 // by the table detection finds in all of them together (and left alone when it finds none).
-RunsConversion convert_runs(const std::vector<TextRun>& runs, std::optional<Charset> from);
+class RunConverter {
+  public:
+    explicit RunConverter(std::optional<Charset> from);
+    // Before the first convert: each run in no legacy font, when detection needs them.
+    bool wants_others() const { return !decided_; }
+    void add_other(std::u16string_view shown);
+    // The run's new text in `text`, or nothing when it stays as it is; false, with error(),
+    // when its table cannot read it.
+    bool convert(const TextRun& run, std::optional<std::u16string>& text);
+    const std::vector<Charset>& tables() const { return tables_; }  // those that changed a run
+    const std::string& error() const { return error_; }
+
+  private:
+    bool decided_ = false;
+    std::u16string others_;  // until decided: every run in no legacy font
+    std::optional<ShownTable> others_table_;
+    std::vector<Charset> tables_;
+    std::string error_;
+};
 
 // A document (RTF, HTML) converted: its text in Unicode, its legacy fonts renamed.
 struct DocumentConversion {
     bool ok = true;
     bool changed = false;
     std::string document;
+    std::u16string text;          // the document's text as a reader shows it, lines in CR LF
     std::vector<Charset> tables;  // those that changed some text
     std::string error;
 };

@@ -31,6 +31,12 @@ void Composer::reset() {
     forget_text();
 }
 
+void Composer::show_as_typed() {
+    raw_ = true;
+    tone_tail_ = 0;
+    forget_text();
+}
+
 bool Composer::is_tone_key(char16_t key) const {
     const char16_t lowered = ascii_lower(key);
     if (method == InputMethod::VNI) {

@@ -40,6 +40,8 @@ class Composer {
     // Makes the word on screen the word being typed: from `keys` when they show it (the keys it
     // was typed with), else from keys made up from the screen.
     void load_word(const std::u16string& shown, std::u16string_view keys = {});
+    // The word shows its keys as typed from now on, the keys typed after them too.
+    void show_as_typed();
     // The word, as it ends, is a Vietnamese syllable or could be one; false for raw() text.
     bool ends_as_syllable() const;
 

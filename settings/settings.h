@@ -48,6 +48,14 @@ struct Settings {
     charset::Charset code_table = charset::Charset::Unicode;
     // How corrections are sent, per application the user chose for; the others are automatic.
     std::vector<AppSendMode> send_modes;  // oldest choice first, at most max_send_modes
+    // Typing options that users of other Vietnamese typing programs expect.
+    bool quick_telex = false;       // cc ch, gg gi, kk kh, nn ng, pp ph, qq qu, tt th at a start
+    bool quick_start = false;       // f ph, j gi, w qu at a word's start, where a syllable follows
+    bool quick_end = false;         // g ng, h nh, k ch at a word's end, where that is a syllable
+    bool sentence_capital = false;  // the first letter of a sentence typed as a capital
+    bool esc_restores = false;      // Esc shows the word being typed as its keys
+    // Keys injected by other programs (on-screen keyboards, password managers) are composed.
+    bool compose_injected = true;
 
     // True when the executable file name (no directory) is in excluded_apps, ignoring case.
     bool is_excluded(std::u16string_view app_name) const;

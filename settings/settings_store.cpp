@@ -11,13 +11,15 @@ namespace hv {
 
 namespace {
 
-// "Enabled", "AutoRestore", "OffInFullscreen", "Shorthand", "ClearSelection": on unless
+// "Enabled", "AutoRestore", "OffInFullscreen", "Shorthand", "ClearSelection",
+// "OtherProgramsKeys": on unless
 // stored as 0.
 bool on_unless_zero(std::optional<std::uint32_t> value) {
     return !value || *value != 0;
 }
 
-// "ModernTone", "KeepEnglish", "RememberPerApp": on only when stored as non-zero.
+// "ModernTone", "KeepEnglish", "RememberPerApp" and the typing options: on only when stored as
+// non-zero.
 bool on_if_nonzero(std::optional<std::uint32_t> value) {
     return value && *value != 0;
 }
@@ -105,6 +107,12 @@ Settings read_settings(const SettingsSource& source) {
     settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
     settings.code_table = code_table_named(up_to_nul(source.read_text(names::code_table)));
     settings.send_modes = parse_send_modes(up_to_nul(source.read_text(names::send_modes)));
+    settings.quick_telex = on_if_nonzero(source.read_number(names::quick_telex));
+    settings.quick_start = on_if_nonzero(source.read_number(names::quick_start));
+    settings.quick_end = on_if_nonzero(source.read_number(names::quick_end));
+    settings.sentence_capital = on_if_nonzero(source.read_number(names::sentence_capital));
+    settings.esc_restores = on_if_nonzero(source.read_number(names::esc_restores));
+    settings.compose_injected = on_unless_zero(source.read_number(names::compose_injected));
     return settings;
 }
 
@@ -127,6 +135,12 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_text(names::app_states, format_app_states(settings.app_states));
     sink.write_text(names::code_table, code_table_name(settings.code_table));
     sink.write_text(names::send_modes, format_send_modes(settings.send_modes));
+    sink.write_number(names::quick_telex, settings.quick_telex ? 1 : 0);
+    sink.write_number(names::quick_start, settings.quick_start ? 1 : 0);
+    sink.write_number(names::quick_end, settings.quick_end ? 1 : 0);
+    sink.write_number(names::sentence_capital, settings.sentence_capital ? 1 : 0);
+    sink.write_number(names::esc_restores, settings.esc_restores ? 1 : 0);
+    sink.write_number(names::compose_injected, settings.compose_injected ? 1 : 0);
 }
 
 Settings as_stored(const Settings& settings) {

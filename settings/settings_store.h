@@ -31,6 +31,12 @@ inline constexpr std::u16string_view remember_per_app = u"RememberPerApp";
 inline constexpr std::u16string_view app_states = u"AppStates";
 inline constexpr std::u16string_view code_table = u"CodeTable";
 inline constexpr std::u16string_view send_modes = u"SendModes";
+inline constexpr std::u16string_view quick_telex = u"QuickTelex";
+inline constexpr std::u16string_view quick_start = u"QuickStart";
+inline constexpr std::u16string_view quick_end = u"QuickEnd";
+inline constexpr std::u16string_view sentence_capital = u"SentenceCapital";
+inline constexpr std::u16string_view esc_restores = u"EscRestores";
+inline constexpr std::u16string_view compose_injected = u"OtherProgramsKeys";
 }  // namespace setting_names
 
 // Reads stored values. Absent means missing, of another type or unreadable.
@@ -56,7 +62,7 @@ class SettingsSink {
 // be read takes its default.
 Settings read_settings(const SettingsSource& source);
 
-// All seventeen values, in a fixed order, whether or not they changed.
+// All twenty-three values, in a fixed order, whether or not they changed.
 void write_settings(const Settings& settings, SettingsSink& sink);
 
 // The record as read_settings gives it back after write_settings: what storing keeps of it.

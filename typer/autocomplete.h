@@ -17,7 +17,9 @@ namespace hv::typer {
 // one more Backspace erases it. A field offers no completion for it, and erasing never brings
 // one back. The character and its Backspace go in one batch, so nothing can leave it in the
 // text; a field that refuses it (at its length limit, or filtering invisible characters) loses
-// a letter to that Backspace, which is why the answer of the control comes first.
+// a letter to that Backspace, which is why the answer of the control comes first. That answer
+// comes ahead of input still queued for the control, so it counts only when the control has
+// handled all of it; otherwise the character, which goes in order with that input, is used.
 inline constexpr char16_t autocomplete_character = u'\u200B';  // ZERO WIDTH SPACE
 
 // Queues what turns old_text on screen into new_text (nothing when they are equal), as one job

@@ -32,8 +32,17 @@ class InjectionSender {
     virtual ModifierSides held_sides() = 0;
     // The selection of the focused control of the foreground window, asked on the worker
     // thread. Unknown when there is no such control, when it does not answer the question of
-    // an edit control, or when it does not answer within a short limit.
+    // an edit control, or when it does not answer within a short limit. The question is answered
+    // ahead of input still queued for the control: the answer tells of the control as it has
+    // handled its input so far.
     virtual FieldSelection focused_selection() = 0;
+    // Whether the focused control of the foreground window has handled all input that reached
+    // it before the call, the worker's own and the user's: waits a short limit for it. False
+    // when that cannot be told, or not within the limit.
+    virtual bool focused_field_settled() = 0;
+    // How many of the user's key and mouse events the hooks have let pass to applications so
+    // far.
+    virtual std::uint64_t user_input_passed() = 0;
     // The code unit typed and then erased by one Backspace, in one batch: no other input, the
     // user's keys and clicks included, comes between the two.
     virtual void send_text_erased(char16_t unit) = 0;

@@ -41,27 +41,49 @@ KeyDecision::KeyDecision(DecisionSystem& system, PipelineShared& shared, const S
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
     sentence_.keep_english = settings_.keep_english;
+    follow_typing_options();
 }
 
 Verdict KeyDecision::on_key(const KeyEvent& event) {
     const auto key = static_cast<std::uint8_t>(event.vk & 0xFF);
-    // The program's own input and Unicode input from anyone are never looked at.
-    if (event.extra_info == injection_marker || key == vk::packet) {
+    // The program's own input and Unicode input from anyone are never looked at; the latter is
+    // input for the field all the same.
+    if (event.extra_info == injection_marker) {
+        return Verdict::Pass;
+    }
+    if (key == vk::packet) {
+        shared_.user_input_passed.fetch_add(1);
         return Verdict::Pass;
     }
     if (shared_.forget_held_keys.exchange(false, std::memory_order_relaxed)) {
         forget_held_keys();
     }
+    if (event.injected) {
+        adopt_pending_settings();
+        // A password manager's auto-type is the user's text as stored (aa11 stays aa11): it
+        // passes untouched. It lands at the caret, so the word before it is over.
+        if (!settings_.compose_injected) {
+            if (event.down && !is_modifier_key(key)) {
+                full_reset();
+            }
+            return Verdict::Pass;
+        }
+    }
     const std::uint64_t now = system_.tick_count();
     if (is_tracked_key(key)) {
         key_down_[key] = event.down;
     }
-    return event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
+    const Verdict verdict = event.down ? on_key_down(key, event.alt_flag, now) : on_key_up(key);
+    if (verdict == Verdict::Pass) {
+        shared_.user_input_passed.fetch_add(1);
+    }
+    return verdict;
 }
 
 void KeyDecision::on_mouse(MouseEvent event) {
     // Ctrl+Shift+click extends a selection; it is no switch.
     ctrl_shift_.cancel();
+    shared_.user_input_passed.fetch_add(1);
     if (event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();
@@ -159,6 +181,11 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     if (key == vk::back) {
         return backspace(shift);
     }
+    // Once given back, the word shows its keys: a second Esc is the application's.
+    if (key == vk::escape && settings_.esc_restores && !composer_.empty() &&
+        composer_.text() != composer_.keys()) {
+        return give_back_keys(shift);
+    }
     const LayoutCharacter typed = typed_character(key, shift);
     if (typed.dead_key) {
         // It types nothing yet: the word before it ends, and nothing is corrected across it.
@@ -173,13 +200,26 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
     return word_end(key, typed.character, shift);
 }
 
+Verdict KeyDecision::give_back_keys(bool shift) {
+    const std::u16string old_text = composer_.text();
+    composer_.show_as_typed();
+    queue_edit(old_text, composer_.text());
+    swallow_up_and_guard_shift(vk::escape, shift);
+    return Verdict::Swallow;
+}
+
 Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) {
     if (!composer_.is_word_key(character) && !word_end_.joins_word(composer_, character)) {
         return word_end(key, character, shift);
     }
     forget_last_word();
     const std::u16string old_text = composer_.text();
-    composer_.push_key(character);
+    if (composer_.empty()) {
+        quick_keys_.push_key(composer_, capital_.first_key(character));
+    } else {
+        capital_.key_typed();
+        quick_keys_.push_key(composer_, character);
+    }
     const std::u16string new_text = composer_.text();
     // The key's character is a plain letter or digit, itself in every code table.
     if (only_adds(old_text, new_text, character)) {
@@ -198,6 +238,14 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
 }
 
 Verdict KeyDecision::backspace(bool shift) {
+    if (const char16_t small = capital_.take_back(); small != 0 && composer_.keys().size() == 1) {
+        const std::u16string old_text = composer_.text();
+        composer_.reset();
+        composer_.push_key(small);
+        queue_edit(old_text, composer_.text());
+        swallow_up_and_guard_shift(vk::back, shift);
+        return Verdict::Swallow;
+    }
     joined_token_.forget();
     sentence_.forget();
     if (!composer_.empty()) {
@@ -224,13 +272,17 @@ Verdict KeyDecision::backspace(bool shift) {
 
 Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) {
     std::u16string old_text = composer_.text();
+    quick_keys_.finish_word(composer_, character);
     auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
+        capital_.word_ended(final_text);
     }
     composer_.reset();
     sentence_.character_typed(character);
+    quick_keys_.character_typed(character);
+    capital_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
     if (!earlier && final_text == old_text) {
         return pass_or_queue(key, shift);
@@ -264,11 +316,20 @@ void KeyDecision::adopt_pending_settings() {
     word_end_.shorthand = settings_.shorthand;
     word_end_.keep_english = settings_.keep_english;
     sentence_.keep_english = settings_.keep_english;
+    follow_typing_options();
     if (composition_changed || !settings_.enabled) {
         full_reset();
     }
     // The exclusion list may have changed: look at the application in front again.
     last_foreground_.reset();
+}
+
+void KeyDecision::follow_typing_options() {
+    quick_keys_.telex_pairs = settings_.quick_telex;
+    quick_keys_.start_consonants = settings_.quick_start;
+    quick_keys_.end_consonants = settings_.quick_end;
+    quick_keys_.keep_english = settings_.keep_english;
+    capital_.on = settings_.sentence_capital;
 }
 
 bool KeyDecision::recorded_down(std::uint8_t key, ModifierSides queued) {
@@ -484,6 +545,8 @@ void KeyDecision::full_reset() {
     sentence_.forget();
     forget_last_word();
     word_end_.forget();
+    quick_keys_.forget();
+    capital_.forget();
 }
 
 }  // namespace hv::typer

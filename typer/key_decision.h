@@ -9,6 +9,8 @@
 #include "engine/composer.h"
 #include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/quick_keys.h"
+#include "engine/sentence_capital.h"
 #include "engine/sentence_language.h"
 #include "engine/word_end.h"
 #include "settings/settings.h"
@@ -27,6 +29,7 @@ struct KeyEvent {
     bool down = false;      // WM_KEYDOWN or WM_SYSKEYDOWN
     bool alt_flag = false;  // LLKHF_ALTDOWN
     std::uintptr_t extra_info = 0;
+    bool injected = false;  // LLKHF_INJECTED: another program's input (or ours, by its marker)
 };
 
 enum class Verdict { Pass, Swallow };
@@ -68,8 +71,12 @@ class KeyDecision {
     // What a key that is no letter types on the layout in front: the characters that tell a
     // token's joining characters and a sentence's end, and that a correction types again.
     LayoutCharacter typed_character(std::uint8_t key, bool shift);
+    // Esc with the option on: the word shows its keys as typed, and the Esc goes no further.
+    Verdict give_back_keys(bool shift);
 
     void adopt_pending_settings();
+    // The typing options of the settings record, handed to the parts of the engine they shape.
+    void follow_typing_options();
     ModifierSides held_sides(ModifierSides queued);
     bool recorded_down(std::uint8_t key, ModifierSides queued);
     // Keys may have been released where the hook could not see it: what it recorded as held,
@@ -127,6 +134,8 @@ class KeyDecision {
     engine::WordEnd word_end_;           // shorthand and English words at word ends
     engine::JoinedToken joined_token_;   // addresses, paths and identifiers kept as typed
     engine::SentenceLanguage sentence_;  // English words read from their sentence
+    engine::QuickKeys quick_keys_;       // consonants typed with one key or a doubled one
+    engine::SentenceCapital capital_;    // the capital a sentence begins with
     ModifierSides held_sides_ = 0;       // at the key-down being decided
     bool after_dead_key_ = false;        // the last key typed was a dead key
 };

@@ -88,6 +88,10 @@ struct PipelineShared {
     // The session is locked or disconnected: input goes to the secure desktop or nowhere, never
     // to our hooks. Written by the hook thread's session notifications.
     std::atomic<bool> session_locked{false};
+    // How many of the user's key and mouse events the hooks have let pass to applications: the
+    // worker trusts what the focused field tells of its selection only when none came while it
+    // made sure the field had handled its input and asked it (see clear_autocomplete).
+    std::atomic<std::uint64_t> user_input_passed{0};
 };
 
 }  // namespace hv::typer

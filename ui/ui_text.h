@@ -90,17 +90,26 @@ enum class TextId : std::int32_t {
     SelectAction = 61,
     OpenAction = 62,
     RemoveAction = 63,
-    MenuSendingInApp = 64,
-    SendAutomatic = 65,
-    SendStandard = 66,
-    SendFast = 67,
-    SendPaced = 68,
-    SendSelect = 69,
+    ClipboardFormatsRemoved = 64,
+    ClipboardChanged = 65,
+    TypingOptionsMenu = 66,
+    QuickTelexItem = 67,
+    QuickStartItem = 68,
+    QuickEndItem = 69,
+    SentenceCapitalItem = 70,
+    EscRestoresItem = 71,
+    ComposeInjectedItem = 72,
+    MenuSendingInApp = 73,
+    SendAutomatic = 74,
+    SendStandard = 75,
+    SendFast = 76,
+    SendPaced = 77,
+    SendSelect = 78,
 };
 
-inline constexpr int ui_text_count = 70;
+inline constexpr int ui_text_count = 79;
 
-// All 70 texts in id order: entry n has id n.
+// All 79 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

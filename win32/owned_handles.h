@@ -37,6 +37,7 @@ using OwnedMenu = Owned<HMENU, &DestroyMenu>;
 using OwnedDesktop = Owned<HDESK, &CloseDesktop>;
 using OwnedWindow = Owned<HWND, &DestroyWindow>;
 using OwnedGlobal = Owned<HGLOBAL, &GlobalFree>;
+using OwnedEnhMetafile = Owned<HENHMETAFILE, &DeleteEnhMetaFile>;
 
 // Selects an object into a device context and puts the previous one back when it goes away.
 class Selection {

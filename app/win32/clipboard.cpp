@@ -38,7 +38,7 @@ struct ClipboardOpen {
 };
 
 // The bytes of a memory format up to its terminating NUL (or its whole size).
-std::optional<std::string> read_bytes(UINT format) {
+std::optional<std::string> read_text_bytes(UINT format) {
     const HANDLE data = GetClipboardData(format);
     if (data == nullptr) {
         return std::nullopt;
@@ -72,6 +72,30 @@ std::optional<std::u16string> read_text() {
     return text;
 }
 
+// A kept format's data: a memory block's every byte, an enhanced metafile's bits.
+std::optional<std::string> read_kept(UINT format) {
+    const HANDLE data = GetClipboardData(format);
+    if (data == nullptr) {
+        return std::nullopt;
+    }
+    if (format == CF_ENHMETAFILE) {
+        const auto metafile = static_cast<HENHMETAFILE>(data);
+        std::string bits(GetEnhMetaFileBits(metafile, 0, nullptr), '\0');
+        if (bits.empty() || GetEnhMetaFileBits(metafile, static_cast<UINT>(bits.size()),
+                                               reinterpret_cast<BYTE*>(bits.data())) == 0) {
+            return std::nullopt;
+        }
+        return bits;
+    }
+    const auto* bytes = static_cast<const char*>(GlobalLock(data));
+    if (bytes == nullptr) {
+        return std::nullopt;
+    }
+    std::string copy(bytes, GlobalSize(data));
+    GlobalUnlock(data);
+    return copy;
+}
+
 bool put(UINT format, const void* bytes, std::size_t size) {
     OwnedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
     if (!memory) {
@@ -90,24 +114,81 @@ bool put(UINT format, const void* bytes, std::size_t size) {
     return true;
 }
 
+bool put_kept(const KeptFormat& kept) {
+    if (kept.format != CF_ENHMETAFILE) {
+        return put(kept.format, kept.bytes.data(), kept.bytes.size());
+    }
+    OwnedEnhMetafile metafile(SetEnhMetaFileBits(static_cast<UINT>(kept.bytes.size()),
+                                                 reinterpret_cast<const BYTE*>(kept.bytes.data())));
+    if (!metafile || SetClipboardData(CF_ENHMETAFILE, metafile.get()) == nullptr) {
+        return false;
+    }
+    metafile.release();  // the clipboard owns it now
+    return true;
+}
+
+std::u16string format_name(UINT format) {
+    if (format < clipboard_format::first_registered) {
+        return {};
+    }
+    wchar_t name[256];
+    const int length = GetClipboardFormatNameW(format, name, 256);
+    return from_wide(std::wstring_view(name, length > 0 ? std::size_t(length) : 0));
+}
+
+// Windows makes these again from a kept format (the bitmap and its palette from the DIB, the
+// old metafile from the enhanced one), so they are not read: reading them would copy each
+// picture twice.
+bool made_from_another(UINT format) {
+    return format == CF_BITMAP || format == CF_PALETTE || format == CF_METAFILEPICT;
+}
+
 }  // namespace
 
-ClipboardOutcome convert_clipboard(HWND owner, std::optional<charset::Charset> from) {
+std::optional<ClipboardSnapshot> read_clipboard(HWND owner) {
     const UINT rtf_format = RegisterClipboardFormatW(L"Rich Text Format");
     const UINT html_format = RegisterClipboardFormatW(L"HTML Format");
     if (!open_clipboard(owner)) {
-        return {false, failed_code, ui_text(TextId::ClipboardBusy)};
+        return std::nullopt;
     }
     const ClipboardOpen open;
-    ClipboardContents contents;
-    contents.text = read_text();
-    if (rtf_format != 0) {
-        contents.rtf = read_bytes(rtf_format);
+    ClipboardSnapshot snapshot;
+    snapshot.sequence = GetClipboardSequenceNumber();
+    for (UINT format = EnumClipboardFormats(0); format != 0;
+         format = EnumClipboardFormats(format)) {
+        const std::u16string name = format_name(format);
+        switch (format_fate(format, name)) {
+            case FormatFate::Convert:
+                if (format == CF_UNICODETEXT) {
+                    snapshot.contents.text = read_text();
+                } else if (format == rtf_format) {
+                    snapshot.contents.rtf = read_text_bytes(format);
+                } else if (format == html_format) {
+                    snapshot.contents.html = read_text_bytes(format);
+                }
+                break;
+            case FormatFate::Keep:
+                if (made_from_another(format)) {
+                    break;
+                }
+                if (std::optional<std::string> bytes = read_kept(format)) {
+                    snapshot.kept.push_back({format, std::move(*bytes)});
+                } else {
+                    snapshot.contents.dropped.push_back(format_display_name(format, name));
+                }
+                break;
+            case FormatFate::Regenerated:
+                break;
+            case FormatFate::Drop:
+                snapshot.contents.dropped.push_back(format_display_name(format, name));
+                break;
+        }
     }
-    if (html_format != 0) {
-        contents.html = read_bytes(html_format);
-    }
-    const ClipboardResult result = convert_clipboard_contents(contents, from);
+    return snapshot;
+}
+
+ClipboardOutcome write_clipboard(HWND owner, const ClipboardSnapshot& snapshot,
+                                 const ClipboardResult& result) {
     ClipboardOutcome outcome{false, nothing_code, clipboard_message(result)};
     if (result.status == ClipboardStatus::Failed) {
         outcome.exit_code = failed_code;
@@ -115,27 +196,76 @@ ClipboardOutcome convert_clipboard(HWND owner, std::optional<charset::Charset> f
     if (result.status != ClipboardStatus::Converted) {
         return outcome;
     }
-    // Only the converted formats go back: any other (a picture of the text, the ANSI text, an
-    // application's private format) would still paste the old characters. Windows makes the
-    // ANSI and OEM text again from the Unicode text when asked.
+    if (!open_clipboard(owner)) {
+        return {false, failed_code, ui_text(TextId::ClipboardBusy)};
+    }
+    const ClipboardOpen open;
+    if (GetClipboardSequenceNumber() != snapshot.sequence) {
+        return {false, failed_code, ui_text(TextId::ClipboardChanged)};
+    }
     if (!EmptyClipboard()) {
         return {false, failed_code, ui_text(TextId::ClipboardBusy)};
     }
+    // The kept formats first: the locale must be there before the Unicode text, which Windows
+    // turns into the ANSI and OEM text by it when asked.
     const ClipboardContents& out = result.contents;
     bool written = true;
-    if (out.text) {
-        written = put(CF_UNICODETEXT, out.text->c_str(), (out.text->size() + 1) * sizeof(char16_t));
+    for (const KeptFormat& kept : snapshot.kept) {
+        written = put_kept(kept) && written;
     }
-    if (out.rtf && rtf_format != 0) {
+    if (out.rtf) {
+        const UINT rtf_format = RegisterClipboardFormatW(L"Rich Text Format");
         written = put(rtf_format, out.rtf->c_str(), out.rtf->size() + 1) && written;
     }
-    if (out.html && html_format != 0) {
+    if (out.html) {
+        const UINT html_format = RegisterClipboardFormatW(L"HTML Format");
         written = put(html_format, out.html->c_str(), out.html->size() + 1) && written;
+    }
+    if (out.text) {
+        written =
+            put(CF_UNICODETEXT, out.text->c_str(), (out.text->size() + 1) * sizeof(char16_t)) &&
+            written;
     }
     if (!written) {
         return {false, failed_code, ui_text(TextId::ClipboardBusy)};
     }
     return {true, converted_code, outcome.message};
+}
+
+ClipboardConverter::ClipboardConverter(HWND window, UINT done_message)
+    : window_(window), done_message_(done_message) {}
+
+ClipboardConverter::~ClipboardConverter() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+}
+
+std::optional<std::u16string> ClipboardConverter::start() {
+    if (worker_.joinable()) {
+        return std::nullopt;
+    }
+    std::optional<ClipboardSnapshot> snapshot = read_clipboard(window_);
+    if (!snapshot) {
+        return ui_text(TextId::ClipboardBusy);
+    }
+    snapshot_ = std::move(*snapshot);
+    worker_ = std::thread([this] {
+        result_ = convert_clipboard_contents(snapshot_.contents, std::nullopt);
+        PostMessageW(window_, done_message_, 0, 0);
+    });
+    return std::nullopt;
+}
+
+std::u16string ClipboardConverter::finish() {
+    if (!worker_.joinable()) {
+        return {};
+    }
+    worker_.join();
+    const ClipboardOutcome outcome = write_clipboard(window_, snapshot_, result_);
+    snapshot_ = {};
+    result_ = {};
+    return outcome.message;
 }
 
 int run_convert_clipboard() {
@@ -164,7 +294,13 @@ int run_convert_clipboard() {
         setup::console_line(wide(ui_text(TextId::ClipboardBusy)));
         return failed_code;
     }
-    const ClipboardOutcome outcome = convert_clipboard(owner.get(), command.from);
+    const std::optional<ClipboardSnapshot> snapshot = read_clipboard(owner.get());
+    if (!snapshot) {
+        setup::console_line(wide(ui_text(TextId::ClipboardBusy)));
+        return failed_code;
+    }
+    const ClipboardResult result = convert_clipboard_contents(snapshot->contents, command.from);
+    const ClipboardOutcome outcome = write_clipboard(owner.get(), *snapshot, result);
     setup::console_line(wide(outcome.message));
     return outcome.exit_code;
 }

@@ -177,6 +177,9 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT msg, WPARAM wparam, LPARAM l
         case message(AppMessage::AppChanged):
             resident->sync.restore_state_of_app();
             return 0;
+        case message(AppMessage::ClipboardConverted):
+            resident->tray.on_clipboard_converted();
+            return 0;
         default:
             return DefWindowProcW(window, msg, wparam, lparam);
     }

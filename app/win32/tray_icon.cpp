@@ -31,7 +31,17 @@ NOTIFYICONDATAW icon_of(HWND window) {
 
 }  // namespace
 
-TrayIcon::TrayIcon(HWND window, TrayIconOwner& owner) : window_(window), owner_(owner) {}
+TrayIcon::TrayIcon(HWND window, TrayIconOwner& owner)
+    : window_(window),
+      owner_(owner),
+      clipboard_(window, static_cast<UINT>(AppMessage::ClipboardConverted)) {}
+
+void TrayIcon::on_clipboard_converted() {
+    const std::u16string notice = clipboard_.finish();
+    if (!notice.empty()) {
+        show_notice(notice);
+    }
+}
 
 // Adds or modifies the icon with the tooltip, the picture of the state and the callback message.
 void TrayIcon::notify(DWORD action) {
@@ -176,7 +186,9 @@ void TrayIcon::show_menu() {
             edit_shorthand();
             break;
         case TrayFollowUp::ConvertClipboard:
-            show_notice(convert_clipboard(window_, std::nullopt).message);
+            if (const std::optional<std::u16string> notice = clipboard_.start()) {
+                show_notice(*notice);
+            }
             break;
         case TrayFollowUp::Nothing:
             break;

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/win32/clipboard.h"
 #include "settings/settings.h"
 #include "win32/owned_handles.h"
 
@@ -42,6 +43,8 @@ class TrayIcon {
     // The icon's callback message arrived with this lParam: a click switches typing, a right
     // click shows the menu and carries out the chosen command.
     void on_callback(LPARAM lparam);
+    // AppMessage::ClipboardConverted arrived: the converted clipboard is written back.
+    void on_clipboard_converted();
 
   private:
     void notify(DWORD action);
@@ -51,6 +54,7 @@ class TrayIcon {
     TrayIconOwner& owner_;
     OwnedIcon vietnamese_icon_;
     OwnedIcon english_icon_;
+    ClipboardConverter clipboard_;
 };
 
 // A new icon of size x size pixels, or null when its bitmap cannot be made.

@@ -52,7 +52,8 @@ class ClipboardConversion : public ::testing::Test {
 };
 
 TEST_F(ClipboardConversion, ConvertsLegacyTextAndNamesTheTable) {
-    const ClipboardResult result = convert_clipboard_contents({tcvn3_shown, {}, {}}, std::nullopt);
+    const ClipboardResult result =
+        convert_clipboard_contents({tcvn3_shown, {}, {}, {}}, std::nullopt);
     ASSERT_EQ(result.status, ClipboardStatus::Converted)
         << std::string(result.error.begin(), result.error.end());
     EXPECT_EQ(result.contents.text, unicode);
@@ -70,11 +71,11 @@ TEST_F(ClipboardConversion, RefusesWhatHoldsNoLegacyText) {
     const Case cases[] = {
         {"empty clipboard", {}, ClipboardStatus::NoText, TextId::ClipboardNoText},
         {"Unicode already",
-         {unicode, {}, {}},
+         {unicode, {}, {}, {}},
          ClipboardStatus::NothingLegacy,
          TextId::ClipboardNothingLegacy},
         {"English",
-         {u"Nothing to see here, move along.", {}, {}},
+         {u"Nothing to see here, move along.", {}, {}, {}},
          ClipboardStatus::NothingLegacy,
          TextId::ClipboardNothingLegacy},
     };
@@ -88,7 +89,7 @@ TEST_F(ClipboardConversion, RefusesWhatHoldsNoLegacyText) {
 
 TEST_F(ClipboardConversion, ABadByteForTheNamedTableFailsEverythingWithItsPlace) {
     // A character Windows-1252 lacks cannot stand for a byte of a font table.
-    ClipboardContents contents{u"abc \u4E00", "{\\rtf1 x}", {}};
+    ClipboardContents contents{u"abc \u4E00", "{\\rtf1 x}", {}, {}};
     const ClipboardResult result = convert_clipboard_contents(contents, charset::Charset::Tcvn3);
     EXPECT_EQ(result.status, ClipboardStatus::Failed);
     EXPECT_NE(result.error.find(u"U+4E00"), std::u16string::npos);
@@ -101,11 +102,91 @@ TEST_F(ClipboardConversion, RichTextAloneIsConvertedByItsFonts) {
     // Plain text that reads as nothing legacy, next to RTF whose run is in .VnTime.
     const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 .VnTime;}}\\f0 Vi\\'d6t}";
     const ClipboardResult result =
-        convert_clipboard_contents({u"Vi\u00D6t", rtf, {}}, std::nullopt);
+        convert_clipboard_contents({u"Vi\u00D6t", rtf, {}, {}}, std::nullopt);
     ASSERT_EQ(result.status, ClipboardStatus::Converted);
     EXPECT_EQ(result.contents.rtf,
               "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 Vi\\u7879?t}");
     EXPECT_EQ(clipboard_message(result), u"The clipboard was converted to Unicode from tcvn3.");
+}
+
+TEST_F(ClipboardConversion, TheTextPutBackIsTheConvertedDocumentsText) {
+    // A selection "Rá" in VNI-Times: the RTF names the font, the plain text is its bytes as
+    // Windows-1252 shows them, too short for detection to name a table.
+    const std::string vni_rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 VNI-Times;}}\\f0 Ra\\'f9}";
+    const std::string vni_html =
+        "Version:0.9\r\nStartHTML:0000000035\r\n"
+        "<p style=\"font-family:'VNI-Times'\">Ra\xC3\xB9</p>";
+    struct Case {
+        const char* name;
+        ClipboardContents contents;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"RTF", {u"Ra\u00F9", vni_rtf, {}, {}}, u"R\u00E1"},
+        {"HTML", {u"Ra\u00F9", {}, vni_html, {}}, u"R\u00E1"},
+        {"RTF and HTML", {u"Ra\u00F9", vni_rtf, vni_html, {}}, u"R\u00E1"},
+        {"RTF of two paragraphs",
+         {u"Ra\u00F9\r\nRa\u00F9",
+          "{\\rtf1{\\fonttbl{\\f0 VNI-Times;}}\\f0 Ra\\'f9\\par Ra\\'f9}",
+          {},
+          {}},
+         u"R\u00E1\r\nR\u00E1"},
+    };
+    for (const Case& c : cases) {
+        const ClipboardResult result = convert_clipboard_contents(c.contents, std::nullopt);
+        ASSERT_EQ(result.status, ClipboardStatus::Converted) << c.name;
+        EXPECT_EQ(result.contents.text, c.text) << c.name;
+    }
+}
+
+TEST(ClipboardFormats, WhatHoldsNoTextStaysAndWhatMayHoldOldCharactersGoes) {
+    namespace format = clipboard_format;
+    constexpr unsigned registered = format::first_registered + 7;
+    struct Case {
+        unsigned format;
+        std::u16string_view name;
+        FormatFate fate;
+    };
+    const Case cases[] = {
+        {format::unicode_text, u"", FormatFate::Convert},
+        {registered, u"Rich Text Format", FormatFate::Convert},
+        {registered, u"HTML Format", FormatFate::Convert},
+        {format::dib, u"", FormatFate::Keep},
+        {format::dib_v5, u"", FormatFate::Keep},
+        {format::bitmap, u"", FormatFate::Keep},
+        {format::enhanced_metafile, u"", FormatFate::Keep},
+        {format::file_list, u"", FormatFate::Keep},
+        {format::locale, u"", FormatFate::Keep},
+        {registered, u"PNG", FormatFate::Keep},
+        {registered, u"FileNameW", FormatFate::Keep},
+        {format::text, u"", FormatFate::Regenerated},
+        {format::oem_text, u"", FormatFate::Regenerated},
+        {registered, u"Ole Private Data", FormatFate::Regenerated},
+        {format::sylk, u"", FormatFate::Drop},
+        {format::dif, u"", FormatFate::Drop},
+        {registered, u"Biff12", FormatFate::Drop},
+        {registered, u"XML Spreadsheet", FormatFate::Drop},
+        {registered, u"Rich Text Format Without Objects", FormatFate::Drop},
+        {0x200, u"", FormatFate::Drop},  // an application's private number
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(format_fate(c.format, c.name), c.fate)
+            << std::string(c.name.begin(), c.name.end()) << " #" << c.format;
+    }
+    EXPECT_EQ(format_display_name(format::sylk, u""), u"SYLK");
+    EXPECT_EQ(format_display_name(registered, u"Biff12"), u"Biff12");
+}
+
+TEST_F(ClipboardConversion, TheMessageNamesTheFormatsDropped) {
+    const ClipboardResult result = convert_clipboard_contents(
+        {tcvn3_shown, {}, {}, {u"Biff12", u"XML Spreadsheet"}}, std::nullopt);
+    ASSERT_EQ(result.status, ClipboardStatus::Converted);
+    EXPECT_EQ(clipboard_message(result),
+              u"The clipboard was converted to Unicode from tcvn3. Removed from the clipboard, as "
+              u"they could not be converted: Biff12, XML Spreadsheet.");
+    const ClipboardResult unchanged =
+        convert_clipboard_contents({unicode, {}, {}, {u"Biff12"}}, std::nullopt);
+    EXPECT_TRUE(unchanged.dropped.empty()) << "nothing is dropped when nothing converts";
 }
 
 }  // namespace

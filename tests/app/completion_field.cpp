@@ -2,7 +2,9 @@
 // address bar does: after every typed character the rest of the first entry that starts with
 // the text before the caret is appended and selected; erasing never brings a completion back.
 // Escape empties it. With `--refuse-selection` it does not answer EM_GETSEL, as a browser's
-// address bar is no edit control. The tests read its text with `halverin-probe edit-text
+// address bar is no edit control. With `--slow` it takes 15 ms to handle each typed character,
+// as a field that looks up its completions does on a loaded machine, so that keys typed fast
+// wait in its queue. The tests read its text with `halverin-probe edit-text
 // HalverinCompletionField`.
 #include <windows.h>
 
@@ -15,11 +17,15 @@
 namespace {
 
 constexpr wchar_t window_class[] = L"HalverinCompletionField";
-constexpr std::array<std::wstring_view, 5> history = {
-    L"dantri.com.vn", L"google.com", L"nhandan.vn", L"hocmai.vn", L"vnexpress.net"};
+constexpr std::array<std::wstring_view, 11> history = {
+    L"dantri.com.vn", L"google.com",      L"nhandan.vn",    L"hocmai.vn",
+    L"vnexpress.net", L"thanhhoa.gov.vn", L"vietnamnet.vn", L"tiki.vn",
+    L"ngoisao.net",   L"kenh14.vn",       L"toquoc.vn"};
+constexpr DWORD slow_character_ms = 15;
 
 WNDPROC edit_proc = nullptr;
 bool refuse_selection = false;
+bool slow = false;
 
 std::wstring field_text(HWND edit) {
     const auto length = static_cast<std::size_t>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
@@ -61,6 +67,9 @@ LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
     const LRESULT result = CallWindowProcW(edit_proc, edit, message, wparam, lparam);
     if (message == WM_CHAR && wparam >= 0x20 && wparam != 0x7F) {
         complete(edit);
+        if (slow) {
+            Sleep(slow_character_ms);
+        }
     }
     return result;
 }
@@ -68,6 +77,9 @@ LRESULT CALLBACK field_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lpara
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    refuse_selection = argc == 2 && std::wstring_view(argv[1]) == L"--refuse-selection";
+    for (int i = 1; i < argc; ++i) {
+        refuse_selection = refuse_selection || std::wstring_view(argv[i]) == L"--refuse-selection";
+        slow = slow || std::wstring_view(argv[i]) == L"--slow";
+    }
     return run_field_window(window_class, L"Completion field", field_proc, edit_proc);
 }

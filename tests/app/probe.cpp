@@ -323,9 +323,34 @@ std::string file_bytes(const wchar_t* path) {
     return bytes;
 }
 
-// "text" is CF_UNICODETEXT, any other name a registered format such as "Rich Text Format".
+// Wine's clipboard manager holds the clipboard open for a moment after each change, to offer it
+// to X: try again for about two seconds.
+bool open_clipboard(HWND owner) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (OpenClipboard(owner)) {
+            return true;
+        }
+        Sleep(50);
+    }
+    return false;
+}
+
+// A standard format by number holds binary data: its bytes are set and printed as they are,
+// every one of them, with no NUL added or looked for.
+bool is_numbered(const std::wstring& name) {
+    return name.size() > 1 && name[0] == L'#';
+}
+
+// "text" is CF_UNICODETEXT, "#N" the standard format numbered N (#8 is CF_DIB), any other name a
+// registered format such as "Rich Text Format".
 UINT clipboard_format(const std::wstring& name) {
-    return name == L"text" ? CF_UNICODETEXT : RegisterClipboardFormatW(name.c_str());
+    if (name == L"text") {
+        return CF_UNICODETEXT;
+    }
+    if (is_numbered(name)) {
+        return static_cast<UINT>(std::wcstoul(name.c_str() + 1, nullptr, 10));
+    }
+    return RegisterClipboardFormatW(name.c_str());
 }
 
 // Empties the clipboard and puts each FORMAT the contents of its FILE: UTF-8 text for "text",
@@ -333,7 +358,7 @@ UINT clipboard_format(const std::wstring& name) {
 int set_clipboard(int count, wchar_t** pairs) {
     const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                        GetModuleHandleW(nullptr), nullptr);
-    if (owner == nullptr || !OpenClipboard(owner) || !EmptyClipboard()) {
+    if (owner == nullptr || !open_clipboard(owner) || !EmptyClipboard()) {
         return 1;
     }
     bool ok = true;
@@ -350,7 +375,9 @@ int set_clipboard(int count, wchar_t** pairs) {
                         (text.size() + 1) * sizeof(wchar_t));
         } else {
             data = bytes;
-            data.push_back('\0');
+            if (!is_numbered(pairs[i])) {
+                data.push_back('\0');
+            }
         }
         const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, data.size());
         void* target = memory ? GlobalLock(memory) : nullptr;
@@ -370,10 +397,11 @@ int set_clipboard(int count, wchar_t** pairs) {
     return ok ? 0 : 1;
 }
 
-// Prints the clipboard's FORMAT: text as UTF-8, any other format's bytes up to their NUL.
+// Prints the clipboard's FORMAT: text as UTF-8, a numbered format's bytes, any other format's
+// bytes up to their NUL.
 // Fails when the clipboard does not hold it.
 int print_clipboard(const std::wstring& name) {
-    if (!OpenClipboard(nullptr)) {
+    if (!open_clipboard(nullptr)) {
         return 1;
     }
     const UINT format = clipboard_format(name);
@@ -388,10 +416,27 @@ int print_clipboard(const std::wstring& name) {
     } else {
         const auto* text = static_cast<const char*>(bytes);
         _setmode(_fileno(stdout), _O_BINARY);  // the bytes as they are, line ends included
-        std::fwrite(text, 1, strnlen(text, GlobalSize(data)), stdout);
+        const std::size_t size = GlobalSize(data);
+        std::fwrite(text, 1, is_numbered(name) ? size : strnlen(text, size), stdout);
         std::fflush(stdout);
     }
     GlobalUnlock(data);
+    CloseClipboard();
+    return 0;
+}
+
+// Prints the clipboard's formats, one a line: the number and a registered format's name.
+int print_clipboard_formats() {
+    if (!open_clipboard(nullptr)) {
+        return 1;
+    }
+    for (UINT format = EnumClipboardFormats(0); format != 0;
+         format = EnumClipboardFormats(format)) {
+        wchar_t name[256] = L"";
+        GetClipboardFormatNameW(format, name, 256);
+        std::wprintf(L"%u %ls\n", format, name);
+    }
+    std::fflush(stdout);
     CloseClipboard();
     return 0;
 }
@@ -403,7 +448,8 @@ int usage() {
         "       | sleep MS | count-processes NAME | memory NAME | notepad-text | edit-text CLASS\n"
         "       | drop-tray-icon | taskbar-created | foreground\n"
         "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n"
-        "       | set-clipboard FORMAT FILE [FORMAT FILE...] | clipboard FORMAT\n",
+        "       | set-clipboard FORMAT FILE [FORMAT FILE...] | clipboard FORMAT\n"
+        "       | clipboard-formats\n",
         stderr);
     return 2;
 }
@@ -490,6 +536,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"set-clipboard" && argc >= 4 && argc % 2 == 0) {
         return set_clipboard(argc - 2, argv + 2);
+    }
+    if (command == L"clipboard-formats" && argc == 2) {
+        return print_clipboard_formats();
     }
     if (command == L"clipboard" && argc == 3) {
         return print_clipboard(argv[2]);

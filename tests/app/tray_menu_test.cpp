@@ -106,7 +106,7 @@ TEST_F(TrayTooltip, NamesTheStateAndTheMethodInTheInterfaceLanguage) {
 
 using TrayMenu = TrayTest;
 
-TEST_F(TrayMenu, HasFifteenEntriesWhenNoApplicationIsKnown) {
+TEST_F(TrayMenu, HasSixteenEntriesWhenNoApplicationIsKnown) {
     Settings settings;
     settings.method = InputMethod::VNI;
     // Command, text, checked, radio, bold; a separator is an item with no command.
@@ -121,6 +121,7 @@ TEST_F(TrayMenu, HasFifteenEntriesWhenNoApplicationIsKnown) {
         {TrayCommand::ToggleShorthand, u"Expand shorthand", true},
         {TrayCommand::EditShorthand, u"Edit shorthand…"},
         {TrayCommand::ToggleKeepEnglish, u"Keep English words as typed", false},
+        {TrayCommand::None, u"Typing options"},
         {},
         {TrayCommand::ConvertClipboard, u"Convert clipboard to Unicode"},
         {},
@@ -283,6 +284,54 @@ TEST_F(TrayMenu, TheWayOfSendingReadsInEachLanguage) {
     EXPECT_EQ(sending_item_text(u"Zalo.exe"), u"Cách gửi chữ trong Zalo.exe");
     set_interface_language(u"ja");
     EXPECT_EQ(sending_item_text(u"Zalo.exe"), u"Zalo.exe への送り方");
+}
+
+// The typing options, each found by its command, show and turn over their own setting only.
+TEST_F(TrayMenu, TypingOptionsAreASubmenuOfCheckMarksThatTurnTheirSettingOver) {
+    struct Option {
+        TrayCommand command;
+        bool Settings::*flag;
+        const char16_t* japanese;
+    };
+    const Option options[] = {
+        {TrayCommand::ToggleQuickTelex, &Settings::quick_telex,
+         u"クイック Telex (cc, gg, kk, nn, pp, qq, tt)"},
+        {TrayCommand::ToggleQuickStart, &Settings::quick_start,
+         u"語頭の子音を短縮 (f, j, w: ph, gi, qu)"},
+        {TrayCommand::ToggleQuickEnd, &Settings::quick_end,
+         u"語末の子音を短縮 (g, h, k: ng, nh, ch)"},
+        {TrayCommand::ToggleSentenceCapital, &Settings::sentence_capital, u"文頭を大文字にする"},
+        {TrayCommand::ToggleEscRestores, &Settings::esc_restores,
+         u"Esc で入力したキーのままに戻す"},
+        {TrayCommand::ToggleComposeInjected, &Settings::compose_injected,
+         u"他のプログラムが入力したキーも変換"},
+    };
+    set_interface_language(u"ja");
+    for (const Option& option : options) {
+        SCOPED_TRACE(::testing::PrintToString(option.command));
+        Settings settings;
+        const bool was = settings.*option.flag;
+        const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"");
+        const auto menu = std::find_if(items.begin(), items.end(), [](const TrayMenuItem& item) {
+            return item.text == u"入力オプション";
+        });
+        ASSERT_NE(menu, items.end());
+        const TrayMenuItem& shown = item(menu->submenu, option.command);
+        EXPECT_EQ(shown.text, option.japanese);
+        EXPECT_EQ(shown.checked, was);
+        EXPECT_FALSE(shown.radio);
+
+        Settings expected = settings;
+        expected.*option.flag = !was;
+        EXPECT_EQ(apply_tray_command(option.command, settings, u""), TrayFollowUp::Save);
+        EXPECT_EQ(settings, expected);
+        EXPECT_EQ(item(tray_menu_items(settings, u"Ctrl+Shift",
+                                       u"")[static_cast<std::size_t>(menu - items.begin())]
+                           .submenu,
+                       option.command)
+                      .checked,
+                  !was);
+    }
 }
 
 TEST_F(TrayMenu, ChoosingACodeTableStoresIt) {

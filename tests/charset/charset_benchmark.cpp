@@ -1,10 +1,16 @@
 // Converting a large Vietnamese text between UTF-8 and VNI, both ways, through the streaming
 // Decoder and Encoder in the converter's chunks. Goal: at least 50 MB/s each way.
+// Converting what a word processor or a browser puts on the clipboard: a 10 MB Rich Text Format
+// document within 1 s and 100 MB of memory, and HTML with 32,000 style sheets in time linear in
+// its size. Peak memory is the process's: run one case alone under /usr/bin/time -v
+// (--benchmark_filter=BM_Rtf10MB).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "charset/codec.h"
+#include "charset/html.h"
+#include "charset/rtf.h"
 
 namespace {
 
@@ -73,6 +79,75 @@ void BM_VniToUtf8(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * vni.size()));
 }
 BENCHMARK(BM_VniToUtf8)->Unit(benchmark::kMillisecond);
+
+// The paragraph above in VNI, each byte above ASCII as RTF writes it (\'hh).
+std::string vni_rtf_run() {
+    hv::charset::Decoder decoder(Charset::Unicode);
+    hv::charset::Encoder encoder(Charset::Vni);
+    std::u16string text;
+    std::string vni;
+    decoder.feed(
+        "HÃ´m nay trá»i Äáº¹p, chÃºng tÃ´i Äi "
+        "dáº¡o quanh há» GÆ°Æ¡m.",
+        text);
+    decoder.finish(text);
+    encoder.feed(text, vni);
+    encoder.finish(vni);
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string run;
+    for (const char c : vni) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            run += c;
+        } else {
+            run += "\\'";
+            run += hex[byte >> 4];
+            run += hex[byte & 15];
+        }
+    }
+    return run;
+}
+
+// A word processor's copy: VNI-Times runs between Arial ones, a paragraph mark each line.
+const std::string& rtf_document() {
+    static const std::string document = [] {
+        const std::string paragraph =
+            "\\pard\\plain{\\f1\\fs26 " + vni_rtf_run() + "}{\\f0\\b  Meeting notes}\\par\r\n";
+        std::string rtf =
+            "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss Arial;}"
+            "{\\f1\\fnil\\fcharset0 VNI-Times;}}\r\n";
+        while (rtf.size() < 10 * 1024 * 1024) {
+            rtf += paragraph;
+        }
+        return rtf + "}";
+    }();
+    return document;
+}
+
+void BM_Rtf10MB(benchmark::State& state) {
+    const std::string& rtf = rtf_document();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hv::charset::convert_rtf(rtf, std::nullopt));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rtf.size()));
+}
+BENCHMARK(BM_Rtf10MB)->Unit(benchmark::kMillisecond);
+
+// A page that sets each paragraph's font in a style sheet of its own.
+void BM_HtmlStyleTags(benchmark::State& state) {
+    std::string html = "<html><body>";
+    for (int i = 0; i < state.range(0); ++i) {
+        html += "<style>p.v" + std::to_string(i) +
+                " { font-family: 'VNI-Times'; }</style><p class=v" + std::to_string(i) +
+                "><span style=\"font-family:VNI-Times\">Vie\xC3\xA4t Nam</span></p>\r\n";
+    }
+    html += "</body></html>";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hv::charset::convert_html(html, std::nullopt));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * html.size()));
+}
+BENCHMARK(BM_HtmlStyleTags)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,6 +60,17 @@ check table-vni "Tieáng Vieät ñöôøng" 'Tieengs Vieetj dduwowngf' --code-ta
 check table-viqr "Tie^'ng Vie^.t ddu+o+\`ng" 'Tieengs Vieetj dduwowngf' --code-table viqr
 check table-vni-backspace "Vieät co" 'Vieetj cas\bo' --code-table=vni
 check table-unicode "Tiếng Việt" 'Tieengs Vieetj' --code-table unicode
+# Typing options; U+001B stands for Esc.
+check esc-gives-back "vieetj việt" 'vieetj\x1b vieetj' --esc on
+check esc-off-types-nothing "việt việt" 'vieetj\x1b vieetj' --esc off
+check quick-telex "cha viettel cc" 'cca viettel ccc' --quick-telex on
+check quick-telex-english "ppm thư" 'ppm ttuw' --quick-telex on --english on
+check quick-start "phà già quán ưa" 'faf jaf wans wa' --quick-start on
+check quick-end "bàng sách cook" 'bagf saks cook' --quick-end on --english on
+check capitals "xin. Chào! Vâng v.v. tiếp google.com" 'xin. chaof! vaang v.v. tieeps google.com' \
+    --capitals on
+check capitals-take-back "xin. chào" 'xin. c\bhaof' --capitals on
+check_status bad-esc 2 "invalid value 'yes' for --esc" 'a' --esc yes
 check_status bad-code-table 2 "invalid value 'abc' for --code-table" 'a' --code-table abc
 
 # Shorthand files live in a folder of their own, removed at the end.

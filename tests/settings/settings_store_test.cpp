@@ -62,9 +62,11 @@ TEST_F(SettingsRead, NothingStoredGivesTheDefaults) {
 }
 
 TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
-    for (auto name : {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey",
-                      u"CustomKeyMods", u"CustomKeyVk", u"OffInFullscreen", u"Shorthand",
-                      u"KeepEnglish", u"ClearSelection", u"RememberPerApp"}) {
+    for (auto name :
+         {u"Enabled", u"Method", u"ModernTone", u"AutoRestore", u"SwitchKey", u"CustomKeyMods",
+          u"CustomKeyVk", u"OffInFullscreen", u"Shorthand", u"KeepEnglish", u"ClearSelection",
+          u"RememberPerApp", u"QuickTelex", u"QuickStart", u"QuickEnd", u"SentenceCapital",
+          u"EscRestores", u"OtherProgramsKeys"}) {
         store(name, u"1");
     }
     store(u"UiLanguage", 1u);
@@ -86,6 +88,12 @@ TEST_F(SettingsRead, FlagsFollowTheirOwnRule) {
         store(u"Shorthand", value);
         store(u"KeepEnglish", value);
         store(u"RememberPerApp", value);
+        store(u"QuickTelex", value);
+        store(u"QuickStart", value);
+        store(u"QuickEnd", value);
+        store(u"SentenceCapital", value);
+        store(u"EscRestores", value);
+        store(u"OtherProgramsKeys", value);
         const Settings s = read();
         const bool on = value != 0;
         EXPECT_EQ(s.enabled, on) << value;
@@ -96,6 +104,12 @@ TEST_F(SettingsRead, FlagsFollowTheirOwnRule) {
         EXPECT_EQ(s.shorthand, on) << value;
         EXPECT_EQ(s.keep_english, on) << value;
         EXPECT_EQ(s.remember_per_app, on) << value;
+        EXPECT_EQ(s.quick_telex, on) << value;
+        EXPECT_EQ(s.quick_start, on) << value;
+        EXPECT_EQ(s.quick_end, on) << value;
+        EXPECT_EQ(s.sentence_capital, on) << value;
+        EXPECT_EQ(s.esc_restores, on) << value;
+        EXPECT_EQ(s.compose_injected, on) << value;
     }
 }
 
@@ -220,7 +234,7 @@ TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllTwentyThreeValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -239,6 +253,10 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Tcvn3;
     s.send_modes = {{u"zalo.exe", SendMode::Select}};
+    s.quick_telex = true;
+    s.quick_end = true;
+    s.sentence_capital = true;
+    s.compose_injected = false;
     RecordingSink sink;
     write_settings(s, sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
@@ -259,6 +277,12 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
         {u"AppStates", u"zalo.exe=1;code.exe=0"},
         {u"CodeTable", u"tcvn3"},
         {u"SendModes", u"zalo.exe=select"},
+        {u"QuickTelex", 1u},
+        {u"QuickStart", 0u},
+        {u"QuickEnd", 1u},
+        {u"SentenceCapital", 1u},
+        {u"EscRestores", 0u},
+        {u"OtherProgramsKeys", 0u},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -267,12 +291,18 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
     RecordingSink sink;
     write_settings(Settings(), sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 1u},           {u"Method", 0u},          {u"ModernTone", 0u},
-        {u"AutoRestore", 1u},       {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
-        {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
-        {u"UiLanguage", u""},       {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
-        {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},  {u"AppStates", u""},
-        {u"CodeTable", u"unicode"}, {u"SendModes", u""},
+        {u"Enabled", 1u},           {u"Method", 0u},
+        {u"ModernTone", 0u},        {u"AutoRestore", 1u},
+        {u"SwitchKey", 0u},         {u"CustomKeyMods", 0u},
+        {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u},
+        {u"ExcludedApps", u""},     {u"UiLanguage", u""},
+        {u"Shorthand", 1u},         {u"KeepEnglish", 0u},
+        {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},
+        {u"AppStates", u""},        {u"CodeTable", u"unicode"},
+        {u"SendModes", u""},        {u"QuickTelex", 0u},
+        {u"QuickStart", 0u},        {u"QuickEnd", 0u},
+        {u"SentenceCapital", 0u},   {u"EscRestores", 0u},
+        {u"OtherProgramsKeys", 1u},
     };
     EXPECT_EQ(sink.writes, expected);
 }
@@ -282,7 +312,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 17u);
+    ASSERT_EQ(sink.writes.size(), 23u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 
@@ -300,6 +330,9 @@ TEST(SettingsWrite, WhatIsWrittenReadsBackAsTheSameRecord) {
     s.autocomplete = false;
     s.remember_per_app = true;
     s.app_states = {{u"a.exe", false}, {u"b c.exe", true}};
+    s.quick_start = true;
+    s.esc_restores = true;
+    s.compose_injected = false;
     RecordingSink sink;
     write_settings(s, sink);
     FakeSource source;

@@ -48,6 +48,7 @@ class DecisionTest : public ::testing::Test {
     FakeApplication app;
     const std::u16string& screen = app.text;
     bool fast_worker = true;
+    bool keys_injected = false;           // the keys come from another program (LLKHF_INJECTED)
     std::vector<InjectionJob> sent_jobs;  // every job the worker sent, in order
 
     void SetUp() override {
@@ -195,7 +196,8 @@ class DecisionTest : public ::testing::Test {
   private:
     Verdict event(std::uint8_t key, bool is_down, bool alt_flag, std::uintptr_t extra) {
         system.now += 7;
-        const Verdict verdict = decision->on_key({key, is_down, alt_flag, extra});
+        const Verdict verdict =
+            decision->on_key({key, is_down, alt_flag, extra, keys_injected || extra != 0});
         if (verdict == Verdict::Pass && extra == 0) {
             app.key(key, is_down);
         }

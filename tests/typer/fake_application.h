@@ -188,8 +188,11 @@ class ApplicationSender : public InjectionSender {
     }
     void pause(int) override {}
     ModifierSides held_sides() override { return app_.held; }
-    // A text box that tells its selection, which it never has while typing goes on.
+    // A text box that tells its selection, which it never has while typing goes on, and that
+    // handles every event as it comes.
     FieldSelection focused_selection() override { return FieldSelection::Caret; }
+    bool focused_field_settled() override { return true; }
+    std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t unit) override {
         app_.correction_text(std::u16string(1, unit));
         app_.correction_backspace();

@@ -84,6 +84,8 @@ class RecordingSender : public InjectionSender {
     }
     ModifierSides held_sides() override { return system_holds; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }
+    bool focused_field_settled() override { return false; }
+    std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t unit) override { record(u"text+BS:" + std::u16string(1, unit)); }
     SendWay focused_send_way() override { return way; }
     void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {

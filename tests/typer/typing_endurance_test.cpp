@@ -128,6 +128,8 @@ class CountingSender : public InjectionSender {
     void pause(int) override {}
     ModifierSides held_sides() override { return system_.held; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }
+    bool focused_field_settled() override { return false; }
+    std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t) override {
         ++units;
         ++backspaces;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The settings window as a screen reader reads it under Wine, from a process of its own through
 # oleacc: every control named, with its role and state, in English, Vietnamese and Japanese; hit
-# tests find each control at its place; the focus follows Tab and a reader's accSelect; a default
-# action on a choice is stored and reported; a change made from the tray is reported, by state
-# and by event; the object a reader still holds after the window closed answers
+# tests find each control at its place; the focus follows Tab, a click and a reader's accSelect; a
+# default action on a choice is stored and reported; a change made from the tray is reported, by
+# state and by event; the object a reader still holds after the window closed answers
 # RPC_E_DISCONNECTED.
 #
 # usage: settings_window_accessibility_test.sh <Halverin.exe> <accessibility-probe.exe>
@@ -147,7 +147,11 @@ keys Tab
 expect_focus "Alt+Shift+Z"
 select_answer "notepad.exe" 1 >/dev/null
 expect_focus "notepad.exe"
-select_answer "Try typing here" 1 >/dev/null
+# The test box is Windows' own EDIT, answering through Windows' standard object, which offers the
+# box as focusable (in the tree above). Its accSelect calls SetFocus on Windows, but Wine's answers
+# E_NOTIMPL and leaves the focus where it was: under Wine the box takes the focus from a click, as
+# a user gives it, and the reader must hear it there.
+click 700 589
 expect_focus "Try typing here"
 select_answer "Vietnamese typing on" 1 >/dev/null
 expect_focus "Vietnamese typing on"

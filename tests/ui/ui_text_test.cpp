@@ -77,12 +77,21 @@ constexpr std::string_view expected_rows = R"(
 61|Select|Chọn|選択
 62|Open|Mở|開く
 63|Remove|Xóa|削除
-64|Sending in %s|Cách gửi chữ trong %s|%s への送り方
-65|Automatic|Tự động|自動
-66|Standard|Chuẩn|標準
-67|Fast (all at once)|Nhanh (gửi một lần)|高速 (一度に送る)
-68|Paced (a pause after each character)|Chậm (nghỉ sau mỗi ký tự)|ゆっくり (一文字ごとに間を置く)
-69|Select and type over|Chọn rồi gõ đè|選択して上書き
+64|Removed from the clipboard, as they could not be converted: %s.|Đã bỏ khỏi clipboard vì không chuyển được: %s.|変換できないため、クリップボードから削除しました: %s。
+65|The clipboard changed while it was being converted; nothing was written.|Clipboard đã thay đổi trong lúc chuyển; không có gì được ghi.|変換中にクリップボードが変更されたため、何も書き込んでいません。
+66|Typing options|Tùy chọn gõ|入力オプション
+67|Quick Telex (cc, gg, kk, nn, pp, qq, tt)|Gõ tắt Telex (cc, gg, kk, nn, pp, qq, tt)|クイック Telex (cc, gg, kk, nn, pp, qq, tt)
+68|Quick start consonants (f, j, w: ph, gi, qu)|Phụ âm đầu nhanh (f, j, w: ph, gi, qu)|語頭の子音を短縮 (f, j, w: ph, gi, qu)
+69|Quick end consonants (g, h, k: ng, nh, ch)|Phụ âm cuối nhanh (g, h, k: ng, nh, ch)|語末の子音を短縮 (g, h, k: ng, nh, ch)
+70|Capital at the start of a sentence|Viết hoa đầu câu|文頭を大文字にする
+71|Esc gives back the keys as typed|Esc trả lại phím đã gõ|Esc で入力したキーのままに戻す
+72|Compose keys typed by other programs|Ghép dấu cho phím do chương trình khác gõ|他のプログラムが入力したキーも変換
+73|Sending in %s|Cách gửi chữ trong %s|%s への送り方
+74|Automatic|Tự động|自動
+75|Standard|Chuẩn|標準
+76|Fast (all at once)|Nhanh (gửi một lần)|高速 (一度に送る)
+77|Paced (a pause after each character)|Chậm (nghỉ sau mỗi ký tự)|ゆっくり (一文字ごとに間を置く)
+78|Select and type over|Chọn rồi gõ đè|選択して上書き
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

@@ -23,7 +23,7 @@ constexpr const char* usage =
     "\n"
     "Reads text typed with Telex or VNI keys (UTF-8) on standard input and writes, as UTF-8,\n"
     "what Halverin shows once every character has been typed as one key, in order, with\n"
-    "Vietnamese typing on. The character U+0008 stands for Backspace.\n"
+    "Vietnamese typing on. The character U+0008 stands for Backspace, U+001B for Esc.\n"
     "\n"
     "  --method telex|vni      input method (default telex)\n"
     "  --tone classic|modern   tone placement: hòa, khỏe, thủy or hoà, khoẻ, thuỷ\n"
@@ -38,6 +38,12 @@ constexpr const char* usage =
     "                          tcvn3, vni, viscii or viqr; for tcvn3, vni and viscii each\n"
     "                          byte is written as its Windows-1252 character, as an\n"
     "                          application using the table's font shows it\n"
+    "  --esc on|off            Esc shows the word being typed as its keys (default off)\n"
+    "  --quick-telex on|off    cc, gg, kk, nn, pp, qq, tt at a word's start type ch, gi,\n"
+    "                          kh, ng, ph, qu, th (default off)\n"
+    "  --quick-start on|off    f, j, w at a word's start type ph, gi, qu (default off)\n"
+    "  --quick-end on|off      g, h, k at a word's end type ng, nh, ch (default off)\n"
+    "  --capitals on|off       a sentence's first letter typed as a capital (default off)\n"
     "  --help                  show this text\n"
     "\n"
     "Exit status: 0 on success, 2 on a bad option, input that is not UTF-8 or a shorthand\n"
@@ -48,9 +54,39 @@ struct Options {
     bool modern_tone = false;
     bool auto_restore = true;
     bool keep_english = false;
+    bool esc_restores = false;
+    bool quick_telex = false;
+    bool quick_start = false;
+    bool quick_end = false;
+    bool capitals = false;
     std::string shorthand_file;
     hv::charset::Charset code_table = hv::charset::Charset::Unicode;
 };
+
+// The typing options, each switched by "on" or "off"; nullptr for any other name.
+bool* switch_flag(std::string_view name, Options& options) {
+    if (name == "--esc") {
+        return &options.esc_restores;
+    }
+    if (name == "--quick-telex") {
+        return &options.quick_telex;
+    }
+    if (name == "--quick-start") {
+        return &options.quick_start;
+    }
+    if (name == "--quick-end") {
+        return &options.quick_end;
+    }
+    if (name == "--capitals") {
+        return &options.capitals;
+    }
+    return nullptr;
+}
+
+bool is_switch(std::string_view name) {
+    Options options;
+    return switch_flag(name, options) != nullptr;
+}
 
 int bad_usage(const std::string& message) {
     std::fprintf(stderr, "halverin-compose: %s\nTry 'halverin-compose --help'.\n", message.c_str());
@@ -70,7 +106,8 @@ int parse(int argc, char** argv, Options& options) {
             value = name.substr(eq + 1);
             name = name.substr(0, eq);
         } else if (name == "--method" || name == "--tone" || name == "--restore" ||
-                   name == "--shorthand" || name == "--english" || name == "--code-table") {
+                   name == "--shorthand" || name == "--english" || name == "--code-table" ||
+                   is_switch(name)) {
             if (i + 1 >= argc) {
                 return bad_usage("option " + std::string(name) + " needs a value");
             }
@@ -101,6 +138,11 @@ int parse(int argc, char** argv, Options& options) {
                 return bad_value();
             }
             options.keep_english = value == "on";
+        } else if (bool* flag = switch_flag(name, options)) {
+            if (value != "on" && value != "off") {
+                return bad_value();
+            }
+            *flag = value == "on";
         } else if (name == "--code-table") {
             const std::optional<hv::charset::Charset> table = hv::charset::charset_named(value);
             if (!table) {
@@ -192,6 +234,9 @@ int main(int argc, char** argv) {
 
     hv::compose::ScreenSession session(options.method, options.modern_tone, options.auto_restore);
     session.keep_english_words(options.keep_english);
+    session.esc_restores_keys(options.esc_restores);
+    session.quick_keys(options.quick_telex, options.quick_start, options.quick_end);
+    session.sentence_capitals(options.capitals);
     if (!options.shorthand_file.empty()) {
         std::shared_ptr<const hv::engine::ShorthandTable> table =
             read_shorthand(options.shorthand_file);

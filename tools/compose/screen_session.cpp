@@ -9,7 +9,8 @@ namespace hv::compose {
 
 namespace {
 constexpr char16_t backspace_key = u'\b';
-}
+constexpr char16_t escape_key = 0x1B;
+}  // namespace
 
 bool is_separator(char16_t key) {
     return key >= 0x20 && key <= 0x7E && !engine::is_ascii_letter(key);
@@ -24,6 +25,8 @@ ScreenSession::ScreenSession(InputMethod method, bool modern_tone, bool auto_res
 void ScreenSession::type(char16_t key) {
     if (key == backspace_key) {
         type_backspace();
+    } else if (key == escape_key) {
+        type_escape();
     } else if (composer_.is_word_key(key) || word_end_.joins_word(composer_, key)) {
         type_word_key(key);
     } else {
@@ -42,10 +45,20 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
-    composer_.push_key(key);
+    if (composer_.empty()) {
+        quick_keys_.push_key(composer_, capital_.first_key(key));
+    } else {
+        capital_.key_typed();
+        quick_keys_.push_key(composer_, key);
+    }
 }
 
 void ScreenSession::type_backspace() {
+    if (const char16_t small = capital_.take_back(); small != 0 && composer_.keys().size() == 1) {
+        composer_.reset();
+        composer_.push_key(small);
+        return;
+    }
     joined_token_.forget();
     sentence_.forget();
     if (!composer_.empty()) {
@@ -66,8 +79,18 @@ void ScreenSession::type_backspace() {
                         std::min(before_word_.size(), composer_.text().size()));
 }
 
+void ScreenSession::type_escape() {
+    if (esc_restores_ && !composer_.empty() && composer_.text() != composer_.keys()) {
+        composer_.show_as_typed();
+        return;
+    }
+    // Esc types nothing; it ends the word as any key that is no character does.
+    end_word(std::nullopt);
+}
+
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const char16_t character = key.value_or(0);
+    quick_keys_.finish_word(composer_, character);
     const auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
     if (earlier) {
@@ -76,9 +99,12 @@ void ScreenSession::end_word(std::optional<char16_t> key) {
     }
     if (!composer_.empty()) {
         last_word_.remember(final_text, composer_);
+        capital_.word_ended(final_text);
     }
     composer_.reset();
     sentence_.character_typed(character);
+    quick_keys_.character_typed(character);
+    capital_.character_typed(character);
     if (key) {
         last_word_.key_typed(is_separator(*key));
     }

@@ -6,6 +6,8 @@
 #include "engine/composer.h"
 #include "engine/joined_token.h"
 #include "engine/last_word.h"
+#include "engine/quick_keys.h"
+#include "engine/sentence_capital.h"
 #include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
@@ -13,7 +15,8 @@
 namespace hv::compose {
 
 // Plays keys through the engine the way the keyboard hook does and keeps what the screen of a
-// plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace.
+// plain text editor would then show. One UTF-16 code unit is one key; U+0008 is Backspace,
+// U+001B Esc.
 class ScreenSession {
   public:
     ScreenSession(InputMethod method, bool modern_tone, bool auto_restore);
@@ -28,7 +31,18 @@ class ScreenSession {
     void keep_english_words(bool on) {
         word_end_.keep_english = on;
         sentence_.keep_english = on;
+        quick_keys_.keep_english = on;
     }
+
+    // Esc shows the word being typed as its keys, as the keyboard hook does with the option on.
+    void esc_restores_keys(bool on) { esc_restores_ = on; }
+    // The quick consonants (each as the hook's option) and the capital a sentence begins with.
+    void quick_keys(bool telex_pairs, bool start_consonants, bool end_consonants) {
+        quick_keys_.telex_pairs = telex_pairs;
+        quick_keys_.start_consonants = start_consonants;
+        quick_keys_.end_consonants = end_consonants;
+    }
+    void sentence_capitals(bool on) { capital_.on = on; }
 
     // What the editor shows: the text before the word being typed, then the word.
     std::u16string screen() const { return before_word_ + composer_.text(); }
@@ -36,6 +50,7 @@ class ScreenSession {
   private:
     void type_word_key(char16_t key);
     void type_backspace();
+    void type_escape();
     void end_word(std::optional<char16_t> key);
 
     engine::Composer composer_;
@@ -48,6 +63,9 @@ class ScreenSession {
     engine::WordEnd word_end_{&shorthand_};
     engine::JoinedToken joined_token_;
     engine::SentenceLanguage sentence_;
+    engine::QuickKeys quick_keys_;
+    engine::SentenceCapital capital_;
+    bool esc_restores_ = false;
 };
 
 // The printable ASCII characters that are not letters: the keys after which a Backspace may

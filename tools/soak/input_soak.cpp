@@ -55,6 +55,8 @@ class NullSender : public hv::typer::InjectionSender {
     hv::typer::FieldSelection focused_selection() override {
         return hv::typer::FieldSelection::Unknown;
     }
+    bool focused_field_settled() override { return false; }
+    std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t) override { events += 2; }
     hv::typer::SendWay focused_send_way() override {
         return hv::typer::send_way(hv::SendMode::Standard);
@@ -135,7 +137,8 @@ int soak_sendinput(int rounds, int keys) {
         return 1;
     }
     const hv::typer::SendModesSlot no_choices;
-    hv::typer::Win32InjectionSender sender(no_choices);
+    const std::atomic<std::uint64_t> no_input_passed{0};
+    hv::typer::Win32InjectionSender sender(no_choices, no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
@@ -153,7 +156,8 @@ int soak_sendinput(int rounds, int keys) {
 int soak_sendkey(int rounds, int keys) {
     const HookThread hook;
     const hv::typer::SendModesSlot no_choices;
-    hv::typer::Win32InjectionSender sender(no_choices);
+    const std::atomic<std::uint64_t> no_input_passed{0};
+    hv::typer::Win32InjectionSender sender(no_choices, no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {

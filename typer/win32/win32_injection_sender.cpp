@@ -28,6 +28,13 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
 // the invisible autocomplete character: about one pause between Backspaces.
 constexpr UINT selection_answer_limit_ms = 20;
 
+// How long the focused control may take to handle the input queued for it before the worker
+// falls back on the invisible autocomplete character. Only a control that answered the
+// selection question is waited for, and those paint; the wait ends as soon as it has, and while
+// it has not, the keys waiting behind the correction would wait in its queue all the same. Under
+// Wine on a loaded machine Notepad took up to 150 ms to paint, and more at times.
+constexpr ULONGLONG settle_limit_ms = 500;
+
 // The press, the release or both of a virtual key as the keyboard sends it.
 void send_stroke(KeyStroke stroke) {
     const WORD vk = stroke.vk;
@@ -78,12 +85,54 @@ ModifierSides Win32InjectionSender::held_sides() {
     return held;
 }
 
-FieldSelection Win32InjectionSender::focused_selection() {
+namespace {
+
+// The focused control of the foreground window, or none.
+HWND focused_control() {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     const HWND foreground = GetForegroundWindow();
     const DWORD thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-    if (thread == 0 || !GetGUIThreadInfo(thread, &info) || info.hwndFocus == nullptr) {
+    if (thread == 0 || !GetGUIThreadInfo(thread, &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
+}  // namespace
+
+bool Win32InjectionSender::focused_field_settled() {
+    const HWND focus = focused_control();
+    if (focus == nullptr) {
+        return false;
+    }
+    // No message answered ahead of input can tell that a thread has handled its input, and no
+    // call tells what another thread's queue holds; but a window is painted only when its
+    // thread finds no other message waiting, input and the characters made of it included. So
+    // one pixel of the control is marked for painting: once the control has painted it, the
+    // input queued before the mark has been handled. (An application that paints at once while
+    // it handles a key, with UpdateWindow, would paint the mark early: the one way to err.)
+    const RECT pixel{0, 0, 1, 1};
+    if (!InvalidateRect(focus, &pixel, FALSE)) {
+        return false;
+    }
+    const ULONGLONG start = GetTickCount64();
+    while (GetUpdateRect(focus, nullptr, FALSE)) {
+        if (GetTickCount64() - start >= settle_limit_ms) {
+            return false;
+        }
+        Sleep(1);
+    }
+    return true;
+}
+
+std::uint64_t Win32InjectionSender::user_input_passed() {
+    return user_input_passed_.load();
+}
+
+FieldSelection Win32InjectionSender::focused_selection() {
+    const HWND focus = focused_control();
+    if (focus == nullptr) {
         return FieldSelection::Unknown;
     }
     // The answer, not values written through pointers: passing them to another process, Wine
@@ -92,8 +141,8 @@ FieldSelection Win32InjectionSender::focused_selection() {
     // control does so only with the caret at the start, where an edit has nothing to erase. A
     // start after the end is no edit control's answer either (a window that answers 1 to all).
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG,
-                             selection_answer_limit_ms, &answer) ||
+    if (!SendMessageTimeoutW(focus, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, selection_answer_limit_ms,
+                             &answer) ||
         answer == 0 || LOWORD(answer) > HIWORD(answer)) {
         return FieldSelection::Unknown;
     }
@@ -103,7 +152,7 @@ FieldSelection Win32InjectionSender::focused_selection() {
     // A position past 65,535 does not fit the answer: asked again for both in full.
     DWORD start = 0;
     DWORD end = 0;
-    if (!SendMessageTimeoutW(info.hwndFocus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    if (!SendMessageTimeoutW(focus, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                              reinterpret_cast<LPARAM>(&end), SMTO_ABORTIFHUNG,
                              selection_answer_limit_ms, &answer)) {
         return FieldSelection::Unknown;

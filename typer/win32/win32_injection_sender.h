@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "typer/injection_sender.h"
@@ -13,7 +14,11 @@ namespace hv::typer {
 // event cannot be told from a delivered one, and a job is never retried.
 class Win32InjectionSender : public InjectionSender {
   public:
-    explicit Win32InjectionSender(const SendModesSlot& chosen) : chosen_(chosen) {}
+    // `chosen` holds the user's ways of sending per application; `user_input_passed` is the
+    // hooks' count of the user's events they let pass.
+    Win32InjectionSender(const SendModesSlot& chosen,
+                         const std::atomic<std::uint64_t>& user_input_passed)
+        : chosen_(chosen), user_input_passed_(user_input_passed) {}
 
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
@@ -21,6 +26,8 @@ class Win32InjectionSender : public InjectionSender {
     void pause(int milliseconds) override;
     ModifierSides held_sides() override;
     FieldSelection focused_selection() override;
+    bool focused_field_settled() override;
+    std::uint64_t user_input_passed() override;
     void send_text_erased(char16_t unit) override;
     // Decided once per focused control: a new control, or new choices of the user, decide again.
     // The class name and the process are asked only then.
@@ -31,6 +38,7 @@ class Win32InjectionSender : public InjectionSender {
 
   private:
     const SendModesSlot& chosen_;
+    const std::atomic<std::uint64_t>& user_input_passed_;
     HWND decided_for_ = nullptr;      // the focused control the way was decided for
     std::uint64_t decided_with_ = 0;  // the version of the user's choices it was decided with
     SendWay way_;

@@ -520,166 +520,14 @@ class AccessibleObject final : public IAccessible, public IOleWindow {
     bool is_list_;
 };
 
-// Windows' own object for the test box, answering as it does except for the name.
-class NamedControl final : public IAccessible {
-  public:
-    NamedControl(IAccessible* inner, std::shared_ptr<AccessibleConnection> connection)
-        : inner_(inner), connection_(std::move(connection)) {}
-    ~NamedControl() { inner_->Release(); }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        if (!out) {
-            return E_POINTER;
-        }
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) ||
-            iid == __uuidof(IAccessible)) {
-            *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        // IOleWindow and the like: the EDIT's own.
-        return inner_->QueryInterface(iid, out);
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&refs_); }
-    ULONG STDMETHODCALLTYPE Release() override {
-        const LONG left = InterlockedDecrement(&refs_);
-        if (left == 0) {
-            delete this;
-        }
-        return left;
-    }
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-        return inner_->GetTypeInfoCount(count);
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override {
-        return inner_->GetTypeInfo(i, l, t);
-    }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID r, LPOLESTR* n, UINT c, LCID l,
-                                            DISPID* d) override {
-        return inner_->GetIDsOfNames(r, n, c, l, d);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v,
-                                     EXCEPINFO* e, UINT* a) override {
-        return inner_->Invoke(d, r, l, f, p, v, e, a);
-    }
-
-    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) {
-            return inner_->get_accName(child, name);
-        }
-        *name = nullptr;
-        AccessibleWindowSource* source = connection_->source;
-        if (!source) {
-            return RPC_E_DISCONNECTED;
-        }
-        const AccessibleTree tree = source->current_tree();
-        const int box = tree.find(TestBox);
-        return box < 0 ? S_FALSE : text_out(tree.items[static_cast<std::size_t>(box)].name, name);
-    }
-
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override {
-        return inner_->get_accParent(p);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* c) override {
-        return inner_->get_accChildCount(c);
-    }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override {
-        return inner_->get_accChild(c, d);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT c, BSTR* v) override {
-        return inner_->get_accValue(c, v);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT c, BSTR* d) override {
-        return inner_->get_accDescription(c, d);
-    }
-    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT c, VARIANT* r) override {
-        return inner_->get_accRole(c, r);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT c, VARIANT* s) override {
-        return inner_->get_accState(c, s);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override {
-        return inner_->get_accHelp(c, h);
-    }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override {
-        return inner_->get_accHelpTopic(f, c, t);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override {
-        return inner_->get_accKeyboardShortcut(c, k);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* f) override { return inner_->get_accFocus(f); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* s) override {
-        return inner_->get_accSelection(s);
-    }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override {
-        return inner_->get_accDefaultAction(c, a);
-    }
-    // The focus a reader gives the box goes through the page's own focus code, so the box is
-    // focused as Tab focuses it; Windows' EDIT object would only call SetFocus (and Wine's does
-    // nothing).
-    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override {
-        if (c.vt != VT_I4 || c.lVal != CHILDID_SELF || f != SELFLAG_TAKEFOCUS) {
-            return inner_->accSelect(f, c);
-        }
-        AccessibleWindowSource* source = connection_->source;
-        if (!source) {
-            return RPC_E_DISCONNECTED;
-        }
-        source->focus(TestBox);
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE accLocation(long* l, long* t, long* w, long* h, VARIANT c) override {
-        return inner_->accLocation(l, t, w, h, c);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override {
-        return inner_->accNavigate(d, s, e);
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override {
-        return inner_->accHitTest(x, y, c);
-    }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override {
-        return inner_->accDoDefaultAction(c);
-    }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override {
-        return inner_->put_accName(c, n);
-    }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override {
-        return inner_->put_accValue(c, v);
-    }
-
-  private:
-    LONG refs_ = 1;
-    IAccessible* inner_;
-    std::shared_ptr<AccessibleConnection> connection_;
-};
-
-// The test box's window procedure before ours, and the window it belongs to.
-WNDPROC test_box_proc = nullptr;
-std::shared_ptr<AccessibleConnection> test_box_connection;
-
-LRESULT CALLBACK named_test_box_proc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-    const SystemLibraries& oleacc = system_libraries();
-    if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == static_cast<LONG>(OBJID_CLIENT) &&
-        test_box_connection && test_box_connection->source && oleacc.lresult_from_object &&
-        oleacc.create_std_accessible_object) {
-        IAccessible* standard = nullptr;
-        if (SUCCEEDED(oleacc.create_std_accessible_object(edit, OBJID_CLIENT, __uuidof(IAccessible),
-                                                          reinterpret_cast<void**>(&standard))) &&
-            standard) {
-            auto* named = new (std::nothrow) NamedControl(standard, test_box_connection);
-            if (!named) {
-                standard->Release();
-                return 0;
-            }
-            const LRESULT result = oleacc.lresult_from_object(__uuidof(IAccessible), wparam,
-                                                              static_cast<IAccessible*>(named));
-            named->Release();
-            return result;
-        }
-    }
-    return CallWindowProcW(test_box_proc, edit, message, wparam, lparam);
-}
+// Windows' documented ids of the annotation service, which oleacc.h declares but no library of
+// MinGW's defines.
+constexpr CLSID acc_prop_services_class = {
+    0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr IID acc_prop_services_interface = {
+    0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr MSAAPROPID name_property = {
+    0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 
 DWORD event_of(AccessibleEvent event) {
     switch (event) {
@@ -704,6 +552,11 @@ AccessibleWindow::AccessibleWindow(AccessibleWindowSource& source)
 
 AccessibleWindow::~AccessibleWindow() {
     connection_->source = nullptr;
+    // Annotations outlive the window they name unless cleared while it still exists.
+    if (annotations_ && IsWindow(test_box_)) {
+        annotations_->ClearHwndProps(test_box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     &name_property, 1);
+    }
 }
 
 LRESULT AccessibleWindow::answer_get_object(WPARAM wparam, LPARAM lparam) {
@@ -727,13 +580,35 @@ LRESULT AccessibleWindow::answer_get_object(WPARAM wparam, LPARAM lparam) {
 }
 
 void AccessibleWindow::name_test_box(HWND edit) {
-    test_box_connection = connection_;
-    const auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(edit, GWLP_WNDPROC));
-    // Every opening makes a new EDIT, whose procedure is the class's again.
-    if (previous != named_test_box_proc) {
-        test_box_proc = previous;
-        SetWindowLongPtrW(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(named_test_box_proc));
+    test_box_ = edit;
+    IAccPropServices* annotations = nullptr;
+    if (SUCCEEDED(CoCreateInstance(acc_prop_services_class, nullptr, CLSCTX_INPROC_SERVER,
+                                   acc_prop_services_interface,
+                                   reinterpret_cast<void**>(&annotations)))) {
+        annotations_.Attach(annotations);
     }
+    // Wine serves no annotations. Its standard object, like Windows', names an edit after the
+    // static label just before it in z-order; hidden, the label neither shows nor takes clicks.
+    test_box_label_.reset(CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, GetParent(edit),
+                                          nullptr, GetModuleHandleW(nullptr), nullptr));
+    SetWindowPos(edit, test_box_label_.get(), 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+    if (AccessibleWindowSource* source = connection_->source) {
+        name_test_box_from(source->current_tree());
+    }
+}
+
+void AccessibleWindow::name_test_box_from(const AccessibleTree& tree) {
+    const int box = tree.find(TestBox);
+    if (!test_box_ || box < 0 || tree.items[static_cast<std::size_t>(box)].name == test_box_name_) {
+        return;
+    }
+    test_box_name_ = tree.items[static_cast<std::size_t>(box)].name;
+    if (annotations_) {
+        annotations_->SetHwndPropStr(test_box_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                     name_property, as_wide(test_box_name_));
+    }
+    SetWindowTextW(test_box_label_.get(), as_wide(test_box_name_));
 }
 
 void AccessibleWindow::announce_changes() {
@@ -742,6 +617,7 @@ void AccessibleWindow::announce_changes() {
         return;
     }
     AccessibleTree now = source->current_tree();
+    name_test_box_from(now);
     if (announced_once_) {
         for (const AccessibleChange& change : accessible_changes(announced_, now)) {
             const int index = now.find(change.part);

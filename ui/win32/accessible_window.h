@@ -12,9 +12,14 @@
 
 #include <windows.h>
 
+#include <oleacc.h>
+#include <wrl/client.h>
+
 #include <memory>
+#include <string>
 
 #include "ui/accessible_tree.h"
+#include "win32/owned_handles.h"
 
 namespace hv::ui {
 
@@ -50,8 +55,9 @@ class AccessibleWindow {
     // caret) or when oleacc cannot be loaded.
     LRESULT answer_get_object(WPARAM wparam, LPARAM lparam);
 
-    // Gives the test box's own accessible object, Windows' for an EDIT, the name of the heading
-    // the page draws above it: a drawn label is no window Windows could take the name from.
+    // Names the test box's own accessible object, Windows' for an EDIT, after the heading the
+    // page draws above it (a drawn label is no window Windows could take the name from), and
+    // keeps the name in the page's language.
     void name_test_box(HWND edit);
 
     // Compares the page with the one announced last and raises the events for what changed.
@@ -59,7 +65,13 @@ class AccessibleWindow {
     void announce_changes();
 
   private:
+    void name_test_box_from(const AccessibleTree& tree);
+
     std::shared_ptr<AccessibleConnection> connection_;
+    HWND test_box_ = nullptr;
+    OwnedWindow test_box_label_;
+    Microsoft::WRL::ComPtr<IAccPropServices> annotations_;  // null where the system serves none
+    std::u16string test_box_name_;
     AccessibleTree announced_;
     bool announced_once_ = false;
 };

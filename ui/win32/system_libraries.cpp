@@ -35,8 +35,6 @@ SystemLibraries load_system_libraries() {
     bound.lresult_from_object = bind<LresultFromObjectFn>(oleacc, "LresultFromObject");
     bound.accessible_object_from_window =
         bind<AccessibleObjectFromWindowFn>(oleacc, "AccessibleObjectFromWindow");
-    bound.create_std_accessible_object =
-        bind<CreateStdAccessibleObjectFn>(oleacc, "CreateStdAccessibleObject");
     return bound;
 }
 

@@ -24,7 +24,6 @@ using DwmExtendFrameIntoClientAreaFn = HRESULT(WINAPI*)(HWND, const MARGINS*);
 using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, MONITOR_DPI_TYPE, UINT*, UINT*);
 using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using AccessibleObjectFromWindowFn = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
-using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 
 // The bound functions; a null one is missing from the system.
 struct SystemLibraries {
@@ -39,7 +38,6 @@ struct SystemLibraries {
     // Optional: without them screen readers see the window as one blank pane.
     LresultFromObjectFn lresult_from_object = nullptr;
     AccessibleObjectFromWindowFn accessible_object_from_window = nullptr;
-    CreateStdAccessibleObjectFn create_std_accessible_object = nullptr;
 
     // Everything the settings window cannot open without.
     bool complete() const {

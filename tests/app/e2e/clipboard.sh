@@ -76,6 +76,38 @@ end=$(sed -n 's/^EndFragment:\([0-9]*\).*/\1/p' "$work/out.html")
 expect_eq "$(tail -c +$((10#$start + 1)) "$work/out.html" | head -c $((10#$end - 10#$start)))" \
     "<span style=\"font-family:'Times New Roman'\">$sentence</span>" "the fragment the new offsets mark"
 
+# A selection "Rá" in VNI-Times with what travels beside it: a picture of it (a DIB), the locale,
+# and a spreadsheet's own format holding the same bytes. The picture and the locale hold no text
+# and come back byte for byte; the spreadsheet's format cannot be converted, so it goes, and the
+# message names it. The plain text is too short for detection to name a table: it becomes the
+# converted document's text, not the old bytes.
+python3 - "$work" <<'PYTHON' || fail "could not make the picture"
+import struct, sys
+pixels = bytes([0x20, 0x40, 0x80, 0x10, 0x30, 0x50, 0, 0]) * 2  # 2 x 2, 24 bits, rows of 8 bytes
+header = struct.pack("<IiiHHIIiiII", 40, 2, 2, 1, 24, 0, len(pixels), 2835, 2835, 0, 0)
+open(sys.argv[1] + "/picture.dib", "wb").write(header + pixels)
+open(sys.argv[1] + "/locale.bin", "wb").write(struct.pack("<I", 0x042A))  # Vietnamese
+PYTHON
+printf 'Ra\xc3\xb9' >"$work/ra.txt"  # "Raù": VNI's "á" is the byte F9, which Windows-1252 shows as ù
+printf '{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil VNI-Times;}}\\f0 Ra\\'"'"'f9}' >"$work/ra.rtf"
+probe set-clipboard text "$work/ra.txt" "Rich Text Format" "$work/ra.rtf" "#8" "$work/picture.dib" \
+    "#16" "$work/locale.bin" "Halverin Test Cells" "$work/ra.txt" || fail "could not fill the clipboard"
+convert_clipboard
+expect_eq "$code" 0 "the exit code after converting Rá with a picture"
+expect_eq "$output" "The clipboard was converted to Unicode from vni. Removed from the clipboard, as they could not be converted: Halverin Test Cells." \
+    "the message naming the format removed"
+expect_eq "$(probe clipboard text)" "Rá" "the text, the converted document's"
+for kept in "#8:picture.dib" "#16:locale.bin"; do
+    hv_within "$answer_limit" "halverin-probe clipboard ${kept%%:*}" wine "$HV_PROBE" clipboard "${kept%%:*}" \
+        >"$work/kept.bin" || fail "format ${kept%%:*} is gone after converting"
+    cmp "$work/kept.bin" "$work/${kept#*:}" || fail "format ${kept%%:*} changed: $(od -An -tx1 "$work/kept.bin")"
+done
+echo "ok: the picture and the locale are kept byte for byte"
+if probe clipboard "Halverin Test Cells" >/dev/null; then
+    fail "the spreadsheet's format still holds the old bytes"
+fi
+echo "ok: the format that could not be converted is gone"
+
 # A table name that does not exist.
 convert_clipboard --from klingon
 expect_eq "$code" 2 "the exit code for an unknown table"
