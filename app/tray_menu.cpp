@@ -1,6 +1,7 @@
 #include "app/tray_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "settings/lower_case.h"
@@ -29,6 +30,30 @@ std::u16string_view code_table_label(charset::Charset table) {
             return u"VIQR";
     }
     return u"";
+}
+
+// The ways the tray offers, each with its command and its text. Pasting is not offered: it is not
+// built on Windows yet.
+struct SendingChoice {
+    SendMode mode;
+    TrayCommand command;
+    TextId text;
+};
+constexpr std::array<SendingChoice, 5> sending_choices = {{
+    {SendMode::Automatic, TrayCommand::SendAutomatic, TextId::SendAutomatic},
+    {SendMode::Standard, TrayCommand::SendStandard, TextId::SendStandard},
+    {SendMode::Fast, TrayCommand::SendFast, TextId::SendFast},
+    {SendMode::Paced, TrayCommand::SendPaced, TextId::SendPaced},
+    {SendMode::Select, TrayCommand::SendSelect, TextId::SendSelect},
+}};
+
+std::u16string with_app_name(TextId id, std::u16string_view app_name) {
+    std::u16string text = ui_text(id);
+    const auto slot = text.find(u"%s");
+    if (slot != std::u16string::npos) {
+        text.replace(slot, 2, app_name);
+    }
+    return text;
 }
 
 // Each option a check mark; the submenu keeps the main menu as short as it was.
@@ -75,12 +100,11 @@ TrayCommand code_table_command(charset::Charset table) {
 }
 
 std::u16string current_app_item_text(std::u16string_view app_name) {
-    std::u16string text = ui_text(TextId::MenuOffInApp);
-    const auto slot = text.find(u"%s");
-    if (slot != std::u16string::npos) {
-        text.replace(slot, 2, app_name);
-    }
-    return text;
+    return with_app_name(TextId::MenuOffInApp, app_name);
+}
+
+std::u16string sending_item_text(std::u16string_view app_name) {
+    return with_app_name(TextId::MenuSendingInApp, app_name);
 }
 
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
@@ -97,6 +121,15 @@ std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
     }
     items.push_back({TrayCommand::ToggleRememberPerApp, ui_text(TextId::MenuRememberPerApp),
                      settings.remember_per_app});
+    if (!app_name.empty()) {
+        TrayMenuItem sending{TrayCommand::None, sending_item_text(app_name)};
+        const SendMode chosen = chosen_send_mode(settings.send_modes, app_name);
+        for (const SendingChoice& choice : sending_choices) {
+            sending.submenu.push_back(
+                {choice.command, ui_text(choice.text), chosen == choice.mode, true});
+        }
+        items.push_back(std::move(sending));
+    }
     items.push_back({});
     const bool telex = settings.method == InputMethod::Telex;
     items.push_back({TrayCommand::UseTelex, u"Telex", telex, true});
@@ -183,6 +216,20 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
             settings.code_table =
                 charset::all_charsets[static_cast<unsigned>(command) -
                                       static_cast<unsigned>(TrayCommand::UseUnicode)];
+            return TrayFollowUp::Save;
+        case TrayCommand::SendAutomatic:
+        case TrayCommand::SendStandard:
+        case TrayCommand::SendFast:
+        case TrayCommand::SendPaced:
+        case TrayCommand::SendSelect:
+            if (app_name.empty()) {
+                return TrayFollowUp::Nothing;
+            }
+            for (const SendingChoice& choice : sending_choices) {
+                if (choice.command == command) {
+                    choose_send_mode(settings.send_modes, app_name, choice.mode);
+                }
+            }
             return TrayFollowUp::Save;
         case TrayCommand::ToggleQuickTelex:
         case TrayCommand::ToggleQuickStart:

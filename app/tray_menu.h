@@ -38,6 +38,12 @@ enum class TrayCommand : unsigned {
     ToggleSentenceCapital = 22,
     ToggleEscRestores = 23,
     ToggleComposeInjected = 24,
+    // The way of sending for the application in front, in the order of the tray's submenu.
+    SendAutomatic = 40,
+    SendStandard = 41,
+    SendFast = 42,
+    SendPaced = 43,
+    SendSelect = 44,
 };
 
 // The command that chooses a code table.
@@ -53,15 +59,18 @@ struct TrayMenuItem {
     std::vector<TrayMenuItem> submenu{};
 };
 
-// The entries from top to bottom. The per-application entry is there only when app_name is not
-// empty; "Remember on / off for each app" follows it. The code tables are a submenu after the
-// input methods, the chosen one marked; the typing options a submenu after Keep English.
+// The entries from top to bottom. The per-application entries are there only when app_name is
+// not empty: typing off there, which "Remember on / off for each app" follows, and after that
+// the submenu of its ways of sending with the one chosen marked. The code tables are a submenu
+// after the input methods, the chosen one marked; the typing options a submenu after Keep English.
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,
                                           std::u16string_view switch_key_name,
                                           std::u16string_view app_name);
 
 // "Vietnamese typing off in %s" with its first "%s" replaced by the application's name.
 std::u16string current_app_item_text(std::u16string_view app_name);
+// "Sending in %s" with its first "%s" replaced by the application's name.
+std::u16string sending_item_text(std::u16string_view app_name);
 
 // Adds the application to the excluded ones (lower-cased) or removes it when it is there,
 // keeping the order of the others.

@@ -9,6 +9,7 @@
 #include "charset/charset.h"
 #include "engine/input_method.h"
 #include "settings/app_states.h"
+#include "settings/send_modes.h"
 
 namespace hv {
 
@@ -45,6 +46,8 @@ struct Settings {
     std::vector<AppState> app_states;  // oldest first, at most max_app_states
     // The form text is typed in: Unicode, or the code table of a legacy font or encoding.
     charset::Charset code_table = charset::Charset::Unicode;
+    // How corrections are sent, per application the user chose for; the others are automatic.
+    std::vector<AppSendMode> send_modes;  // oldest choice first, at most max_send_modes
     // Typing options that users of other Vietnamese typing programs expect.
     bool quick_telex = false;       // cc ch, gg gi, kk kh, nn ng, pp ph, qq qu, tt th at a start
     bool quick_start = false;       // f ph, j gi, w qu at a word's start, where a syllable follows

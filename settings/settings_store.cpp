@@ -5,6 +5,7 @@
 
 #include "settings/app_states.h"
 #include "settings/excluded_apps.h"
+#include "settings/send_modes.h"
 
 namespace hv {
 
@@ -105,6 +106,7 @@ Settings read_settings(const SettingsSource& source) {
     settings.remember_per_app = on_if_nonzero(source.read_number(names::remember_per_app));
     settings.app_states = parse_app_states(up_to_nul(source.read_text(names::app_states)));
     settings.code_table = code_table_named(up_to_nul(source.read_text(names::code_table)));
+    settings.send_modes = parse_send_modes(up_to_nul(source.read_text(names::send_modes)));
     settings.quick_telex = on_if_nonzero(source.read_number(names::quick_telex));
     settings.quick_start = on_if_nonzero(source.read_number(names::quick_start));
     settings.quick_end = on_if_nonzero(source.read_number(names::quick_end));
@@ -132,6 +134,7 @@ void write_settings(const Settings& settings, SettingsSink& sink) {
     sink.write_number(names::remember_per_app, settings.remember_per_app ? 1 : 0);
     sink.write_text(names::app_states, format_app_states(settings.app_states));
     sink.write_text(names::code_table, code_table_name(settings.code_table));
+    sink.write_text(names::send_modes, format_send_modes(settings.send_modes));
     sink.write_number(names::quick_telex, settings.quick_telex ? 1 : 0);
     sink.write_number(names::quick_start, settings.quick_start ? 1 : 0);
     sink.write_number(names::quick_end, settings.quick_end ? 1 : 0);

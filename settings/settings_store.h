@@ -30,6 +30,7 @@ inline constexpr std::u16string_view autocomplete = u"ClearSelection";
 inline constexpr std::u16string_view remember_per_app = u"RememberPerApp";
 inline constexpr std::u16string_view app_states = u"AppStates";
 inline constexpr std::u16string_view code_table = u"CodeTable";
+inline constexpr std::u16string_view send_modes = u"SendModes";
 inline constexpr std::u16string_view quick_telex = u"QuickTelex";
 inline constexpr std::u16string_view quick_start = u"QuickStart";
 inline constexpr std::u16string_view quick_end = u"QuickEnd";
@@ -61,7 +62,7 @@ class SettingsSink {
 // be read takes its default.
 Settings read_settings(const SettingsSource& source);
 
-// All twenty-two values, in a fixed order, whether or not they changed.
+// All twenty-three values, in a fixed order, whether or not they changed.
 void write_settings(const Settings& settings, SettingsSink& sink);
 
 // The record as read_settings gives it back after write_settings: what storing keeps of it.

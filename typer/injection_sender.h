@@ -5,6 +5,7 @@
 
 #include "typer/key_stroke.h"
 #include "typer/modifier_sides.h"
+#include "typer/send_way.h"
 
 namespace hv::typer {
 
@@ -45,6 +46,18 @@ class InjectionSender {
     // The code unit typed and then erased by one Backspace, in one batch: no other input, the
     // user's keys and clicks included, comes between the two.
     virtual void send_text_erased(char16_t unit) = 0;
+
+    // The way of sending for the focused control of the foreground window, asked on the worker
+    // thread before each edit; the standard way when there is no such control.
+    virtual SendWay focused_send_way() = 0;
+    // Backspaces, then each code unit of the text as Unicode input, all in one batch.
+    virtual void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) = 0;
+    // Selects `characters` characters left of the caret, in one batch: Shift pressed, Left
+    // pressed and released each time, Shift released.
+    virtual void send_select_left(std::int32_t characters) = 0;
+    // Pastes the text at the caret through the clipboard, which afterwards holds what it held
+    // before; Ctrl+V goes with no other modifier held.
+    virtual void send_paste(std::u16string_view text) = 0;
 };
 
 }  // namespace hv::typer

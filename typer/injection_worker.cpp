@@ -5,8 +5,17 @@
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
 #include "typer/autocomplete.h"
+#include "typer/send_way.h"
 
 namespace hv::typer {
+
+namespace {
+
+bool is_high_surrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+}  // namespace
 
 void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     if (after_idle) {
@@ -30,24 +39,38 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     for (const KeyStroke& stroke : fixup.before) {
         sender_.send_key(stroke);
     }
+    const bool edits = job.backspaces > 0 || !job.insert_text.empty();
+    const SendWay way = edits ? sender_.focused_send_way() : send_way(SendMode::Standard);
     if (job.clear_autocomplete && job.backspaces > 0) {
         // The field answers only once it has handled what was sent before: a completion
-        // that text brought is selected by then.
+        // that text brought is selected by then. A question is answered ahead of input still
+        // queued, so even a field that takes its input in order needs the time.
         if (unsettled_input_) {
-            sender_.pause(pause_after_backspace_ms);
+            sender_.pause(standard_pause_ms);
         }
         if (clear_autocomplete(sender_)) {
-            sender_.pause(pause_after_backspace_ms);
+            settle(way);
         }
     }
-    for (std::int32_t i = 0; i < job.backspaces; ++i) {
-        sender_.send_backspace();
-        sender_.pause(pause_after_backspace_ms);
-        unsettled_input_ = false;
-    }
-    if (!job.insert_text.empty()) {
-        sender_.send_text(job.insert_text);
-        unsettled_input_ = true;
+    switch (way.mode) {
+        case SendMode::Fast:
+            send_fast(job.backspaces, job.insert_text);
+            break;
+        case SendMode::Paced:
+            send_paced(job.backspaces, job.insert_text, way);
+            break;
+        case SendMode::Select:
+            send_over_selection(job.backspaces, job.insert_text, job.held, way);
+            break;
+        case SendMode::Clipboard:
+            send_backspaces(job.backspaces, way);
+            send_pasted(job.insert_text, job.held);
+            break;
+        case SendMode::Automatic:
+        case SendMode::Standard:
+            send_backspaces(job.backspaces, way);
+            send_pieces(job.insert_text, way);
+            break;
     }
     if (job.key != 0) {
         sender_.send_key({job.key, KeyAction::Tap});
@@ -56,6 +79,98 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     for (const KeyStroke& stroke : fixup.after) {
         sender_.send_key(stroke);
     }
+}
+
+void InjectionWorker::settle(const SendWay& way) {
+    if (way.pause_ms > 0) {
+        sender_.pause(way.pause_ms);
+    }
+}
+
+void InjectionWorker::send_backspaces(std::int32_t count, const SendWay& way) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        sender_.send_backspace();
+        settle(way);
+        unsettled_input_ = false;
+    }
+}
+
+void InjectionWorker::send_pieces(std::u16string_view text, const SendWay& way) {
+    while (!text.empty()) {
+        const std::size_t length = next_piece_length(text);
+        sender_.send_text(text.substr(0, length));
+        unsettled_input_ = true;
+        text.remove_prefix(length);
+        if (!text.empty()) {
+            settle(way);
+        }
+    }
+}
+
+void InjectionWorker::send_fast(std::int32_t backspaces, std::u16string_view text) {
+    const std::size_t first = next_piece_length(text);
+    if (backspaces > 0) {
+        sender_.send_erase_and_text(backspaces, text.substr(0, first));
+        unsettled_input_ = first > 0;
+        text.remove_prefix(first);
+    }
+    send_pieces(text, send_way(SendMode::Fast));
+}
+
+void InjectionWorker::send_paced(std::int32_t backspaces, std::u16string_view text,
+                                 const SendWay& way) {
+    send_backspaces(backspaces, way);
+    while (!text.empty()) {
+        // A surrogate pair is one character, sent whole.
+        const std::size_t length = text.size() > 1 && is_high_surrogate(text[0]) ? 2 : 1;
+        sender_.send_text(text.substr(0, length));
+        text.remove_prefix(length);
+        settle(way);
+        unsettled_input_ = false;
+    }
+}
+
+void InjectionWorker::send_over_selection(std::int32_t backspaces, std::u16string_view text,
+                                          ModifierSides held, const SendWay& way) {
+    if (backspaces == 0) {
+        send_pieces(text, way);
+        return;
+    }
+    // Ctrl+Shift+Left would select words, Alt+Shift may switch the keyboard layout: only Shift
+    // goes with Left, and the user's modifiers come back after it.
+    const ModifierFixup lifted = modifier_fixup(0, held);
+    for (const KeyStroke& stroke : lifted.before) {
+        sender_.send_key(stroke);
+    }
+    sender_.send_select_left(backspaces);
+    for (const KeyStroke& stroke : lifted.after) {
+        sender_.send_key(stroke);
+    }
+    unsettled_input_ = true;
+    if (text.empty()) {
+        // Nothing types over the selection: one Backspace erases it.
+        sender_.send_backspace();
+        settle(way);
+        unsettled_input_ = false;
+        return;
+    }
+    send_pieces(text, way);
+}
+
+void InjectionWorker::send_pasted(std::u16string_view text, ModifierSides held) {
+    if (text.empty()) {
+        return;
+    }
+    // Ctrl+V with Shift, Alt or Win held is another command, or none.
+    const ModifierFixup lifted = modifier_fixup(0, held);
+    for (const KeyStroke& stroke : lifted.before) {
+        sender_.send_key(stroke);
+    }
+    sender_.send_paste(text);
+    for (const KeyStroke& stroke : lifted.after) {
+        sender_.send_key(stroke);
+    }
+    unsettled_input_ = true;
 }
 
 void InjectionWorker::finish(const std::vector<InjectionJob>& dropped) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "typer/injection_queue.h"
 #include "typer/injection_sender.h"
 
 namespace hv::typer {
-
-// Applications drop or reorder characters when a Backspace is followed at once by more input.
-inline constexpr int pause_after_backspace_ms = 12;
 
 // Sends the queued jobs in order. The decision queues the user's modifier presses and releases
 // among the other keys while jobs are pending, so every job meets the modifiers the user held
@@ -19,10 +18,10 @@ class InjectionWorker {
   public:
     explicit InjectionWorker(InjectionSender& sender) : sender_(sender) {}
 
-    // Sends one job: a replayed modifier press or release, or its Backspaces, each followed by
-    // a pause (after clearing the field's selection when the job asks), then its text, then its
-    // key. `after_idle` for the first job after none was pending: the user's own keys reached
-    // the system directly meanwhile, so the system is asked which modifiers it holds.
+    // Sends one job: a replayed modifier press or release, or its edit (after clearing the
+    // field's selection when the job asks) the way the focused control takes it, then its key.
+    // `after_idle` for the first job after none was pending: the user's own keys reached the system
+    // directly meanwhile, so the system is asked which modifiers it holds.
     void send(const InjectionJob& job, bool after_idle);
     // At the stop: every key whose press reached the system and whose release was among the
     // dropped jobs, or was never queued after a replayed press, is released now. Once the hook is
@@ -35,6 +34,23 @@ class InjectionWorker {
     void run(InjectionQueue& queue);
 
   private:
+    // The way's pause, if it makes one.
+    void settle(const SendWay& way);
+    // Each Backspace alone, with the way's pause after it.
+    void send_backspaces(std::int32_t count, const SendWay& way);
+    // The text in pieces of at most max_piece_units, with the way's pause between them.
+    void send_pieces(std::u16string_view text, const SendWay& way);
+    // The Backspaces with the first piece of the text in one batch, the rest in pieces, with
+    // no pause: for controls that handle their input queue in order.
+    void send_fast(std::int32_t backspaces, std::u16string_view text);
+    // Every Backspace and character alone, each followed by the way's pause.
+    void send_paced(std::int32_t backspaces, std::u16string_view text, const SendWay& way);
+    // The characters to replace selected and typed over: no Backspace unless nothing is typed.
+    void send_over_selection(std::int32_t backspaces, std::u16string_view text, ModifierSides held,
+                             const SendWay& way);
+    // The text pasted with the user's modifiers `held` lifted for Ctrl+V and put back.
+    void send_pasted(std::u16string_view text, ModifierSides held);
+
     InjectionSender& sender_;
     ModifierSides system_holds_ = 0;   // the system's modifiers, as last asked plus what was sent
     ModifierSides replayed_down_ = 0;  // pressed by a replay, not released by one yet

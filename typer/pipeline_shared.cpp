@@ -29,6 +29,17 @@ std::u16string AppNameSlot::get() const {
     return name_;
 }
 
+void SendModesSlot::set(std::vector<AppSendMode> modes) {
+    std::lock_guard guard(lock_);
+    modes_ = std::move(modes);
+    version_.fetch_add(1, std::memory_order_release);
+}
+
+std::vector<AppSendMode> SendModesSlot::get() const {
+    std::lock_guard guard(lock_);
+    return modes_;
+}
+
 void PipelineShared::hooks_installed(std::uint32_t tick) {
     hooks_installed_tick.store(tick);
     // Keys let go of while no hook of ours was there were never seen.

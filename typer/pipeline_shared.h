@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/shorthand.h"
 #include "settings/settings.h"
@@ -41,11 +42,27 @@ class AppNameSlot {
     std::u16string name_;
 };
 
-// Everything the pipeline's threads share. The three locks inside are never nested.
+// The user's modes of sending per application, put by the main thread at every settings change,
+// read by the worker when the focused control is new to it. Each put brings a new version, so
+// that a way decided before it is decided again.
+class SendModesSlot {
+  public:
+    void set(std::vector<AppSendMode> modes);
+    std::vector<AppSendMode> get() const;
+    std::uint64_t version() const { return version_.load(std::memory_order_acquire); }
+
+  private:
+    mutable std::mutex lock_;
+    std::vector<AppSendMode> modes_;
+    std::atomic<std::uint64_t> version_{0};
+};
+
+// Everything the pipeline's threads share. The four locks inside are never nested.
 struct PipelineShared {
     InjectionQueue queue;
     PendingSettings pending_settings;
     AppNameSlot app_name;
+    SendModesSlot send_modes;
     std::atomic<std::uint64_t> last_keydown_tick{0};
     std::atomic<bool> fullscreen_active{false};
     std::atomic<bool> ime_native_active{false};

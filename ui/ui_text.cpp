@@ -11,7 +11,8 @@ namespace {
 // name of the application in front; text 36 is kept for its id although no screen shows it.
 // Text 37 is the message box shown when the settings window cannot be drawn; the part of
 // text 46 in brackets is shown as a secondary label. Texts 56 to 63 are heard, not seen: the
-// names of the caption buttons and the default actions a screen reader announces.
+// names of the caption buttons and the default actions a screen reader announces. Text 64 holds
+// one "%s" for the name of the application in front.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -176,6 +177,13 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"Esc で入力したキーのままに戻す"},
     {72, u"Compose keys typed by other programs", u"Ghép dấu cho phím do chương trình khác gõ",
      u"他のプログラムが入力したキーも変換"},
+    {73, u"Sending in %s", u"Cách gửi chữ trong %s", u"%s への送り方"},
+    {74, u"Automatic", u"Tự động", u"自動"},
+    {75, u"Standard", u"Chuẩn", u"標準"},
+    {76, u"Fast (all at once)", u"Nhanh (gửi một lần)", u"高速 (一度に送る)"},
+    {77, u"Paced (a pause after each character)", u"Chậm (nghỉ sau mỗi ký tự)",
+     u"ゆっくり (一文字ごとに間を置く)"},
+    {78, u"Select and type over", u"Chọn rồi gõ đè", u"選択して上書き"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

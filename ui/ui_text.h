@@ -99,11 +99,17 @@ enum class TextId : std::int32_t {
     SentenceCapitalItem = 70,
     EscRestoresItem = 71,
     ComposeInjectedItem = 72,
+    MenuSendingInApp = 73,
+    SendAutomatic = 74,
+    SendStandard = 75,
+    SendFast = 76,
+    SendPaced = 77,
+    SendSelect = 78,
 };
 
-inline constexpr int ui_text_count = 73;
+inline constexpr int ui_text_count = 79;
 
-// All 73 texts in id order: entry n has id n.
+// All 79 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

@@ -35,6 +35,14 @@ static void PrintTo(TrayCommand command, std::ostream* os) {
         "UseViscii",
         "UseViqr",
     };
+    static constexpr const char* sending_names[] = {"SendAutomatic", "SendStandard", "SendFast",
+                                                    "SendPaced", "SendSelect"};
+    const auto sending =
+        static_cast<std::size_t>(command) - static_cast<std::size_t>(TrayCommand::SendAutomatic);
+    if (sending < std::size(sending_names)) {
+        *os << sending_names[sending];
+        return;
+    }
     const auto index = static_cast<std::size_t>(command);
     if (index < std::size(names)) {
         *os << names[index];
@@ -149,8 +157,9 @@ TEST_F(TrayMenu, RememberingEachAppsStateIsSwitchedFromTheMenu) {
               TrayFollowUp::Save);
     EXPECT_TRUE(settings.remember_per_app);
     const auto items = tray_menu_items(settings, u"Ctrl+Shift", u"a.exe");
-    // Knowing the application adds its own item, which the remembering follows.
-    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Ctrl+Shift", u"").size() + 1);
+    // Knowing the application adds its own item, which the remembering follows, and its ways
+    // of sending.
+    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Ctrl+Shift", u"").size() + 2);
     EXPECT_EQ(position(items, TrayCommand::ToggleRememberPerApp),
               position(items, TrayCommand::ToggleCurrentApp) + 1);
     EXPECT_TRUE(item(items, TrayCommand::ToggleRememberPerApp).checked);
@@ -165,7 +174,7 @@ TEST_F(TrayMenu, ExcludingTheApplicationInFrontStoresItsLowerCaseNameAndTogglesB
     const std::u16string app = u"NotePad.EXE";
 
     auto items = tray_menu_items(settings, u"Alt+Z", app);
-    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Alt+Z", u"").size() + 1);
+    ASSERT_EQ(items.size(), tray_menu_items(settings, u"Alt+Z", u"").size() + 2);
     EXPECT_FALSE(item(items, TrayCommand::ToggleTyping).checked);
     // The application's item comes right after the typing switch.
     EXPECT_EQ(position(items, TrayCommand::ToggleCurrentApp),
@@ -218,6 +227,63 @@ TEST_F(TrayMenu, CodeTablesAreASubmenuWithTheChosenOneMarked) {
         EXPECT_TRUE(item.radio) << i;
         EXPECT_EQ(item.checked, item.command == TrayCommand::UseVniTable) << i;
     }
+}
+
+// The submenu of the ways of sending for the application in front, by its text.
+const TrayMenuItem* sending_submenu(const std::vector<TrayMenuItem>& items) {
+    const auto found = std::find_if(items.begin(), items.end(), [](const TrayMenuItem& item) {
+        return !item.submenu.empty() && item.submenu.front().command == TrayCommand::SendAutomatic;
+    });
+    return found != items.end() ? &*found : nullptr;
+}
+
+TEST_F(TrayMenu, TheWayOfSendingIsChosenForTheAppInFrontAndMarked) {
+    Settings settings;
+    settings.send_modes = {{u"zalo.exe", SendMode::Select}};
+    EXPECT_EQ(sending_submenu(tray_menu_items(settings, u"Ctrl+Shift", u"")), nullptr);
+
+    const std::u16string app = u"Notepad.EXE";
+    auto items = tray_menu_items(settings, u"Ctrl+Shift", app);
+    const TrayMenuItem* sending = sending_submenu(items);
+    ASSERT_NE(sending, nullptr);
+    EXPECT_EQ(sending->text, u"Sending in Notepad.EXE");
+    const std::vector<std::pair<TrayCommand, std::u16string>> expected = {
+        {TrayCommand::SendAutomatic, u"Automatic"},
+        {TrayCommand::SendStandard, u"Standard"},
+        {TrayCommand::SendFast, u"Fast (all at once)"},
+        {TrayCommand::SendPaced, u"Paced (a pause after each character)"},
+        {TrayCommand::SendSelect, u"Select and type over"},
+    };
+    ASSERT_EQ(sending->submenu.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(sending->submenu[i].command, expected[i].first) << i;
+        EXPECT_EQ(sending->submenu[i].text, expected[i].second) << i;
+        EXPECT_TRUE(sending->submenu[i].radio) << i;
+        // Nothing chosen for Notepad: automatic.
+        EXPECT_EQ(sending->submenu[i].checked, i == 0) << i;
+    }
+
+    EXPECT_EQ(apply_tray_command(TrayCommand::SendPaced, settings, app), TrayFollowUp::Save);
+    EXPECT_EQ(settings.send_modes, (std::vector<AppSendMode>{{u"zalo.exe", SendMode::Select},
+                                                             {u"notepad.exe", SendMode::Paced}}));
+    items = tray_menu_items(settings, u"Ctrl+Shift", app);
+    sending = sending_submenu(items);
+    ASSERT_NE(sending, nullptr);
+    for (const TrayMenuItem& choice : sending->submenu) {
+        EXPECT_EQ(choice.checked, choice.command == TrayCommand::SendPaced)
+            << ::testing::PrintToString(choice.command);
+    }
+    // Automatic forgets the choice; with no app in front nothing changes.
+    EXPECT_EQ(apply_tray_command(TrayCommand::SendAutomatic, settings, app), TrayFollowUp::Save);
+    EXPECT_EQ(apply_tray_command(TrayCommand::SendFast, settings, u""), TrayFollowUp::Nothing);
+    EXPECT_EQ(settings.send_modes, (std::vector<AppSendMode>{{u"zalo.exe", SendMode::Select}}));
+}
+
+TEST_F(TrayMenu, TheWayOfSendingReadsInEachLanguage) {
+    set_interface_language(u"vi");
+    EXPECT_EQ(sending_item_text(u"Zalo.exe"), u"Cách gửi chữ trong Zalo.exe");
+    set_interface_language(u"ja");
+    EXPECT_EQ(sending_item_text(u"Zalo.exe"), u"Zalo.exe への送り方");
 }
 
 // The typing options, each found by its command, show and turn over their own setting only.

@@ -72,6 +72,7 @@ TEST_F(SettingsRead, EveryValueOfTheWrongTypeGivesItsDefault) {
     store(u"UiLanguage", 1u);
     store(u"ExcludedApps", 1u);
     store(u"AppStates", 1u);
+    store(u"SendModes", 1u);
     EXPECT_EQ(read(), Settings());
 }
 
@@ -135,6 +136,11 @@ TEST_F(SettingsRead, CodeTableIsOneOfTheNamesOrElseUnicode) {
     }
     store(u"CodeTable", 4u);
     EXPECT_EQ(read().code_table, Charset::Unicode) << "a number is of the wrong type";
+}
+
+TEST_F(SettingsRead, SendModesAreReadUpToTheFirstNul) {
+    store(u"SendModes", std::u16string(u"code.exe=fast;\0zalo.exe=select", 30));
+    EXPECT_EQ(read().send_modes, (std::vector<AppSendMode>{{u"code.exe", SendMode::Fast}}));
 }
 
 TEST_F(SettingsRead, MethodIsVniOnlyForExactlyOne) {
@@ -228,7 +234,7 @@ TEST_F(SettingsRead, UiLanguageIsTakenAsStored) {
     EXPECT_EQ(read().ui_language, u"FR-fr");
 }
 
-TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
+TEST(SettingsWrite, WritesAllTwentyThreeValuesInTheirOrder) {
     Settings s;
     s.enabled = false;
     s.method = InputMethod::VNI;
@@ -246,6 +252,7 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Tcvn3;
+    s.send_modes = {{u"zalo.exe", SendMode::Select}};
     s.quick_telex = true;
     s.quick_end = true;
     s.sentence_capital = true;
@@ -269,6 +276,7 @@ TEST(SettingsWrite, WritesAllSixteenValuesInTheirOrder) {
         {u"RememberPerApp", 1u},
         {u"AppStates", u"zalo.exe=1;code.exe=0"},
         {u"CodeTable", u"tcvn3"},
+        {u"SendModes", u"zalo.exe=select"},
         {u"QuickTelex", 1u},
         {u"QuickStart", 0u},
         {u"QuickEnd", 1u},
@@ -283,13 +291,17 @@ TEST(SettingsWrite, WritesDefaultsAndUnchangedValuesToo) {
     RecordingSink sink;
     write_settings(Settings(), sink);
     const std::vector<std::pair<std::u16string, Stored>> expected = {
-        {u"Enabled", 1u},           {u"Method", 0u},          {u"ModernTone", 0u},
-        {u"AutoRestore", 1u},       {u"SwitchKey", 0u},       {u"CustomKeyMods", 0u},
-        {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u}, {u"ExcludedApps", u""},
-        {u"UiLanguage", u""},       {u"Shorthand", 1u},       {u"KeepEnglish", 0u},
-        {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},  {u"AppStates", u""},
-        {u"CodeTable", u"unicode"}, {u"QuickTelex", 0u},      {u"QuickStart", 0u},
-        {u"QuickEnd", 0u},          {u"SentenceCapital", 0u}, {u"EscRestores", 0u},
+        {u"Enabled", 1u},           {u"Method", 0u},
+        {u"ModernTone", 0u},        {u"AutoRestore", 1u},
+        {u"SwitchKey", 0u},         {u"CustomKeyMods", 0u},
+        {u"CustomKeyVk", 0u},       {u"OffInFullscreen", 1u},
+        {u"ExcludedApps", u""},     {u"UiLanguage", u""},
+        {u"Shorthand", 1u},         {u"KeepEnglish", 0u},
+        {u"ClearSelection", 1u},    {u"RememberPerApp", 0u},
+        {u"AppStates", u""},        {u"CodeTable", u"unicode"},
+        {u"SendModes", u""},        {u"QuickTelex", 0u},
+        {u"QuickStart", 0u},        {u"QuickEnd", 0u},
+        {u"SentenceCapital", 0u},   {u"EscRestores", 0u},
         {u"OtherProgramsKeys", 1u},
     };
     EXPECT_EQ(sink.writes, expected);
@@ -300,7 +312,7 @@ TEST(SettingsWrite, AnUnknownMethodIsWrittenAsTelex) {
     s.method = static_cast<InputMethod>(2);
     RecordingSink sink;
     write_settings(s, sink);
-    ASSERT_EQ(sink.writes.size(), 22u);
+    ASSERT_EQ(sink.writes.size(), 23u);
     EXPECT_EQ(sink.writes[1], (std::pair<std::u16string, Stored>{u"Method", 0u}));
 }
 

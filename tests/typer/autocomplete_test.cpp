@@ -143,6 +143,16 @@ class FieldSender : public InjectionSender {
         queued_.push_back([this, unit] { field_.type(unit); });
         queued_.push_back([this] { field_.backspace(); });
     }
+    SendWay focused_send_way() override { return way; }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        for (std::int32_t i = 0; i < backspaces; ++i) {
+            send_backspace();
+        }
+        send_text(text);
+    }
+    void send_select_left(std::int32_t) override { ADD_FAILURE() << "no field here selects"; }
+    void send_paste(std::u16string_view) override { ADD_FAILURE() << "no field here pastes"; }
+    SendWay way = send_way(SendMode::Standard);  // the way chosen for the field
 
     // The field handles its queued input.
     void handle_queued() {
@@ -174,9 +184,9 @@ enum class Pace {
 };
 
 // Types ASCII keys (lower-case letters and spaces) through the decision into the field: a key
-// that passes joins the field's input queue.
+// that passes joins the field's input queue. The worker sends each edit the way `mode` gives.
 std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete,
-                     Pace pace = Pace::Person) {
+                     Pace pace = Pace::Person, SendMode mode = SendMode::Standard) {
     testing::FakeDecisionSystem system;
     PipelineShared shared;
     Settings settings;
@@ -184,6 +194,7 @@ std::u16string typed(const std::string& keys, FieldKind kind, bool autocomplete,
     KeyDecision decision(system, shared, settings, system);
     Field field(std::move(kind));
     FieldSender sender(field, shared.user_input_passed, pace == Pace::Lagging);
+    sender.way = send_way(mode);
     InjectionWorker worker(sender);
     auto send_jobs = [&] {
         for (bool after_idle = true; shared.queue.pending_jobs() > 0;) {
@@ -420,6 +431,16 @@ TEST(Autocomplete, TheAnswerCountsOnlyFromAFieldThatHandledAllItsInput) {
             sent.push_back(unit == autocomplete_character ? "invisible+Backspace"
                                                           : "text+Backspace");
         }
+        SendWay focused_send_way() override { return send_way(SendMode::Standard); }
+        void send_erase_and_text(std::int32_t, std::u16string_view) override {
+            ADD_FAILURE() << "clearing the completion sends no edit";
+        }
+        void send_select_left(std::int32_t) override {
+            ADD_FAILURE() << "clearing the completion selects nothing";
+        }
+        void send_paste(std::u16string_view) override {
+            ADD_FAILURE() << "clearing the completion pastes nothing";
+        }
         std::vector<std::string> sent;
 
       private:
@@ -437,11 +458,15 @@ TEST(Autocomplete, TheAnswerCountsOnlyFromAFieldThatHandledAllItsInput) {
 
 // Keys typed faster than the worker sends: its own "a" brings a completion the field has not
 // shown yet when the next edit would ask for the selection. The field is given the time to
-// handle it first, so the answer tells of that completion.
+// handle it first, so the answer tells of that completion; an edit control with inline
+// completions (a Run box) is sent the fast way, with no pause of its own, and needs it as much.
 TEST(Autocomplete, TheFieldIsAskedOnceItHasHandledWhatWasSentBefore) {
     FieldKind kind;
     kind.history = {u"đang"};
-    EXPECT_EQ(typed("ddaa", kind, true, Pace::Fast), u"đâ");
+    for (SendMode mode : {SendMode::Standard, SendMode::Fast, SendMode::Paced}) {
+        EXPECT_EQ(typed("ddaa", kind, true, Pace::Fast, mode), u"đâ")
+            << std::string(send_mode_name(mode).begin(), send_mode_name(mode).end());
+    }
 }
 
 TEST(Autocomplete, OnlyEditsThatEraseClearTheCompletion) {

@@ -205,6 +205,21 @@ class ApplicationSender : public InjectionSender {
         app_.correction_text(std::u16string(1, unit));
         app_.correction_backspace();
     }
+    // A text box of the standard kind: it takes what is sent in order, so a batch is its events
+    // one after the other; it is never sent a selection or a paste.
+    SendWay focused_send_way() override { return send_way(SendMode::Standard); }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        for (std::int32_t i = 0; i < backspaces; ++i) {
+            app_.correction_backspace();
+        }
+        app_.correction_text(text);
+    }
+    void send_select_left(std::int32_t) override {
+        app_.faults.push_back("a selection sent to a text box of the standard way");
+    }
+    void send_paste(std::u16string_view) override {
+        app_.faults.push_back("a paste sent to a text box of the standard way");
+    }
 
   private:
     FakeApplication& app_;

@@ -87,6 +87,15 @@ class RecordingSender : public InjectionSender {
     bool focused_field_settled() override { return false; }
     std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t unit) override { record(u"text+BS:" + std::u16string(1, unit)); }
+    SendWay focused_send_way() override { return way; }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        record(u"BS*" + to_u16(backspaces) + u"+text:" + std::u16string(text));
+    }
+    void send_select_left(std::int32_t characters) override {
+        record(u"select:" + to_u16(characters));
+    }
+    void send_paste(std::u16string_view text) override { record(u"paste:" + std::u16string(text)); }
+    SendWay way = send_way(SendMode::Standard);  // the way chosen for the focused control
     std::atomic<ModifierSides> system_holds{0};  // what the system holds, for the worker to ask
     void pause(int milliseconds) override {
         record(u"pause:" + to_u16(milliseconds));
@@ -126,6 +135,104 @@ TEST(SendJob, BackspacesEachWithAPauseThenTextThenKey) {
                                                   u"pause:12", u"text:ệt",  u"key:Space"};
     EXPECT_EQ(sender.events(), expected);
 }
+
+// Each way's events for one job, from what the table of cases names: the job erases two
+// characters and types a text, with Shift held as the user typed it.
+struct WayCase {
+    const char* what;
+    SendWay way;
+    InjectionJob job;
+    std::vector<std::u16string> events;
+};
+
+void PrintTo(const WayCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class SendJobWay : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(SendJobWay, SendsTheEventsOfItsWay) {
+    const WayCase& c = GetParam();
+    RecordingSender sender;
+    sender.way = c.way;
+    sender.system_holds = c.job.held;
+    InjectionWorker(sender).send(c.job, true);
+    EXPECT_EQ(sender.events(), c.events);
+}
+
+const std::u16string text_of_40 = u"không có gì quý hơn độc lập tự do! (Hồ)";
+const std::u16string emoji_at_16 = u"abcdefghijklmno😀xyz";  // the pair at units 15, 16
+constexpr ModifierSides left_shift = side_bit(vk::left_shift);
+constexpr ModifierSides left_ctrl = side_bit(vk::left_control);
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SendJobWay,
+    ::testing::Values(
+        WayCase{"standard: each Backspace alone with a pause, then the text",
+                send_way(SendMode::Standard),
+                InjectionJob::edit(2, u"ệt"),
+                {u"BS", u"pause:12", u"BS", u"pause:12", u"text:ệt"}},
+        WayCase{
+            "standard: a long text in pieces of 16 with the pause between",
+            send_way(SendMode::Standard),
+            InjectionJob::text(text_of_40),
+            {u"text:" + text_of_40.substr(0, 16), u"pause:12", u"text:" + text_of_40.substr(16, 16),
+             u"pause:12", u"text:" + text_of_40.substr(32)}},
+        WayCase{
+            "a piece never ends between the halves of an emoji",
+            send_way(SendMode::Standard),
+            InjectionJob::text(emoji_at_16),
+            {u"text:" + emoji_at_16.substr(0, 15), u"pause:12", u"text:" + emoji_at_16.substr(15)}},
+        WayCase{"fast: the Backspaces and the text in one batch, no pause",
+                send_way(SendMode::Fast),
+                InjectionJob::edit(2, u"ệt"),
+                {u"BS*2+text:ệt"}},
+        WayCase{"fast: the Backspaces with the first piece, the rest in pieces, no pause",
+                send_way(SendMode::Fast),
+                InjectionJob::edit(3, text_of_40),
+                {u"BS*3+text:" + text_of_40.substr(0, 16), u"text:" + text_of_40.substr(16, 16),
+                 u"text:" + text_of_40.substr(32)}},
+        WayCase{"fast: only erasing",
+                send_way(SendMode::Fast),
+                InjectionJob::edit(1, u""),
+                {u"BS*1+text:"}},
+        WayCase{"paced: every Backspace and character alone with a pause after each",
+                send_way(SendMode::Paced),
+                InjectionJob::edit(1, u"à😀"),
+                {u"BS", u"pause:20", u"text:à", u"pause:20", u"text:😀", u"pause:20"}},
+        WayCase{"paced with a gateway's own pause",
+                SendWay{SendMode::Paced, 50},
+                InjectionJob::edit(1, u"ê"),
+                {u"BS", u"pause:50", u"text:ê", u"pause:50"}},
+        WayCase{"select: the letters selected and typed over, no Backspace",
+                send_way(SendMode::Select),
+                InjectionJob::edit(2, u"ệt"),
+                {u"select:2", u"text:ệt"}},
+        WayCase{
+            "select with Shift held: Shift is lifted around the selection and put back",
+            send_way(SendMode::Select),
+            InjectionJob::edit(1, u"Ê", left_shift),
+            {u"key:Guard", u"key:-LShift", u"select:1", u"key:+LShift", u"key:Guard", u"text:Ê"}},
+        WayCase{"select with nothing to type: one Backspace erases the selection",
+                send_way(SendMode::Select),
+                InjectionJob::edit(2, u""),
+                {u"select:2", u"BS", u"pause:12"}},
+        WayCase{"select with nothing to erase types as standard",
+                send_way(SendMode::Select),
+                InjectionJob::text(u"ư"),
+                {u"text:ư"}},
+        WayCase{"clipboard: Backspaces as keys, then the text pasted whole",
+                send_way(SendMode::Clipboard),
+                InjectionJob::edit(1, text_of_40),
+                {u"BS", u"pause:12", u"paste:" + text_of_40}},
+        WayCase{"clipboard with Ctrl held: Ctrl+V goes alone and Ctrl comes back",
+                send_way(SendMode::Clipboard),
+                InjectionJob::edit(0, u"ă", left_ctrl),
+                {u"key:Guard", u"key:-LCtrl", u"paste:ă", u"key:+LCtrl", u"key:Guard"}},
+        WayCase{"a key alone is sent as it is, whatever the way",
+                send_way(SendMode::Clipboard),
+                InjectionJob::tap(vk::space),
+                {u"key:Space"}}));
 
 TEST(SendJob, EmptyPartsSendNothing) {
     RecordingSender sender;

@@ -134,6 +134,15 @@ class CountingSender : public InjectionSender {
         ++units;
         ++backspaces;
     }
+    SendWay focused_send_way() override { return send_way(SendMode::Standard); }
+    void send_erase_and_text(std::int32_t count, std::u16string_view text) override {
+        backspaces += count;
+        units += static_cast<std::int64_t>(text.size());
+    }
+    void send_select_left(std::int32_t count) override { keys += count; }
+    void send_paste(std::u16string_view text) override {
+        units += static_cast<std::int64_t>(text.size());
+    }
     std::int64_t backspaces = 0;
     std::int64_t units = 0;
     std::int64_t keys = 0;

@@ -86,6 +86,12 @@ constexpr std::string_view expected_rows = R"(
 70|Capital at the start of a sentence|Viết hoa đầu câu|文頭を大文字にする
 71|Esc gives back the keys as typed|Esc trả lại phím đã gõ|Esc で入力したキーのままに戻す
 72|Compose keys typed by other programs|Ghép dấu cho phím do chương trình khác gõ|他のプログラムが入力したキーも変換
+73|Sending in %s|Cách gửi chữ trong %s|%s への送り方
+74|Automatic|Tự động|自動
+75|Standard|Chuẩn|標準
+76|Fast (all at once)|Nhanh (gửi một lần)|高速 (一度に送る)
+77|Paced (a pause after each character)|Chậm (nghỉ sau mỗi ký tự)|ゆっくり (一文字ごとに間を置く)
+78|Select and type over|Chọn rồi gõ đè|選択して上書き
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {

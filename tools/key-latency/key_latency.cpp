@@ -4,9 +4,11 @@
 // erases something (a correction) and keys that only add are counted apart; the figures are
 // printed per kind. It asserts nothing: tools/measure-key-latency runs it.
 //
-// usage: halverin-key-latency SCRIPT ROUNDS
+// usage: halverin-key-latency SCRIPT ROUNDS [PACE_MS] [burst]
 // SCRIPT: UTF-8 lines "KEY<TAB>TEXT", KEY one ASCII character, TEXT what Notepad holds after it,
-// starting from an empty Notepad. Every round empties Notepad and types the whole script.
+// starting from an empty Notepad. Every round empties Notepad and types the whole script, with
+// PACE_MS (80 unless given) between keys. With "burst" the keys go one after the other without
+// waiting for the screen, and what is timed is the last key to the whole text shown.
 #include <windows.h>
 
 #include <algorithm>
@@ -106,18 +108,68 @@ void print(const char* kind, const std::vector<double>& ms) {
 
 }  // namespace
 
+double elapsed_ms(const LARGE_INTEGER& from, const LARGE_INTEGER& frequency) {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart - from.QuadPart) /
+           static_cast<double>(frequency.QuadPart);
+}
+
+// Presses every key of the script at the pace, then waits for Notepad to show the script's last
+// text; prints the time the keys took and the time from the last key to that text.
+int time_burst(HWND edit, const std::vector<Step>& steps, int rounds, int pace_ms) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::wstring text;
+    for (int round = 0; round < rounds; ++round) {
+        SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        Sleep(500);
+        LARGE_INTEGER first;
+        QueryPerformanceCounter(&first);
+        for (const Step& step : steps) {
+            press(step.key);
+            if (pace_ms > 0) {
+                Sleep(static_cast<DWORD>(pace_ms));
+            }
+        }
+        const double typing = elapsed_ms(first, frequency);
+        LARGE_INTEGER last;
+        QueryPerformanceCounter(&last);
+        while (!(read_text(edit, text) && text == steps.back().text)) {
+            if (elapsed_ms(last, frequency) > 120000) {
+                std::fprintf(stderr, "burst %d: Notepad shows [%s], not [%s]\n", round + 1,
+                             utf8(text).c_str(), utf8(steps.back().text).c_str());
+                return 1;
+            }
+            Sleep(5);
+        }
+        const double shown = elapsed_ms(last, frequency);
+        std::printf(
+            "burst of %zu keys typed in %.2f s, fully shown %.2f s after the last key "
+            "(%.0f keys/s from the first key)\n",
+            steps.size(), typing / 1000.0, shown / 1000.0,
+            1000.0 * static_cast<double>(steps.size()) / (typing + shown));
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     std::vector<Step> steps;
-    if (argc != 3 || !read_script(argv[1], steps)) {
-        std::fputs("usage: halverin-key-latency SCRIPT ROUNDS\n", stderr);
+    if (argc < 3 || argc > 5 || !read_script(argv[1], steps)) {
+        std::fputs("usage: halverin-key-latency SCRIPT ROUNDS [PACE_MS] [burst]\n", stderr);
         return 2;
     }
     const int rounds = _wtoi(argv[2]);
+    const int pace_ms = argc >= 4 ? _wtoi(argv[3]) : 80;
+    const bool burst = argc == 5 && std::wstring(argv[4]) == L"burst";
     const HWND notepad = FindWindowW(L"Notepad", nullptr);
     const HWND edit = notepad ? FindWindowExW(notepad, nullptr, L"Edit", nullptr) : nullptr;
     if (edit == nullptr) {
         std::fputs("no Notepad\n", stderr);
         return 1;
+    }
+    if (burst) {
+        return time_burst(edit, steps, rounds, pace_ms);
     }
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
@@ -128,7 +180,7 @@ int wmain(int argc, wchar_t** argv) {
         SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
         for (const Step& step : steps) {
             // A person's pace: the worker is idle again before the next key.
-            Sleep(40);
+            Sleep(static_cast<DWORD>(pace_ms));
             LARGE_INTEGER start;
             QueryPerformanceCounter(&start);
             press(step.key);

@@ -58,6 +58,16 @@ class NullSender : public hv::typer::InjectionSender {
     bool focused_field_settled() override { return false; }
     std::uint64_t user_input_passed() override { return 0; }
     void send_text_erased(char16_t) override { events += 2; }
+    hv::typer::SendWay focused_send_way() override {
+        return hv::typer::send_way(hv::SendMode::Standard);
+    }
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override {
+        events += static_cast<std::size_t>(backspaces) + text.size();
+    }
+    void send_select_left(std::int32_t characters) override {
+        events += static_cast<std::size_t>(characters);
+    }
+    void send_paste(std::u16string_view) override { ++events; }
     void pause(int) override {
         if (pause_ms_ > 0) {
             Sleep(pause_ms_);
@@ -126,8 +136,9 @@ int soak_sendinput(int rounds, int keys) {
         std::fputs("the keyboard hook was refused\n", stderr);
         return 1;
     }
+    const hv::typer::SendModesSlot no_choices;
     const std::atomic<std::uint64_t> no_input_passed{0};
-    hv::typer::Win32InjectionSender sender(no_input_passed);
+    hv::typer::Win32InjectionSender sender(no_choices, no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {
@@ -144,8 +155,9 @@ int soak_sendinput(int rounds, int keys) {
 // Keys replayed as the worker replays them, from the worker's thread.
 int soak_sendkey(int rounds, int keys) {
     const HookThread hook;
+    const hv::typer::SendModesSlot no_choices;
     const std::atomic<std::uint64_t> no_input_passed{0};
-    hv::typer::Win32InjectionSender sender(no_input_passed);
+    hv::typer::Win32InjectionSender sender(no_choices, no_input_passed);
     for (int round = 1; round <= rounds; ++round) {
         std::thread worker([&sender, keys] {
             for (int key = 0; key < keys; ++key) {

@@ -7,6 +7,7 @@
 #include "settings/extended_key.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
+#include "typer/win32/process_queries.h"
 
 namespace hv::typer {
 
@@ -171,6 +172,70 @@ void Win32InjectionSender::send_text_erased(char16_t unit) {
         key_event(VK_BACK, back_scan, KEYEVENTF_KEYUP),
     };
     SendInput(4, inputs, sizeof(INPUT));
+}
+
+SendWay Win32InjectionSender::focused_send_way() {
+    const HWND foreground = GetForegroundWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const DWORD thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+    HWND focus = foreground;
+    if (thread != 0 && GetGUIThreadInfo(thread, &info) && info.hwndFocus != nullptr) {
+        focus = info.hwndFocus;
+    }
+    if (focus == nullptr) {
+        return send_way(SendMode::Standard);
+    }
+    const std::uint64_t version = chosen_.version();
+    if (focus != decided_for_ || version != decided_with_) {
+        way_ = chosen_send_way(chosen_.get(), window_class_name(focus),
+                               process_file_name(window_process_id(focus)));
+        decided_for_ = focus;
+        decided_with_ = version;
+    }
+    return way_;
+}
+
+void Win32InjectionSender::send_erase_and_text(std::int32_t backspaces, std::u16string_view text) {
+    const auto back_scan = static_cast<WORD>(MapVirtualKeyW(VK_BACK, MAPVK_VK_TO_VSC));
+    std::vector<INPUT> inputs;
+    inputs.reserve(static_cast<std::size_t>(backspaces) * 2 + text.size() * 2);
+    for (std::int32_t i = 0; i < backspaces; ++i) {
+        inputs.push_back(key_event(VK_BACK, back_scan, 0));
+        inputs.push_back(key_event(VK_BACK, back_scan, KEYEVENTF_KEYUP));
+    }
+    for (char16_t unit : text) {
+        inputs.push_back(key_event(0, unit, KEYEVENTF_UNICODE));
+        inputs.push_back(key_event(0, unit, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Win32InjectionSender::send_select_left(std::int32_t characters) {
+    const auto shift_scan = static_cast<WORD>(MapVirtualKeyW(VK_LSHIFT, MAPVK_VK_TO_VSC));
+    const auto left_scan = static_cast<WORD>(MapVirtualKeyW(VK_LEFT, MAPVK_VK_TO_VSC));
+    std::vector<INPUT> inputs;
+    inputs.reserve(static_cast<std::size_t>(characters) * 2 + 2);
+    inputs.push_back(key_event(VK_LSHIFT, shift_scan, 0));
+    for (std::int32_t i = 0; i < characters; ++i) {
+        inputs.push_back(key_event(VK_LEFT, left_scan, KEYEVENTF_EXTENDEDKEY));
+        inputs.push_back(key_event(VK_LEFT, left_scan, KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP));
+    }
+    inputs.push_back(key_event(VK_LSHIFT, shift_scan, KEYEVENTF_KEYUP));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Win32InjectionSender::send_paste(std::u16string_view text) {
+    // Pasting is not built on Windows yet: until the user's clipboard can be kept whole around
+    // it, the text goes as Unicode input in pieces, which loses nothing of theirs.
+    while (!text.empty()) {
+        const std::size_t length = next_piece_length(text);
+        send_text(text.substr(0, length));
+        text.remove_prefix(length);
+        if (!text.empty()) {
+            Sleep(standard_pause_ms);
+        }
+    }
 }
 
 void send_guard_key() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <windows.h>
+
 #include <atomic>
 #include <cstdint>
 
 #include "typer/injection_sender.h"
+#include "typer/pipeline_shared.h"
 
 namespace hv::typer {
 
@@ -11,9 +14,11 @@ namespace hv::typer {
 // event cannot be told from a delivered one, and a job is never retried.
 class Win32InjectionSender : public InjectionSender {
   public:
-    // `user_input_passed` is the hooks' count of the user's events they let pass.
-    explicit Win32InjectionSender(const std::atomic<std::uint64_t>& user_input_passed)
-        : user_input_passed_(user_input_passed) {}
+    // `chosen` holds the user's ways of sending per application; `user_input_passed` is the
+    // hooks' count of the user's events they let pass.
+    Win32InjectionSender(const SendModesSlot& chosen,
+                         const std::atomic<std::uint64_t>& user_input_passed)
+        : chosen_(chosen), user_input_passed_(user_input_passed) {}
 
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
@@ -24,9 +29,19 @@ class Win32InjectionSender : public InjectionSender {
     bool focused_field_settled() override;
     std::uint64_t user_input_passed() override;
     void send_text_erased(char16_t unit) override;
+    // Decided once per focused control: a new control, or new choices of the user, decide again.
+    // The class name and the process are asked only then.
+    SendWay focused_send_way() override;
+    void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override;
+    void send_select_left(std::int32_t characters) override;
+    void send_paste(std::u16string_view text) override;
 
   private:
+    const SendModesSlot& chosen_;
     const std::atomic<std::uint64_t>& user_input_passed_;
+    HWND decided_for_ = nullptr;      // the focused control the way was decided for
+    std::uint64_t decided_with_ = 0;  // the version of the user's choices it was decided with
+    SendWay way_;
 };
 
 // The marked press and release of a key without meaning (0xE8), sent at once from the calling
