@@ -17,15 +17,6 @@ std::u16string widened(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
-std::u16string with_slot(TextId id, std::u16string_view value) {
-    std::u16string text = ui_text(id);
-    const auto slot = text.find(u"%s");
-    if (slot != std::u16string::npos) {
-        text.replace(slot, 2, value);
-    }
-    return text;
-}
-
 void note_tables(const std::vector<charset::Charset>& tables, std::vector<charset::Charset>& all) {
     for (charset::Charset table : tables) {
         if (std::find(all.begin(), all.end(), table) == all.end()) {
@@ -220,15 +211,15 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
 std::u16string clipboard_message(const ClipboardResult& result) {
     switch (result.status) {
         case ClipboardStatus::Converted: {
-            std::u16string message = with_slot(TextId::ClipboardConverted,
-                                               result.tables.empty() ? u"fonts" : result.tables);
+            std::u16string message = ui_text_with(TextId::ClipboardConverted,
+                                                  result.tables.empty() ? u"fonts" : result.tables);
             if (!result.dropped.empty()) {
                 std::u16string names;
                 for (const std::u16string& name : result.dropped) {
                     names += (names.empty() ? u"" : u", ") + name;
                 }
                 message += u' ';
-                message += with_slot(TextId::ClipboardFormatsRemoved, names);
+                message += ui_text_with(TextId::ClipboardFormatsRemoved, names);
             }
             return message;
         }
@@ -239,7 +230,7 @@ std::u16string clipboard_message(const ClipboardResult& result) {
         case ClipboardStatus::Failed:
             break;
     }
-    return with_slot(TextId::ClipboardConversionFailed, result.error);
+    return ui_text_with(TextId::ClipboardConversionFailed, result.error);
 }
 
 }  // namespace hv::app

@@ -8,16 +8,12 @@ namespace {
 
 // Text `id` with its "%s" replaced by a number.
 std::u16string with_number(TextId id, std::size_t number) {
-    std::u16string text = ui_text(id);
     std::u16string digits;
     do {
         digits.insert(digits.begin(), static_cast<char16_t>(u'0' + number % 10));
         number /= 10;
     } while (number != 0);
-    if (const std::size_t slot = text.find(u"%s"); slot != text.npos) {
-        text.replace(slot, 2, digits);
-    }
-    return text;
+    return ui_text_with(id, digits);
 }
 
 }  // namespace

@@ -47,15 +47,6 @@ constexpr std::array<SendingChoice, 5> sending_choices = {{
     {SendMode::Select, TrayCommand::SendSelect, TextId::SendSelect},
 }};
 
-std::u16string with_app_name(TextId id, std::u16string_view app_name) {
-    std::u16string text = ui_text(id);
-    const auto slot = text.find(u"%s");
-    if (slot != std::u16string::npos) {
-        text.replace(slot, 2, app_name);
-    }
-    return text;
-}
-
 // Each option a check mark; the submenu keeps the main menu as short as it was.
 TrayMenuItem typing_options_submenu(const Settings& settings) {
     TrayMenuItem options{TrayCommand::None, ui_text(TextId::TypingOptionsMenu)};
@@ -100,11 +91,11 @@ TrayCommand code_table_command(charset::Charset table) {
 }
 
 std::u16string current_app_item_text(std::u16string_view app_name) {
-    return with_app_name(TextId::MenuOffInApp, app_name);
+    return ui_text_with(TextId::MenuOffInApp, app_name);
 }
 
 std::u16string sending_item_text(std::u16string_view app_name) {
-    return with_app_name(TextId::MenuSendingInApp, app_name);
+    return ui_text_with(TextId::MenuSendingInApp, app_name);
 }
 
 std::vector<TrayMenuItem> tray_menu_items(const Settings& settings,

@@ -232,6 +232,14 @@ LabelParts split_secondary(std::u16string_view text) {
     return {text.substr(0, at), text.substr(at + 1)};
 }
 
+std::u16string ui_text_with(TextId id, std::u16string_view value) {
+    std::u16string text = ui_text(id);
+    if (const std::size_t slot = text.find(u"%s"); slot != text.npos) {
+        text.replace(slot, 2, value);
+    }
+    return text;
+}
+
 std::u16string ui_label(TextId id) {
     return trim_label(ui_text(id));
 }

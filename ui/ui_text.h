@@ -115,6 +115,8 @@ std::span<const UiTextEntry, ui_text_count> ui_text_table();
 // The text of entry id in the current language; valid for the life of the process. An id
 // outside the table gives an empty text.
 const char16_t* ui_text(TextId id);
+// ui_text with its "%s" replaced by `value` (the text as it stands when it has none).
+std::u16string ui_text_with(TextId id, std::u16string_view value);
 // ui_text without trailing ":", "：" and blanks, for headings and captions.
 std::u16string ui_label(TextId id);
 // What ui_label does to a text: drops every trailing ":", "：" and blank.
