@@ -35,7 +35,7 @@ TEST(OutsideWrites, MistypedAndOutOfRangeValuesLoadAsDefaultsAndSaveClean) {
     EXPECT_EQ(s.excluded_apps, (Apps{u"notepad.exe", u"code.exe"}));
 
     store_settings(s);
-    EXPECT_EQ(value_count(), 16u);
+    EXPECT_EQ(value_count(), 23u);  // every value the program stores, written back clean
     EXPECT_EQ(get(L"Method"), dword_value(0));
     EXPECT_EQ(get(L"SwitchKey"), dword_value(0));
     EXPECT_EQ(get(L"Enabled"), dword_value(1));
