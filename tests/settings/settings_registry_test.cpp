@@ -49,9 +49,14 @@ TEST_F(SettingsRegistry, SaveWritesAllSixteenValuesWithTheirTypes) {
     s.remember_per_app = true;
     s.app_states = {{u"zalo.exe", true}, {u"code.exe", false}};
     s.code_table = charset::Charset::Vni;
+    s.send_modes = {{u"mstsc.exe", SendMode::Paced}, {u"chat.exe", SendMode::Select}};
+    s.quick_telex = true;
+    s.sentence_capital = true;
+    s.esc_restores = true;
+    s.compose_injected = false;
     store_settings(s);
 
-    EXPECT_EQ(value_count(), 16u);
+    EXPECT_EQ(value_count(), 23u);
     EXPECT_EQ(get(L"Enabled"), dword_value(0));
     EXPECT_EQ(get(L"Method"), dword_value(1));
     EXPECT_EQ(get(L"ModernTone"), dword_value(1));
@@ -68,6 +73,13 @@ TEST_F(SettingsRegistry, SaveWritesAllSixteenValuesWithTheirTypes) {
     EXPECT_EQ(get(L"RememberPerApp"), dword_value(1));
     EXPECT_EQ(get(L"AppStates"), text_value(u"zalo.exe=1;code.exe=0"));
     EXPECT_EQ(get(L"CodeTable"), text_value(u"vni"));
+    EXPECT_EQ(get(L"SendModes"), text_value(u"mstsc.exe=paced;chat.exe=select"));
+    EXPECT_EQ(get(L"QuickTelex"), dword_value(1));
+    EXPECT_EQ(get(L"QuickStart"), dword_value(0));
+    EXPECT_EQ(get(L"QuickEnd"), dword_value(0));
+    EXPECT_EQ(get(L"SentenceCapital"), dword_value(1));
+    EXPECT_EQ(get(L"EscRestores"), dword_value(1));
+    EXPECT_EQ(get(L"OtherProgramsKeys"), dword_value(0));
 
     Settings expected = s;
     expected.excluded_apps = {u"word.exe", u"code.exe"};
@@ -76,7 +88,7 @@ TEST_F(SettingsRegistry, SaveWritesAllSixteenValuesWithTheirTypes) {
 
 TEST_F(SettingsRegistry, SaveOfTheDefaultsStoresEmptyTextsAsALoneNul) {
     store_settings(Settings());
-    EXPECT_EQ(value_count(), 16u);
+    EXPECT_EQ(value_count(), 23u);
     EXPECT_EQ(get(L"ExcludedApps"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"UiLanguage"), (RawValue{REG_SZ, Bytes{0, 0}}));
     EXPECT_EQ(get(L"AppStates"), (RawValue{REG_SZ, Bytes{0, 0}}));
