@@ -13,13 +13,13 @@ folder=$(winepath -u "$appdata")/Halverin
 start_halverin --tray
 
 # "Edit shorthand…" creates the missing file with examples and opens it. The menu, from the
-# bottom: Exit, Settings..., separator, Convert clipboard..., separator, Keep English..., Edit
-# shorthand...
+# bottom: Exit, Settings..., separator, Convert clipboard..., separator, Typing options, Keep
+# English..., Edit shorthand...
 # A menu opened on a loaded machine may miss keys sent too early: it is tried three times.
 for _ in 1 2 3; do
     click_tray_icon 3
     sleep 1
-    xdotool key --delay 100 Up Up Up Up Up Return
+    xdotool key --delay 100 Up Up Up Up Up Up Return
     eventually 10 test -s "$folder/shorthand.txt" && break
     xdotool key Escape
 done

@@ -17,10 +17,11 @@ eventually 10 tray_shows V || fail "Enabled set from outside should show V"
 echo "ok: the icon follows a change made by another program"
 
 # The menu, from the bottom: Exit, Settings..., separator, converting the clipboard, separator,
-# the three shorthand and English items, separator, the code table submenu, VNI.
+# the typing options submenu, the three shorthand and English items, separator, the code table
+# submenu, VNI.
 click_tray_icon 3
 sleep 1
-xdotool key --delay 100 Up Up Up Up Up Up Up Up Return
+xdotool key --delay 100 Up Up Up Up Up Up Up Up Up Return
 eventually 10 reg_is Method 0x1 || fail "choosing VNI in the menu should store Method 1"
 echo "ok: the menu stores the method"
 expect_eq "$(reg_value Enabled)" 0x1 "the menu leaves Enabled alone"
