@@ -441,6 +441,40 @@ int print_clipboard_formats() {
     return 0;
 }
 
+// Types TEXT as another program does (an on-screen keyboard, a password manager's auto-type):
+// virtual keys of the layout in front, injected, one key at a time.
+int inject_keys(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        const SHORT scan = VkKeyScanW(ch);
+        if (scan == -1) {
+            std::fprintf(stderr, "halverin-probe: no key types U+%04X\n", unsigned(ch));
+            return 1;
+        }
+        const bool shift = (scan & 0x100) != 0;
+        std::vector<INPUT> inputs;
+        const auto key = [&inputs](WORD vk, bool up) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            inputs.push_back(input);
+        };
+        if (shift) {
+            key(VK_SHIFT, false);
+        }
+        key(LOBYTE(scan), false);
+        key(LOBYTE(scan), true);
+        if (shift) {
+            key(VK_SHIFT, true);
+        }
+        if (SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size()) {
+            return 1;
+        }
+        Sleep(30);
+    }
+    return 0;
+}
+
 int usage() {
     std::fputs(
         "usage: halverin-probe wait-main-window MS | wait-no-main-window MS\n"
@@ -449,7 +483,7 @@ int usage() {
         "       | drop-tray-icon | taskbar-created | foreground\n"
         "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n"
         "       | set-clipboard FORMAT FILE [FORMAT FILE...] | clipboard FORMAT\n"
-        "       | clipboard-formats\n",
+        "       | clipboard-formats | inject-keys TEXT\n",
         stderr);
     return 2;
 }
@@ -542,6 +576,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"clipboard" && argc == 3) {
         return print_clipboard(argv[2]);
+    }
+    if (command == L"inject-keys" && argc == 3) {
+        return inject_keys(argv[2]);
     }
     if (command == L"sleep" && argc == 3) {
         Sleep(DWORD(number(argv[2])));
