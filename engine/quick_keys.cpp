@@ -27,7 +27,7 @@ bool lets_word_start(char16_t character) {
 // before them is the token's own keys.
 bool joins_token(char16_t ending) {
     return is_ascii_letter(ending) || is_ascii_digit(ending) ||
-           std::u16string_view(u"_/\\@=-").find(ending) != std::u16string_view::npos;
+           std::u16string_view(u"_/\\@=-'").find(ending) != std::u16string_view::npos;
 }
 
 // A quick consonant is read only into a syllable known in use; such are known only with a

@@ -81,6 +81,9 @@ const OptionCase option_cases[] = {
     {"QuickStartInCapitals", quick_consonants, u"FAF Faf ", u"PHÀ Phà "},
     {"QuickEndNotIntoAnEnglishWord", quick_consonants_keep_english, u"cook cooks logs ",
      u"cook cooks logs "},
+    // English words that plain Telex leaves alone, which only the quick consonants would change.
+    {"QuickConsonantsKeepEnglishWordsTelexLeaves", quick_consonants_keep_english,
+     u"tags bugs far fast wasn't ", u"tags bugs far fast wasn't "},
     // A capital at the start of a sentence.
     {"CapitalAfterSentenceEnds", capitals, u"xin chaof. tooi ddi! vang? ok.{Enter}nhes",
      u"xin chào. Tôi đi! Vang? Ok.\nNhé"},

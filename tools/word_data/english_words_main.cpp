@@ -4,8 +4,9 @@
 // Left out: every word that a Vietnamese dictionary's syllable would be lost to, because it is
 // the Telex spelling of a syllable or because the engine composes it into one (here -> hể,
 // was -> ứa) with either tone placement; and every word that Telex never changes with any
-// option, which the program would never look up. Run at build time; nothing of the dictionary
-// is written.
+// option, which the program would never look up. The quick consonant options change words that
+// plain Telex leaves (far, tags, bugs): such words are kept, so that Keep English can guard them.
+// Run at build time; nothing of the dictionary is written.
 //
 // AMBIGUOUS receives every word that Telex (classic tones, words that cannot be Vietnamese kept
 // as typed) composes into letters with a mark or a tone, one
@@ -19,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dictionary_syllables.h"
@@ -78,6 +80,28 @@ bool typed_out_of_order(const std::u16string& keys) {
         marks = now_marks;
     }
     return false;
+}
+
+// Keys that the quick Telex pairs or the quick start and end consonants may read otherwise: a
+// doubled pair letter or f, j, w at the start; g, h or k last but for tone keys. A superset of
+// what they change: the options ask the list only after they have changed a word.
+bool quick_keys_may_change(const std::string& keys) {
+    constexpr std::string_view pair_letters = "cgknpqt";
+    constexpr std::string_view start_letters = "fjw";
+    constexpr std::string_view end_letters = "ghk";
+    constexpr std::string_view tone_keys = "sfrxj";
+    if (keys.size() < 2) {
+        return false;
+    }
+    if (start_letters.find(keys[0]) != std::string_view::npos ||
+        (keys[0] == keys[1] && pair_letters.find(keys[0]) != std::string_view::npos)) {
+        return true;
+    }
+    std::size_t last = keys.size();
+    while (last > 1 && tone_keys.find(keys[last - 1]) != std::string_view::npos) {
+        --last;
+    }
+    return end_letters.find(keys[last - 1]) != std::string_view::npos;
 }
 
 bool is_lower_ascii_word(const std::string& line) {
@@ -150,7 +174,8 @@ int main(int argc, char** argv) {
             ++left_out;
             continue;
         }
-        if (std::ranges::all_of(texts, [&](const std::u16string& text) { return text == keys; })) {
+        if (std::ranges::all_of(texts, [&](const std::u16string& text) { return text == keys; }) &&
+            !quick_keys_may_change(line)) {
             ++unchanged;
             continue;
         }
