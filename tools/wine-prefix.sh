@@ -106,23 +106,21 @@ hv_wine_prefix_new() {
 
 # Whether the Unix process PID runs in this run's prefix.
 hv_wine_prefix_runs() {  # PID
-    tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"
+    grep -qzxF "WINEPREFIX=$WINEPREFIX" "/proc/$1/environ" 2>/dev/null
 }
 
-# The Unix process ids of the Wine programs and the wineserver of this run's prefix.
+# The Unix process ids of the Wine programs and the wineserver of this run's prefix. One find
+# looks at every process: a program per process took seconds on a loaded machine, at every
+# test's end.
 hv_wine_prefix_pids() {
     local exe pid
-    for exe in /proc/[0-9]*/exe; do
+    while read -r exe; do
         pid=${exe#/proc/}
         pid=${pid%/exe}
-        case $(readlink "$exe" 2>/dev/null) in
-            */wine/wine*)
-                if hv_wine_prefix_runs "$pid"; then
-                    echo "$pid"
-                fi
-                ;;
-        esac
-    done
+        if hv_wine_prefix_runs "$pid"; then
+            echo "$pid"
+        fi
+    done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname '*/wine/wine*' 2>/dev/null)
 }
 
 hv_wine_prefix_drop() {
