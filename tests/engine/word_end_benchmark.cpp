@@ -6,6 +6,8 @@
 
 #include "engine/composer.h"
 #include "engine/joined_token.h"
+#include "engine/quick_keys.h"
+#include "engine/sentence_capital.h"
 #include "engine/sentence_language.h"
 #include "engine/shorthand.h"
 #include "engine/word_end.h"
@@ -80,6 +82,49 @@ void BM_WordEndInSentence(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WordEndInSentence)->DenseRange(0, std::size(words) - 1);
+
+// The same word end with every typing option on: the quick consonants finish the word and the
+// sentence capital reads it, as the keyboard hook has them do.
+void BM_WordEndInSentenceWithOptions(benchmark::State& state) {
+    ShorthandSlot slot;
+    WordEnd word_end(&slot);
+    word_end.keep_english = true;
+    SentenceLanguage sentence;
+    sentence.keep_english = true;
+    JoinedToken token;
+    QuickKeys quick;
+    quick.telex_pairs = quick.start_consonants = quick.end_consonants = true;
+    quick.keep_english = true;
+    SentenceCapital capital;
+    capital.on = true;
+    const std::u16string_view keys = words[state.range(0)];
+    const Composer opening[] = {composer_with(u"This"), composer_with(u"is"), composer_with(u"a"),
+                                composer_with(u"test")};
+    const auto end_word = [&](Composer& composer, char16_t ending) {
+        quick.finish_word(composer, ending);
+        EndedWord ended = end_word_in_context(word_end, sentence, token, composer, ending);
+        benchmark::DoNotOptimize(ended.earlier);
+        capital.word_ended(ended.text);
+        sentence.character_typed(ending);
+        quick.character_typed(ending);
+        capital.character_typed(ending);
+        return std::move(ended.text);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        sentence.forget();
+        for (Composer composer : opening) {
+            end_word(composer, u' ');
+        }
+        Composer word = composer_with(u"");
+        for (char16_t key : keys) {
+            quick.push_key(word, key);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(end_word(word, u' '));
+    }
+}
+BENCHMARK(BM_WordEndInSentenceWithOptions)->DenseRange(0, std::size(words) - 1);
 
 void BM_AmbiguousLookup(benchmark::State& state) {
     const std::u16string_view word = words[state.range(0)];
