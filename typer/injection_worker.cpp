@@ -119,6 +119,11 @@ void InjectionWorker::send_fast(std::int32_t backspaces, std::u16string_view tex
 
 void InjectionWorker::send_paced(std::int32_t backspaces, std::u16string_view text,
                                  const SendWay& way) {
+    // A key sent at the end of the job before, or as a job of its own, had no pause after it:
+    // this edit's first event must not come close behind it.
+    if (unsettled_input_) {
+        settle(way);
+    }
     send_backspaces(backspaces, way);
     while (!text.empty()) {
         // A surrogate pair is one character, sent whole.

@@ -243,6 +243,23 @@ TEST(SendJob, EmptyPartsSendNothing) {
     EXPECT_EQ(sender.events(), expected);
 }
 
+// A field that garbles characters arriving close together gets none close behind a key sent
+// at the end of the job before, or by a job of its own.
+TEST(SendJob, PacedEditKeepsItsPauseAfterAKeySentWithoutOne) {
+    RecordingSender sender;
+    sender.way = send_way(SendMode::Paced);
+    InjectionWorker worker(sender);
+    worker.send({.backspaces = 1, .insert_text = u"ế", .key = vk::space}, true);
+    worker.send(InjectionJob::text(u"v"), false);
+    worker.send(InjectionJob::tap(vk::space), false);
+    worker.send(InjectionJob::edit(1, u"à"), false);
+    const std::vector<std::u16string> expected = {u"BS",        u"pause:20", u"text:ế", u"pause:20",
+                                                  u"key:Space", u"pause:20", u"text:v", u"pause:20",
+                                                  u"key:Space", u"pause:20", u"BS",     u"pause:20",
+                                                  u"text:à",    u"pause:20"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
 TEST(SendJob, ReplayedModifierIsSentAloneAsPressOrRelease) {
     RecordingSender sender;
     InjectionWorker worker(sender);
