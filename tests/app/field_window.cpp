@@ -5,7 +5,7 @@ namespace {
 LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_SETFOCUS:
-            SetFocus(FindWindowExW(window, nullptr, L"Edit", nullptr));
+            SetFocus(GetWindow(window, GW_CHILD));
             return 0;
         case WM_DESTROY:
             PostQuitMessage(0);
@@ -15,11 +15,26 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
     }
 }
 
+// The edit control's class under another name; false when it cannot be registered.
+bool register_edit_copy(HINSTANCE instance, const wchar_t* control_class) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    if (!GetClassInfoExW(nullptr, L"EDIT", &wc)) {
+        return false;
+    }
+    wc.hInstance = instance;
+    wc.lpszClassName = control_class;
+    return RegisterClassExW(&wc) != 0;
+}
+
 }  // namespace
 
 int run_field_window(const wchar_t* window_class, const wchar_t* title, WNDPROC field_proc,
-                     WNDPROC& edit_proc, int limit) {
+                     WNDPROC& edit_proc, int limit, const wchar_t* control_class) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (control_class != nullptr && !register_edit_copy(instance, control_class)) {
+        return 1;
+    }
     WNDCLASSW wc{};
     wc.lpfnWndProc = window_proc;
     wc.hInstance = instance;
@@ -28,9 +43,9 @@ int run_field_window(const wchar_t* window_class, const wchar_t* title, WNDPROC 
     RegisterClassW(&wc);
     const HWND window = CreateWindowExW(0, window_class, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                         300, 500, 600, 120, nullptr, nullptr, instance, nullptr);
-    const HWND edit =
-        CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
-                        560, 30, window, nullptr, instance, nullptr);
+    const HWND edit = CreateWindowExW(0, control_class != nullptr ? control_class : L"EDIT", L"",
+                                      WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10,
+                                      560, 30, window, nullptr, instance, nullptr);
     if (window == nullptr || edit == nullptr) {
         return 1;
     }

@@ -146,7 +146,11 @@ int print_memory(const wchar_t* name) {
 // ("\r\n"); false when it cannot be asked.
 bool read_edit_text(const wchar_t* window_class, std::wstring& text) {
     const HWND window = FindWindowW(window_class, nullptr);
-    const HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+    // A test's field may be an edit control registered under another class name.
+    HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+    if (edit == nullptr && window != nullptr) {
+        edit = GetWindow(window, GW_CHILD);
+    }
     if (edit == nullptr) {
         return false;
     }
