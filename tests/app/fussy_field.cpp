@@ -25,8 +25,9 @@
 namespace {
 
 constexpr wchar_t window_class[] = L"HalverinFussyField";
-// Events of one SendInput reach the queue within a millisecond or two; Halverin pauses at
-// least 12 ms between batches that must stay apart.
+// Halverin pauses at least 12 ms between batches that must stay apart, so two of them never
+// count as one burst. One batch may count as several: under Wine each of its events waits for
+// the keyboard hooks, which a loaded machine can make take longer than this.
 constexpr LONG burst_gap_ms = 6;
 constexpr UINT_PTR held_backspace_timer = 1;
 constexpr wchar_t garbled = 0xFFFD;
