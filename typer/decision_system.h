@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "typer/application_windows.h"
+#include "typer/key_stroke.h"
 #include "typer/pipeline_shared.h"
 
 namespace hv::typer {
@@ -33,6 +34,8 @@ class DecisionSystem : public ApplicationWindows {
     virtual std::uint64_t tick_count() = 0;
 
     virtual WindowId foreground_window() = 0;
+    // The window at a point of the screen; 0 when there is none.
+    virtual WindowId window_at(ScreenPoint point) = 0;
     // Whether this program runs elevated; asked once, when first needed.
     virtual bool program_elevated() = 0;
     virtual bool is_process_elevated(std::uint32_t process_id) = 0;

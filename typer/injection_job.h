@@ -15,8 +15,8 @@ namespace hv::typer {
 // events and lets them through untouched.
 inline constexpr std::uintptr_t injection_marker = 0x48565452;  // "HVTR"
 
-// One screen edit: erase, type, then send a key. Made by what it is (edit, text, tap, modifier)
-// rather than field by field.
+// One screen edit: erase, type, then send a key. Made by what it is (edit, text, tap, modifier,
+// mouse) rather than field by field.
 struct InjectionJob {
     std::int32_t backspaces = 0;  // Backspace presses sent first
     std::u16string insert_text;   // typed as Unicode input after the Backspaces
@@ -26,6 +26,9 @@ struct InjectionJob {
     KeyAction action = KeyAction::Tap;
     // The modifiers held, as the hook saw them, when the job was queued.
     ModifierSides held = 0;
+    // A mouse button the user pressed or released while jobs were pending, replayed in its place:
+    // the caret moves only once the keys before it have reached the application.
+    std::optional<MouseStroke> click = std::nullopt;
     // The field may hold a completion selected after the caret (autocomplete) that the first
     // Backspace would erase instead of a letter: the worker clears it before the Backspaces.
     bool clear_autocomplete = false;
@@ -54,6 +57,15 @@ struct InjectionJob {
         InjectionJob job;
         job.key = key;
         job.action = action;
+        return job;
+    }
+
+    // The user's press or release of a mouse button, replayed in its place among the jobs with
+    // the modifiers `held`.
+    static InjectionJob mouse(MouseStroke stroke, ModifierSides held) {
+        InjectionJob job;
+        job.click = stroke;
+        job.held = held;
         return job;
     }
 

@@ -26,6 +26,8 @@ class InjectionSender {
     virtual void send_text(std::u16string_view text) = 0;
     // A virtual key pressed, released or both, as the keyboard would send it.
     virtual void send_key(KeyStroke stroke) = 0;
+    // A mouse button pressed or released at the point, the pointer moved there with it.
+    virtual void send_mouse(MouseStroke stroke) = 0;
     // Gives the application time to process a Backspace before the next event.
     virtual void pause(int milliseconds) = 0;
     // The modifier keys the system holds down now.

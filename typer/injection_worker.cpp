@@ -1,6 +1,7 @@
 #include "typer/injection_worker.h"
 
 #include <bitset>
+#include <utility>
 
 #include "typer/key_codes.h"
 #include "typer/modifier_policy.h"
@@ -38,6 +39,12 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     const ModifierFixup fixup = modifier_fixup(job.held, system_holds_);
     for (const KeyStroke& stroke : fixup.before) {
         sender_.send_key(stroke);
+    }
+    if (job.click) {
+        sender_.send_mouse(*job.click);
+        buttons_down_[static_cast<std::size_t>(job.click->button)] =
+            job.click->down ? std::optional(job.click->point) : std::nullopt;
+        unsettled_input_ = true;
     }
     const bool edits = job.backspaces > 0 || !job.insert_text.empty();
     const SendWay way = edits ? sender_.focused_send_way() : send_way(SendMode::Standard);
@@ -202,6 +209,11 @@ void InjectionWorker::finish(const std::vector<InjectionJob>& dropped) {
         }
     }
     replayed_down_ = 0;
+    for (std::size_t button = 0; button < buttons_down_.size(); ++button) {
+        if (const std::optional<ScreenPoint> point = std::exchange(buttons_down_[button], {})) {
+            sender_.send_mouse({static_cast<MouseButton>(button), false, *point});
+        }
+    }
     if (release.none()) {
         return;
     }

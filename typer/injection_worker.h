@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,15 +20,16 @@ class InjectionWorker {
   public:
     explicit InjectionWorker(InjectionSender& sender) : sender_(sender) {}
 
-    // Sends one job: a replayed modifier press or release, or its edit (after clearing the
-    // field's selection when the job asks) the way the focused control takes it, then its key.
-    // `after_idle` for the first job after none was pending: the user's own keys reached the system
-    // directly meanwhile, so the system is asked which modifiers it holds.
+    // Sends one job: a replayed modifier press or release, a replayed mouse button, or its edit
+    // (after clearing the field's selection when the job asks) the way the focused control takes
+    // it, then its key. `after_idle` for the first job after none was pending: the user's own keys
+    // reached the system directly meanwhile, so the system is asked which modifiers it holds.
     void send(const InjectionJob& job, bool after_idle);
     // At the stop: every key whose press reached the system and whose release was among the
-    // dropped jobs, or was never queued after a replayed press, is released now. Once the hook is
-    // gone the user's own releases reach the system directly; a release dropped here never would,
-    // and the key would stay down after the program ended.
+    // dropped jobs, or was never queued after a replayed press, is released now, and so is every
+    // mouse button a replay pressed and none released. Once the hook is gone the user's own
+    // releases reach the system directly; a release dropped here never would, and the key would
+    // stay down after the program ended.
     void finish(const std::vector<InjectionJob>& dropped);
     // The worker thread's body: sends the queued jobs until the queue is stopped. A job already
     // taken is finished; jobs still waiting at the stop are dropped, and finish() releases what
@@ -54,7 +57,9 @@ class InjectionWorker {
     InjectionSender& sender_;
     ModifierSides system_holds_ = 0;   // the system's modifiers, as last asked plus what was sent
     ModifierSides replayed_down_ = 0;  // pressed by a replay, not released by one yet
-    bool unsettled_input_ = false;     // text or a key sent since the last pause
+    // The mouse buttons pressed by a replay and not released by one yet, each with its place.
+    std::array<std::optional<ScreenPoint>, mouse_button_count> buttons_down_{};
+    bool unsettled_input_ = false;  // text or a key sent since the last pause
 };
 
 }  // namespace hv::typer

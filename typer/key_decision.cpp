@@ -88,14 +88,23 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     return verdict;
 }
 
-void KeyDecision::on_mouse(MouseEvent event) {
+Verdict KeyDecision::on_mouse(const MouseInput& input) {
+    // The worker's own replay of a click: the click was dealt with when the user made it.
+    if (input.extra_info == injection_marker) {
+        return Verdict::Pass;
+    }
     // Ctrl+Shift+click extends a selection; it is no switch.
     ctrl_shift_.cancel();
-    shared_.user_input_passed.fetch_add(1);
-    if (event == MouseEvent::ButtonDown) {
+    if (input.event == MouseEvent::ButtonDown) {
         full_reset();
         system_.wake_watcher();
     }
+    const Verdict verdict =
+        input.event == MouseEvent::Wheel ? Verdict::Pass : pass_or_queue_button(input);
+    if (verdict == Verdict::Pass) {
+        shared_.user_input_passed.fetch_add(1);
+    }
+    return verdict;
 }
 
 void KeyDecision::log_hooks_reinstalled(bool keyboard, bool mouse) {
@@ -527,6 +536,31 @@ Verdict KeyDecision::pass_or_queue_modifier(std::uint8_t key, KeyAction action) 
         return Verdict::Swallow;
     }
     return Verdict::Pass;
+}
+
+Verdict KeyDecision::pass_or_queue_button(const MouseInput& input) {
+    const auto button = static_cast<std::size_t>(input.button);
+    const bool down = input.event == MouseEvent::ButtonDown;
+    // A click that passed now would reach the application before the jobs still pending, and
+    // their Backspaces would erase at the caret it put elsewhere, or in another window: it is
+    // replayed in its place after them. Its release goes the way the press went.
+    const bool queue = shared_.queue.pending_jobs() > 0 &&
+                       (down ? replay_reaches(input.point) : button_queued_.test(button));
+    button_queued_.set(button, down && queue);
+    if (!queue) {
+        return Verdict::Pass;
+    }
+    shared_.queue.push(InjectionJob::mouse({input.button, down, input.point},
+                                           held_sides(shared_.queue.modifiers_queued())));
+    return Verdict::Swallow;
+}
+
+bool KeyDecision::replay_reaches(ScreenPoint point) {
+    if (system_.program_elevated()) {
+        return true;
+    }
+    const std::uint32_t process = system_.window_process_id(system_.window_at(point));
+    return process == 0 || !system_.is_process_elevated(process);
 }
 
 void KeyDecision::swallow_up_and_guard_shift(std::uint8_t key, bool shift) {

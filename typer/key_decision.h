@@ -41,6 +41,14 @@ enum class MouseEvent {
     Wheel,  // either wheel
 };
 
+// One low-level mouse event that is no move, as the hook receives it.
+struct MouseInput {
+    MouseEvent event = MouseEvent::ButtonDown;
+    MouseButton button = MouseButton::Left;
+    ScreenPoint point{};
+    std::uintptr_t extra_info = 0;
+};
+
 // The hook thread's decision for every key event of the desktop: pass it on, or swallow it and
 // queue the input that replaces it. Drives the composer for the word being typed, detects the
 // switch key, captures a key for recording, and keeps out of applications where typing is
@@ -52,8 +60,9 @@ class KeyDecision {
 
     Verdict on_key(const KeyEvent& event);
     // Any mouse event comes between Ctrl and Shift, so they no longer switch typing; a button
-    // pressed may also have moved the caret, so the word is abandoned.
-    void on_mouse(MouseEvent event);
+    // pressed may also have moved the caret, so the word is abandoned. A button pressed or
+    // released while jobs are pending waits its turn behind them, swallowed and queued.
+    Verdict on_mouse(const MouseInput& input);
     // The hooks were installed again after Windows had removed them: a line in the log.
     void log_hooks_reinstalled(bool keyboard, bool mouse);
 
@@ -95,6 +104,10 @@ class KeyDecision {
 
     Verdict pass_or_queue(std::uint8_t key, bool shift);
     Verdict pass_or_queue_modifier(std::uint8_t key, KeyAction action);
+    Verdict pass_or_queue_button(const MouseInput& input);
+    // Whether a click replayed at `point` reaches the window there: the system refuses injected
+    // input to a process with higher rights.
+    bool replay_reaches(ScreenPoint point);
     // The key is swallowed: so is its key-up. With Shift held the guard key follows, for the
     // system saw Shift with no key since, and a lone Shift tap may switch the keyboard layout.
     void swallow_up_and_guard_shift(std::uint8_t key, bool shift);
@@ -130,6 +143,9 @@ class KeyDecision {
     // state is, since a key can be released where the hook never sees it (recorded_down).
     std::array<bool, 256> key_down_{};
     std::bitset<256> swallow_up_;
+    // The mouse buttons whose press was queued: their release follows it, queued or passed as
+    // the press was sent by then. One that passed is released the same way.
+    std::bitset<mouse_button_count> button_queued_;
     CtrlShiftSwitch ctrl_shift_;
     std::optional<WindowId> last_foreground_;  // nothing forces a new evaluation
     bool app_allowed_ = true;

@@ -15,4 +15,25 @@ struct KeyStroke {
     bool operator==(const KeyStroke&) const = default;
 };
 
+enum class MouseButton : std::uint8_t { Left, Right, Middle, X1, X2 };
+
+inline constexpr int mouse_button_count = 5;
+
+// A place on the screen, in physical pixels of the virtual desktop.
+struct ScreenPoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    bool operator==(const ScreenPoint&) const = default;
+};
+
+// A mouse button pressed or released at a place on the screen.
+struct MouseStroke {
+    MouseButton button = MouseButton::Left;
+    bool down = true;
+    ScreenPoint point{};
+
+    bool operator==(const MouseStroke&) const = default;
+};
+
 }  // namespace hv::typer

@@ -129,6 +129,7 @@ class FieldSender : public InjectionSender {
             queued_.push_back([this] { field_.type(u' '); });
         }
     }
+    void send_mouse(MouseStroke) override { ADD_FAILURE() << "no click is made here"; }
     void pause(int) override { give_time(); }
     ModifierSides held_sides() override { return 0; }
     FieldSelection focused_selection() override { return field_.selection(); }
@@ -416,6 +417,7 @@ TEST(Autocomplete, TheAnswerCountsOnlyFromAFieldThatHandledAllItsInput) {
         void send_backspace() override { sent.push_back("Backspace"); }
         void send_text(std::u16string_view) override { sent.push_back("text"); }
         void send_key(KeyStroke) override { sent.push_back("key"); }
+        void send_mouse(MouseStroke) override { sent.push_back("mouse"); }
         void pause(int) override {}
         ModifierSides held_sides() override { return 0; }
         FieldSelection focused_selection() override {

@@ -98,6 +98,15 @@ class DecisionTest : public ::testing::Test {
     void released_unseen(std::uint8_t key) { app.key(key, false); }
     void pressed_unseen(std::uint8_t key) { app.key(key, true); }
 
+    // The left button pressed and released at a point of the text box (FakeApplication::mouse
+    // lays it out); what passes reaches the application at once. The two verdicts.
+    std::pair<Verdict, Verdict> click(ScreenPoint point) {
+        const Verdict pressed = mouse_event({MouseEvent::ButtonDown, MouseButton::Left, point});
+        return {pressed, mouse_event({MouseEvent::ButtonUp, MouseButton::Left, point})};
+    }
+    // Past the last line: a click there puts the caret at the end of the text.
+    static constexpr ScreenPoint end_of_text{0, 1'000'000};
+
     // A key pressed while modifiers are held.
     void chord(std::initializer_list<std::uint8_t> modifiers, std::uint8_t key) {
         for (std::uint8_t m : modifiers) {
@@ -200,6 +209,18 @@ class DecisionTest : public ::testing::Test {
             decision->on_key({key, is_down, alt_flag, extra, keys_injected || extra != 0});
         if (verdict == Verdict::Pass && extra == 0) {
             app.key(key, is_down);
+        }
+        if (fast_worker) {
+            run_worker();
+        }
+        return verdict;
+    }
+
+    Verdict mouse_event(const MouseInput& input) {
+        system.now += 7;
+        const Verdict verdict = decision->on_mouse(input);
+        if (verdict == Verdict::Pass) {
+            app.mouse({input.button, input.event == MouseEvent::ButtonDown, input.point});
         }
         if (fast_worker) {
             run_worker();

@@ -361,7 +361,7 @@ TEST_P(MouseTest, DisarmsCtrlShiftAndAbandonsTheWordOnAPress) {
     down(lctrl);
     down(lshift);
     const int wakes = system.wakes;
-    decision->on_mouse(GetParam().event);
+    decision->on_mouse({GetParam().event});
     up(lshift);
     up(lctrl);
     EXPECT_TRUE(system.posted.empty());  // no switch

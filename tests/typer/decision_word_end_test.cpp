@@ -97,7 +97,7 @@ TEST_F(WordEndTest, TakesBackOnlyRightAfterItsOwnWordEnd) {
                 app.caret = app.text.size();
             }
             if (c.click) {
-                decision->on_mouse(MouseEvent::ButtonDown);
+                click(end_of_text);
             }
             type(c.then);
             run_worker();

@@ -49,6 +49,27 @@ class FakeApplication {
         act(vk);
     }
 
+    // A mouse button, from the mouse or replayed. The text is laid out as a grid: a left click
+    // puts the caret in line `point.y` (from 0) before character `point.x` of it, or at the end
+    // of the line or of the text when the point is beyond them.
+    void mouse(MouseStroke stroke) {
+        events.push_back(stroke.down ? "click" : "release");
+        if (stroke.button != MouseButton::Left || !stroke.down) {
+            return;
+        }
+        std::size_t line_start = 0;
+        for (std::int32_t line = 0; line < stroke.point.y; ++line) {
+            const std::size_t newline = text.find(u'\n', line_start);
+            if (newline == std::u16string::npos) {
+                caret = text.size();
+                return;
+            }
+            line_start = newline + 1;
+        }
+        const std::size_t line_end = std::min(text.find(u'\n', line_start), text.size());
+        caret = std::min(line_start + static_cast<std::size_t>(stroke.point.x), line_end);
+    }
+
     // A correction from the worker.
     void correction_backspace() {
         check_correction("Backspace");
@@ -194,6 +215,7 @@ class ApplicationSender : public InjectionSender {
             app_.key(stroke.vk, false);
         }
     }
+    void send_mouse(MouseStroke stroke) override { app_.mouse(stroke); }
     void pause(int) override {}
     ModifierSides held_sides() override { return app_.held; }
     // A text box that tells its selection, which it never has while typing goes on, and that

@@ -38,6 +38,7 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     bool caps_lock = false;
     std::uint64_t now = 1'000'000;
     WindowId foreground = 0x100;
+    WindowId window_at_pointer = 0x100;  // the window wherever the user clicks
     std::map<WindowId, std::uint32_t> window_process = {{0x100, 42}};
     std::map<std::uint32_t, std::u16string> process_names = {{42, u"notepad.exe"}};
     std::map<WindowId, std::u16string> window_classes;
@@ -66,6 +67,7 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     bool caps_lock_on() override { return caps_lock; }
     std::uint64_t tick_count() override { return now; }
     WindowId foreground_window() override { return foreground; }
+    WindowId window_at(ScreenPoint) override { return window_at_pointer; }
     std::uint32_t window_process_id(WindowId window) override {
         auto it = window_process.find(window);
         return it == window_process.end() ? 0 : it->second;

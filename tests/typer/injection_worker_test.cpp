@@ -82,6 +82,10 @@ class RecordingSender : public InjectionSender {
         const std::string name = stroke_name(stroke);
         record(u"key:" + std::u16string(name.begin(), name.end()));
     }
+    void send_mouse(MouseStroke stroke) override {
+        record(std::u16string(stroke.down ? u"mouse:down" : u"mouse:up") + u"@" +
+               to_u16(stroke.point.x) + u"," + to_u16(stroke.point.y));
+    }
     ModifierSides held_sides() override { return system_holds; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }
     bool focused_field_settled() override { return false; }
@@ -270,6 +274,19 @@ TEST(SendJob, ReplayedModifierIsSentAloneAsPressOrRelease) {
     EXPECT_EQ(sender.events(), expected);
 }
 
+// A click replayed behind the jobs meets the modifiers the user held when making it, as a key
+// typed then does.
+TEST(SendJob, ReplayedClickMeetsTheModifiersItWasMadeWith) {
+    RecordingSender sender;
+    InjectionWorker worker(sender);
+    const ModifierSides shift = side_bit(vk::left_shift);
+    worker.send(InjectionJob::mouse({MouseButton::Left, true, {120, 40}}, shift), true);
+    worker.send(InjectionJob::mouse({MouseButton::Left, false, {120, 40}}, 0), false);
+    const std::vector<std::u16string> expected = {u"key:+LShift", u"mouse:down@120,40",
+                                                  u"key:Guard", u"key:-LShift", u"mouse:up@120,40"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
 class WorkerTest : public DecisionTest {
   protected:
     RecordingSender sender{&shared.queue};
@@ -373,6 +390,21 @@ TEST_F(WorkerTest, StopReleasesAModifierLeftDownByAReplay) {
     EXPECT_EQ(sender.events(), expected);
 }
 
+// A button a replay pressed stays down in the system until a replay releases it: one whose
+// release was dropped at the stop is released where it was pressed.
+TEST_F(WorkerTest, StopReleasesAButtonLeftDownByAReplay) {
+    sender.close();
+    shared.queue.push(InjectionJob::mouse({MouseButton::Right, true, {7, 9}}, 0));
+    shared.queue.push(InjectionJob::edit(1, u""));
+    start_worker();
+    sender.wait_until_held();
+    shared.queue.push(InjectionJob::mouse({MouseButton::Right, false, {8, 9}}, 0));  // dropped
+    stop_worker();
+    const std::vector<std::u16string> expected = {u"mouse:down@7,9", u"BS", u"pause:12",
+                                                  u"mouse:up@7,9"};
+    EXPECT_EQ(sender.events(), expected);
+}
+
 // The stop drops the jobs still waiting behind a slow one. Whatever they were, no key whose press
 // reached the system stays down once the worker has ended.
 struct DroppedCase {
@@ -406,6 +438,11 @@ const DroppedCase dropped_cases[] = {
      {}},
     {"PressDroppedWhileTheUserStillHoldsIt", 0, {press_rctrl}, {}},
     {"OnlyText", 0, {InjectionJob::text(u"x"), InjectionJob::tap(vk::space)}, {}},
+    {"ClickPressAndReleaseBothDropped",
+     0,
+     {InjectionJob::mouse({MouseButton::Left, true, {3, 4}}, 0),
+      InjectionJob::mouse({MouseButton::Left, false, {3, 4}}, 0)},
+     {}},
 };
 
 class DroppedJobsTest : public WorkerTest, public ::testing::WithParamInterface<DroppedCase> {};

@@ -125,6 +125,7 @@ class CountingSender : public InjectionSender {
             system_.key(stroke.vk, stroke.action == KeyAction::Press);
         }
     }
+    void send_mouse(MouseStroke) override { ++keys; }
     void pause(int) override {}
     ModifierSides held_sides() override { return system_.held; }
     FieldSelection focused_selection() override { return FieldSelection::Unknown; }

@@ -51,6 +51,7 @@ class NullSender : public hv::typer::InjectionSender {
     void send_backspace() override { ++events; }
     void send_text(std::u16string_view text) override { events += text.size(); }
     void send_key(hv::typer::KeyStroke) override { ++events; }
+    void send_mouse(hv::typer::MouseStroke) override { ++events; }
     hv::typer::ModifierSides held_sides() override { return 0; }
     hv::typer::FieldSelection focused_selection() override {
         return hv::typer::FieldSelection::Unknown;

@@ -21,6 +21,7 @@ class Win32DecisionSystem : public DecisionSystem {
     bool caps_lock_on() override;
     std::uint64_t tick_count() override;
     WindowId foreground_window() override;
+    WindowId window_at(ScreenPoint point) override;
     std::u16string window_class_name(WindowId window) override;
     std::uint32_t window_process_id(WindowId window) override;
     WindowId find_child_window(WindowId parent, WindowId after,

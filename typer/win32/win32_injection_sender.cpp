@@ -51,6 +51,31 @@ void send_stroke(KeyStroke stroke) {
     SendInput(count, inputs, sizeof(INPUT));
 }
 
+// The absolute coordinate of a pixel on the virtual desktop: the system maps 0 to 65,536 onto
+// its width and rounds down, so the smallest value that maps onto the pixel is taken.
+LONG normalized(LONG pixel, int desktop_start, int desktop_size) {
+    if (desktop_size <= 0) {
+        return 0;
+    }
+    const LONGLONG offset = static_cast<LONGLONG>(pixel) - desktop_start;
+    return static_cast<LONG>((offset * 65536 + desktop_size - 1) / desktop_size);
+}
+
+DWORD button_flag(MouseButton button, bool down) {
+    switch (button) {
+        case MouseButton::Left:
+            return down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+        case MouseButton::Right:
+            return down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP;
+        case MouseButton::Middle:
+            return down ? MOUSEEVENTF_MIDDLEDOWN : MOUSEEVENTF_MIDDLEUP;
+        case MouseButton::X1:
+        case MouseButton::X2:
+            return down ? MOUSEEVENTF_XDOWN : MOUSEEVENTF_XUP;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Win32InjectionSender::send_backspace() {
@@ -69,6 +94,23 @@ void Win32InjectionSender::send_text(std::u16string_view text) {
 
 void Win32InjectionSender::send_key(KeyStroke stroke) {
     send_stroke(stroke);
+}
+
+void Win32InjectionSender::send_mouse(MouseStroke stroke) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = normalized(stroke.point.x, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                             GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    input.mi.dy = normalized(stroke.point.y, GetSystemMetrics(SM_YVIRTUALSCREEN),
+                             GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    // The button goes where the user pressed it, wherever the pointer has gone since.
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK |
+                       button_flag(stroke.button, stroke.down);
+    if (stroke.button == MouseButton::X1 || stroke.button == MouseButton::X2) {
+        input.mi.mouseData = stroke.button == MouseButton::X1 ? XBUTTON1 : XBUTTON2;
+    }
+    input.mi.dwExtraInfo = injection_marker;
+    SendInput(1, &input, sizeof(INPUT));
 }
 
 void Win32InjectionSender::pause(int milliseconds) {

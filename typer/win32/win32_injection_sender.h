@@ -23,6 +23,7 @@ class Win32InjectionSender : public InjectionSender {
     void send_backspace() override;
     void send_text(std::u16string_view text) override;
     void send_key(KeyStroke stroke) override;
+    void send_mouse(MouseStroke stroke) override;
     void pause(int milliseconds) override;
     ModifierSides held_sides() override;
     FieldSelection focused_selection() override;
