@@ -168,6 +168,30 @@ bool read_edit_text(const wchar_t* window_class, std::wstring& text) {
     return true;
 }
 
+// A point of the screen right of the end of line LINE (from 0) of Notepad's edit box, inside the
+// box: a click there puts the caret at the end of that line. Printed as "X Y".
+int print_notepad_line_end(long line) {
+    const HWND window = FindWindowW(L"Notepad", nullptr);
+    const HWND edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+    DWORD_PTR start = 0;
+    DWORD_PTR position = 0;
+    if (edit == nullptr ||
+        !SendMessageTimeoutW(edit, EM_LINEINDEX, static_cast<WPARAM>(line), 0, SMTO_ABORTIFHUNG,
+                             5000, &start) ||
+        static_cast<LRESULT>(start) < 0 ||
+        !SendMessageTimeoutW(edit, EM_POSFROMCHAR, start, 0, SMTO_ABORTIFHUNG, 5000, &position) ||
+        static_cast<LRESULT>(position) < 0) {
+        return 1;
+    }
+    RECT client{};
+    GetClientRect(edit, &client);
+    // Half a line down from the top of the line's first character.
+    POINT point{client.right - 8, static_cast<short>(HIWORD(position)) + 6};
+    ClientToScreen(edit, &point);
+    std::printf("%ld %ld\n", point.x, point.y);
+    return 0;
+}
+
 int print_edit_text(const wchar_t* window_class) {
     std::wstring text;
     if (!read_edit_text(window_class, text)) {
@@ -487,7 +511,7 @@ int usage() {
         "       | drop-tray-icon | taskbar-created | foreground\n"
         "       | post-after-keys COUNT MESSAGE WPARAM LPARAM | hold-copy SOURCE TARGET MS\n"
         "       | set-clipboard FORMAT FILE [FORMAT FILE...] | clipboard FORMAT\n"
-        "       | clipboard-formats | inject-keys TEXT\n",
+        "       | clipboard-formats | inject-keys TEXT | notepad-line-end LINE\n",
         stderr);
     return 2;
 }
@@ -558,6 +582,9 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"notepad-text" && argc == 2) {
         return print_edit_text(L"Notepad");
+    }
+    if (command == L"notepad-line-end" && argc == 3) {
+        return print_notepad_line_end(static_cast<long>(number(argv[2])));
     }
     if (command == L"edit-text" && argc == 3) {
         return print_edit_text(argv[2]);
