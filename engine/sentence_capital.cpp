@@ -123,4 +123,9 @@ void SentenceCapital::forget() {
     given_ = 0;
 }
 
+void SentenceCapital::field_start() {
+    forget();
+    due_ = true;
+}
+
 }  // namespace hv::engine

@@ -6,7 +6,8 @@
 // that holds a dot (v.v., e.g., google.com.), a digit (1.5., 2020.), a word in capitals (TP.,
 // UBND.), a single letter, or a short abbreviation written with a dot (Mr., Dr., etc.): a dot there
 // ends the abbreviation, not the sentence. Where the text before the caret is not known (a click,
-// another window), no capital is due: the caret may be anywhere in the text.
+// another window), no capital is due: the caret may be anywhere in the text, unless the field
+// tells that it stands at its start.
 
 #include <string>
 
@@ -30,6 +31,8 @@ class SentenceCapital {
     char16_t take_back();
     // The text before the caret is no longer known.
     void forget();
+    // The caret stands at the start of a field: its first letter begins a sentence.
+    void field_start();
 
   private:
     std::u16string token_;       // what is typed since the last blank

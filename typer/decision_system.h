@@ -46,6 +46,10 @@ class DecisionSystem : public ApplicationWindows {
     // waiting in the application still waits); nothing, as a key that types no character, when
     // no window is in front.
     virtual LayoutCharacter layout_character(std::uint8_t vk, bool shift, bool caps_lock) = 0;
+    // The focused control of the window in front is a text field (an edit or rich edit control)
+    // with its caret at the very start and nothing selected. Asked once after a click, before
+    // the first letter typed; a field that does not answer at once is not at its start.
+    virtual bool caret_at_field_start() = 0;
 
     // Sends the marked press and release of a key without meaning at once, so that the system
     // does not take a swallowed key's Shift for a Shift pressed alone.

@@ -101,6 +101,11 @@ Verdict KeyDecision::on_mouse(const MouseInput& input) {
     }
     const Verdict verdict =
         input.event == MouseEvent::Wheel ? Verdict::Pass : pass_or_queue_button(input);
+    // A click that waits behind corrections has not moved the caret yet: where it lands is
+    // known only once it has, so only a click that passed at once is asked about.
+    if (input.event == MouseEvent::ButtonDown) {
+        ask_field_start_ = verdict == Verdict::Pass;
+    }
     if (verdict == Verdict::Pass) {
         shared_.user_input_passed.fetch_add(1);
     }
@@ -235,6 +240,10 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         queue_text(std::u16string(1, viqr_escape));
     }
     if (composer_.empty()) {
+        if (std::exchange(ask_field_start_, false) && capital_.on &&
+            system_.caret_at_field_start()) {
+            capital_.field_start();
+        }
         quick_keys_.push_key(composer_, capital_.first_key(character));
     } else {
         capital_.key_typed();
@@ -319,6 +328,7 @@ Verdict KeyDecision::erase_shown(const std::u16string& old_form, const std::u16s
 }
 
 Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) {
+    ask_field_start_ = false;
     std::u16string old_text = composer_.text();
     quick_keys_.finish_word(composer_, character);
     auto [final_text, earlier] =
@@ -455,6 +465,7 @@ void KeyDecision::follow_foreground() {
     if (last_foreground_ != foreground) {
         last_foreground_ = foreground;
         full_reset();
+        ask_field_start_ = true;  // a newly focused field may be empty
         system_.wake_watcher();
         evaluate_foreground(foreground);
     } else if (content_pending_ &&

@@ -162,6 +162,9 @@ class KeyDecision {
     engine::SentenceCapital capital_;    // the capital a sentence begins with
     ModifierSides held_sides_ = 0;       // at the key-down being decided
     bool after_dead_key_ = false;        // the last key typed was a dead key
+    // A click or another window moved the caret and nothing was typed since: the field may
+    // tell whether the caret stands at its start.
+    bool ask_field_start_ = false;
     // The end of the text before the caret, as far as it is known (the last word and the keys
     // typed after it, in Unicode), while no word is being typed; empty when nothing is known.
     // The screen shows it in the code table's form, where VIQR escapes a character by the one

@@ -155,5 +155,68 @@ TEST_F(DecisionTest, OptionsChangedWhileTypingReachTheNextWord) {
     EXPECT_EQ(screen, u"cca đi. Cha ");
 }
 
+// After a click the decision asks the field where its caret stands: at the field's start a
+// sentence begins; anywhere else nothing is known of the text before the caret.
+struct ClickedFieldCase {
+    const char* name;
+    bool capitals;
+    std::u16string text;  // the field's text before the click, caret at its end
+    ScreenPoint point;    // where the click puts the caret
+    std::u16string keys;
+    std::u16string shown;
+};
+
+void PrintTo(const ClickedFieldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr ScreenPoint field_start_point{0, 0};
+constexpr ScreenPoint past_the_text{0, 1'000'000};
+
+const ClickedFieldCase clicked_field_cases[] = {
+    {"EmptyField", true, u"", past_the_text, u"xin chaof", u"Xin chào"},
+    {"StartOfAFieldWithText", true, u"ban.", field_start_point, u"ddaay ", u"Đây ban."},
+    {"AfterTheTextOfAField", true, u"ban ", past_the_text, u"xin", u"ban xin"},
+    {"CapitalsOff", false, u"", past_the_text, u"xin", u"xin"},
+};
+
+class ClickedFieldTest : public DecisionTest,
+                         public ::testing::WithParamInterface<ClickedFieldCase> {};
+
+TEST_P(ClickedFieldTest, CapitalOnlyAtTheFieldsStart) {
+    const ClickedFieldCase& c = GetParam();
+    Settings settings = first_settings();
+    settings.sentence_capital = c.capitals;
+    start(settings);
+    system.field_start = [this] { return app.caret == 0; };
+    app.text = c.text;
+    app.caret = c.text.size();
+    click(c.point);
+    type(c.keys);
+    EXPECT_EQ(screen, c.shown);
+    EXPECT_EQ(system.field_start_questions, c.capitals ? 1 : 0)
+        << "asked once, only with the option";
+}
+
+INSTANTIATE_TEST_SUITE_P(Capitals, ClickedFieldTest, ::testing::ValuesIn(clicked_field_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A click that waits behind corrections has not moved the caret when the next letter comes: the
+// field's answer would tell of the old caret, so it is not asked.
+TEST_F(DecisionTest, NoFieldStartQuestionWhileTheClickWaitsBehindCorrections) {
+    Settings settings = first_settings();
+    settings.sentence_capital = true;
+    start(settings);
+    fast_worker = false;
+    type(u"vieetj");
+    system.field_start = [this] { return app.caret == 0; };
+    system.field_start_questions = 0;
+    click(field_start_point);
+    type(u"xin");
+    run_worker();
+    EXPECT_EQ(system.field_start_questions, 0);
+    EXPECT_EQ(screen, u"xinviệt");
+}
+
 }  // namespace
 }  // namespace hv::typer::testing

@@ -54,6 +54,8 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
     int guard_keys = 0;
     int wakes = 0;
     int process_queries = 0;
+    std::function<bool()> field_start;  // the focused field's answer; none: no text field
+    int field_start_questions = 0;
     std::vector<Notice> posted;
     std::vector<std::string> log_lines;
 
@@ -91,6 +93,10 @@ class FakeDecisionSystem : public DecisionSystem, public PipelineNotices {
         return process_names[process_id];
     }
     bool foreground_uses_east_asian_layout() override { return east_asian_layout; }
+    bool caret_at_field_start() override {
+        ++field_start_questions;
+        return field_start && field_start();
+    }
     LayoutCharacter layout_character(std::uint8_t vk, bool shift, bool caps) override {
         const LayoutCharacter typed = layout->character(vk, shift, caps);
         // As ToUnicodeEx is read: control characters are no characters a word is typed with.

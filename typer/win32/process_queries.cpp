@@ -70,4 +70,15 @@ HWND find_child_window(HWND parent, HWND after, std::u16string_view class_name) 
     return FindWindowExW(parent, after, wide(class_name).c_str(), nullptr);
 }
 
+HWND focused_control() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    const HWND foreground = GetForegroundWindow();
+    const DWORD thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
+    if (thread == 0 || !GetGUIThreadInfo(thread, &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
 }  // namespace hv::typer

@@ -25,6 +25,9 @@ std::uint32_t window_process_id(HWND window);
 // The window's class name (63 characters at most); empty when the window is gone.
 std::u16string window_class_name(HWND window);
 
+// The focused control of the foreground window, or none.
+HWND focused_control();
+
 // The next direct child of `parent` after `after` with that class; null when there is none.
 // FindWindowExW compares class names only here: no message goes to the windows.
 HWND find_child_window(HWND parent, HWND after, std::u16string_view class_name);

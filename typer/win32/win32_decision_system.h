@@ -31,6 +31,7 @@ class Win32DecisionSystem : public DecisionSystem {
     bool is_process_elevated(std::uint32_t process_id) override;
     std::u16string process_file_name(std::uint32_t process_id) override;
     bool foreground_uses_east_asian_layout() override;
+    bool caret_at_field_start() override;
     LayoutCharacter layout_character(std::uint8_t vk, bool shift, bool caps_lock) override;
     void send_guard_key() override;
     void wake_watcher() override;

@@ -127,22 +127,6 @@ ModifierSides Win32InjectionSender::held_sides() {
     return held;
 }
 
-namespace {
-
-// The focused control of the foreground window, or none.
-HWND focused_control() {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    const HWND foreground = GetForegroundWindow();
-    const DWORD thread = foreground != nullptr ? GetWindowThreadProcessId(foreground, nullptr) : 0;
-    if (thread == 0 || !GetGUIThreadInfo(thread, &info)) {
-        return nullptr;
-    }
-    return info.hwndFocus;
-}
-
-}  // namespace
-
 bool Win32InjectionSender::focused_field_settled() {
     const HWND focus = focused_control();
     if (focus == nullptr) {

@@ -37,6 +37,11 @@ check_typing 'saks dduwowgf cook' 'sách đường cook' \
 options_set QuickEnd=0 KeepEnglish=0 SentenceCapital=1
 check_typing 'xin chaof. tooi ddi google.com v.v. nhes' 'xin chào. Tôi đi google.com v.v. nhé' \
     "a capital after a full stop, none in an address or after an abbreviation"
+# A click into the emptied field puts the caret at its start, where a sentence begins.
+clear_notepad "$notepad"
+xdotool mousemove --window "$notepad" 200 150 click 1
+type_keys 'xin chaof'
+expect_eq "$(settled_notepad_text 1)" 'Xin chào' "a capital at the start of a field clicked into"
 
 options_set SentenceCapital=0 EscRestores=1
 clear_notepad "$notepad"
