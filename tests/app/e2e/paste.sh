@@ -45,10 +45,13 @@ eventually 20 grep -q '^listening' "$work/clipboard.log" || fail "the field's li
 shown_text() {
     probe edit-text HalverinPasteField
 }
+# Each key after the paste before it has ended: under Wine a key typed while a paste's Ctrl was
+# down once reached the hook as a Ctrl+S of the user's. Windows keeps the events of one SendInput
+# together in the input stream; Wine queues each alone.
 type_in_field() {  # KEYS
     xdotool mousemove --window "$field" 100 25 click 1
     xdotool key --delay 50 Escape
-    type_keys "$1" 60
+    type_keys "$1" 300
     settled_output 1 0 shown_text
 }
 
