@@ -188,12 +188,9 @@ void Win32PasteClipboard::render() {
     read_.notify_all();
 }
 
-bool Win32PasteClipboard::keep() {
+void Win32PasteClipboard::read_open_clipboard() {
     kept_.clear();
-    if (!ready() || !open_clipboard(window_)) {
-        return false;
-    }
-    const ClipboardOpen open;
+    kept_sequence_ = GetClipboardSequenceNumber();
     for (UINT format = EnumClipboardFormats(0); format != 0;
          format = EnumClipboardFormats(format)) {
         if (made_from_another(format) || owners_handle(format)) {
@@ -203,6 +200,15 @@ bool Win32PasteClipboard::keep() {
             kept_.push_back({format, std::move(*bytes)});
         }
     }
+}
+
+bool Win32PasteClipboard::keep() {
+    kept_.clear();
+    if (!ready() || !open_clipboard(window_)) {
+        return false;
+    }
+    const ClipboardOpen open;
+    read_open_clipboard();
     return true;
 }
 
@@ -213,6 +219,10 @@ bool Win32PasteClipboard::offer(std::u16string_view text) {
     bool offered = false;
     {
         const ClipboardOpen open;
+        // A copy made between keep() and now is the one to put back.
+        if (GetClipboardSequenceNumber() != kept_sequence_) {
+            read_open_clipboard();
+        }
         if (EmptyClipboard()) {
             {
                 const std::lock_guard<std::mutex> guard(lock_);
@@ -252,10 +262,12 @@ RestoreOutcome Win32PasteClipboard::restore_if_ours() {
         const std::lock_guard<std::mutex> guard(lock_);
         offering_ = false;
         // Another program that copied emptied the clipboard and owns it; one that only added a
-        // format raised the sequence number. Our own rendering raises it too.
+        // format raised the sequence number. Our own rendering may raise it once more, as it
+        // puts the text there or as the reader closes the clipboard after it.
         const DWORD sequence = GetClipboardSequenceNumber();
-        if (GetClipboardOwner() != window_ ||
-            (sequence != offer_sequence_ && sequence != rendered_sequence_)) {
+        const bool unchanged =
+            sequence == offer_sequence_ || (rendered_ && sequence - rendered_sequence_ <= 1);
+        if (GetClipboardOwner() != window_ || !unchanged) {
             kept_.clear();
             return RestoreOutcome::LeftTheirs;
         }

@@ -51,6 +51,8 @@ class Win32PasteClipboard : public PasteClipboard {
     static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam,
                                              LPARAM lparam);
     void run_window(std::promise<HWND>& made);
+    // With the clipboard open: copies out every format that can be kept.
+    void read_open_clipboard();
     // On the owner window's thread, with the clipboard opened by the reader: the offered text
     // put there.
     void render();
@@ -58,6 +60,7 @@ class Win32PasteClipboard : public PasteClipboard {
     std::thread thread_;
     HWND window_ = nullptr;  // made and destroyed on thread_
     std::vector<KeptFormat> kept_;
+    DWORD kept_sequence_ = 0;  // the clipboard's sequence number when kept_ was read
 
     std::mutex lock_;  // guards what follows, shared with the owner window's thread
     std::condition_variable read_;
