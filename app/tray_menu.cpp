@@ -32,19 +32,19 @@ std::u16string_view code_table_label(charset::Charset table) {
     return u"";
 }
 
-// The ways the tray offers, each with its command and its text. Pasting is not offered: it is not
-// built on Windows yet.
+// The ways the tray offers, each with its command and its text.
 struct SendingChoice {
     SendMode mode;
     TrayCommand command;
     TextId text;
 };
-constexpr std::array<SendingChoice, 5> sending_choices = {{
+constexpr std::array<SendingChoice, 6> sending_choices = {{
     {SendMode::Automatic, TrayCommand::SendAutomatic, TextId::SendAutomatic},
     {SendMode::Standard, TrayCommand::SendStandard, TextId::SendStandard},
     {SendMode::Fast, TrayCommand::SendFast, TextId::SendFast},
     {SendMode::Paced, TrayCommand::SendPaced, TextId::SendPaced},
     {SendMode::Select, TrayCommand::SendSelect, TextId::SendSelect},
+    {SendMode::Clipboard, TrayCommand::SendClipboard, TextId::SendClipboard},
 }};
 
 // Each option a check mark; the submenu keeps the main menu as short as it was.
@@ -213,6 +213,7 @@ TrayFollowUp apply_tray_command(TrayCommand command, Settings& settings,
         case TrayCommand::SendFast:
         case TrayCommand::SendPaced:
         case TrayCommand::SendSelect:
+        case TrayCommand::SendClipboard:
             if (app_name.empty()) {
                 return TrayFollowUp::Nothing;
             }

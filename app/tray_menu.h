@@ -44,6 +44,7 @@ enum class TrayCommand : unsigned {
     SendFast = 42,
     SendPaced = 43,
     SendSelect = 44,
+    SendClipboard = 45,
 };
 
 // The command that chooses a code table.

@@ -48,7 +48,9 @@ void InjectionWorker::send(const InjectionJob& job, bool after_idle) {
     }
     const bool edits = job.backspaces > 0 || !job.insert_text.empty();
     const SendWay way = edits ? sender_.focused_send_way() : send_way(SendMode::Standard);
-    if (job.clear_autocomplete && job.backspaces > 0) {
+    // A control that ignores Unicode input would get the invisible character's Backspace alone,
+    // which erases a letter; such controls (consoles, remote viewers) complete nothing inline.
+    if (job.clear_autocomplete && job.backspaces > 0 && way.mode != SendMode::Clipboard) {
         // The field answers only once it has handled what was sent before: a completion
         // that text brought is selected by then. A question is answered ahead of input still
         // queued, so even a field that takes its input in order needs the time.

@@ -184,6 +184,8 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {77, u"Paced (a pause after each character)", u"Chậm (nghỉ sau mỗi ký tự)",
      u"ゆっくり (一文字ごとに間を置く)"},
     {78, u"Select and type over", u"Chọn rồi gõ đè", u"選択して上書き"},
+    {79, u"Paste (keeps the clipboard)", u"Dán (giữ nguyên bộ nhớ tạm)",
+     u"貼り付け (クリップボードはそのまま)"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

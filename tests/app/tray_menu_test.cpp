@@ -35,8 +35,8 @@ static void PrintTo(TrayCommand command, std::ostream* os) {
         "UseViscii",
         "UseViqr",
     };
-    static constexpr const char* sending_names[] = {"SendAutomatic", "SendStandard", "SendFast",
-                                                    "SendPaced", "SendSelect"};
+    static constexpr const char* sending_names[] = {
+        "SendAutomatic", "SendStandard", "SendFast", "SendPaced", "SendSelect", "SendClipboard"};
     const auto sending =
         static_cast<std::size_t>(command) - static_cast<std::size_t>(TrayCommand::SendAutomatic);
     if (sending < std::size(sending_names)) {
@@ -253,6 +253,7 @@ TEST_F(TrayMenu, TheWayOfSendingIsChosenForTheAppInFrontAndMarked) {
         {TrayCommand::SendFast, u"Fast (all at once)"},
         {TrayCommand::SendPaced, u"Paced (a pause after each character)"},
         {TrayCommand::SendSelect, u"Select and type over"},
+        {TrayCommand::SendClipboard, u"Paste (keeps the clipboard)"},
     };
     ASSERT_EQ(sending->submenu.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -273,6 +274,11 @@ TEST_F(TrayMenu, TheWayOfSendingIsChosenForTheAppInFrontAndMarked) {
         EXPECT_EQ(choice.checked, choice.command == TrayCommand::SendPaced)
             << ::testing::PrintToString(choice.command);
     }
+    // Pasting, for an app that ignores Unicode input, is one of the choices too.
+    EXPECT_EQ(apply_tray_command(TrayCommand::SendClipboard, settings, app), TrayFollowUp::Save);
+    EXPECT_EQ(settings.send_modes,
+              (std::vector<AppSendMode>{{u"zalo.exe", SendMode::Select},
+                                        {u"notepad.exe", SendMode::Clipboard}}));
     // Automatic forgets the choice; with no app in front nothing changes.
     EXPECT_EQ(apply_tray_command(TrayCommand::SendAutomatic, settings, app), TrayFollowUp::Save);
     EXPECT_EQ(apply_tray_command(TrayCommand::SendFast, settings, u""), TrayFollowUp::Nothing);

@@ -164,6 +164,11 @@ TEST_P(SendJobWay, SendsTheEventsOfItsWay) {
     EXPECT_EQ(sender.events(), c.events);
 }
 
+InjectionJob clearing_completion(InjectionJob job) {
+    job.clear_autocomplete = true;
+    return job;
+}
+
 const std::u16string text_of_40 = u"không có gì quý hơn độc lập tự do! (Hồ)";
 const std::u16string emoji_at_16 = u"abcdefghijklmno😀xyz";  // the pair at units 15, 16
 constexpr ModifierSides left_shift = side_bit(vk::left_shift);
@@ -233,6 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                 send_way(SendMode::Clipboard),
                 InjectionJob::edit(0, u"ă", left_ctrl),
                 {u"key:Guard", u"key:-LCtrl", u"paste:ă", u"key:+LCtrl", u"key:Guard"}},
+        WayCase{"standard in a field that does not tell its selection: the invisible character "
+                "clears a completion",
+                send_way(SendMode::Standard),
+                clearing_completion(InjectionJob::edit(1, u"ê")),
+                {u"text+BS:\u200B", u"pause:12", u"BS", u"pause:12", u"text:ê"}},
+        WayCase{"clipboard in such a field: no invisible character, whose Backspace alone would "
+                "arrive and erase a letter",
+                send_way(SendMode::Clipboard),
+                clearing_completion(InjectionJob::edit(1, u"ê")),
+                {u"BS", u"pause:12", u"paste:ê"}},
         WayCase{"a key alone is sent as it is, whatever the way",
                 send_way(SendMode::Clipboard),
                 InjectionJob::tap(vk::space),

@@ -7,6 +7,7 @@
 #include "settings/extended_key.h"
 #include "typer/injection_job.h"
 #include "typer/key_codes.h"
+#include "typer/clipboard_paste.h"
 #include "typer/win32/process_queries.h"
 
 namespace hv::typer {
@@ -27,6 +28,9 @@ INPUT key_event(WORD vk, WORD scan, DWORD flags) {
 // How long the focused control may take to tell its selection before the worker falls back on
 // the invisible autocomplete character: about one pause between Backspaces.
 constexpr UINT selection_answer_limit_ms = 20;
+
+// The V of Ctrl+V.
+constexpr WORD paste_key = 'V';
 
 // How long the focused control may take to handle the input queued for it before the worker
 // falls back on the invisible autocomplete character. Only a control that answered the
@@ -252,8 +256,28 @@ void Win32InjectionSender::send_select_left(std::int32_t characters) {
 }
 
 void Win32InjectionSender::send_paste(std::u16string_view text) {
-    // Pasting is not built on Windows yet: until the user's clipboard can be kept whole around
-    // it, the text goes as Unicode input in pieces, which loses nothing of theirs.
+    if (!paste_clipboard_) {
+        paste_clipboard_ = std::make_unique<Win32PasteClipboard>();
+    }
+    // Ctrl+V by its virtual key, which applications read whatever character the layout puts
+    // on it.
+    const auto press_paste = [] {
+        const auto ctrl_scan = static_cast<WORD>(MapVirtualKeyW(VK_LCONTROL, MAPVK_VK_TO_VSC));
+        const auto v_scan = static_cast<WORD>(MapVirtualKeyW(paste_key, MAPVK_VK_TO_VSC));
+        INPUT inputs[4] = {
+            key_event(VK_LCONTROL, ctrl_scan, 0),
+            key_event(paste_key, v_scan, 0),
+            key_event(paste_key, v_scan, KEYEVENTF_KEYUP),
+            key_event(VK_LCONTROL, ctrl_scan, KEYEVENTF_KEYUP),
+        };
+        SendInput(4, inputs, sizeof(INPUT));
+    };
+    if (paste_clipboard_->ready() &&
+        paste_through_clipboard(*paste_clipboard_, text, press_paste) != PasteOutcome::NotOffered) {
+        return;
+    }
+    // The clipboard could not be used (another program holds it open): the text goes as
+    // Unicode input in pieces, which loses nothing of the user's.
     while (!text.empty()) {
         const std::size_t length = next_piece_length(text);
         send_text(text.substr(0, length));

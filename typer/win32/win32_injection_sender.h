@@ -4,9 +4,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "typer/injection_sender.h"
 #include "typer/pipeline_shared.h"
+#include "typer/win32/win32_paste_clipboard.h"
 
 namespace hv::typer {
 
@@ -35,6 +37,8 @@ class Win32InjectionSender : public InjectionSender {
     SendWay focused_send_way() override;
     void send_erase_and_text(std::int32_t backspaces, std::u16string_view text) override;
     void send_select_left(std::int32_t characters) override;
+    // Through the clipboard, kept and put back around it; typed as Unicode input when the
+    // clipboard cannot be used.
     void send_paste(std::u16string_view text) override;
 
   private:
@@ -43,6 +47,7 @@ class Win32InjectionSender : public InjectionSender {
     HWND decided_for_ = nullptr;      // the focused control the way was decided for
     std::uint64_t decided_with_ = 0;  // the version of the user's choices it was decided with
     SendWay way_;
+    std::unique_ptr<Win32PasteClipboard> paste_clipboard_;  // made at the first paste
 };
 
 // The marked press and release of a key without meaning (0xE8), sent at once from the calling
