@@ -195,6 +195,47 @@ TEST(ShorthandTyping, ExpandsAtWordEndsAndTakesBack) {
     }
 }
 
+// An abbreviation is a word of its own: joined to other words with no blank between, it is part
+// of an address, a path or a file name and stays as typed, with every word composed as well.
+TEST(ShorthandTyping, ExpandsOnlyAsAWordOfItsOwn) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"Xem tuoitre.vn nhes ", u"Xem tuoitre.vn nhé "},
+        {u"an@fpt.com.vn.", u"an@fpt.com.vn."},
+        {u"thanhnien.vn/thoi-su", u"thanhnien.vn/thoi-su"},
+        {u"file ko.txt ", u"file ko.txt "},  // given back once the extension shows
+        {u"C:\\ko ", u"C:\\ko "},
+        {u"ko@gmail.com", u"ko@gmail.com"},
+        {u"/etc/vn ", u"/etc/vn "},
+        {u".ko ", u".ko "},
+        {u"hn-ko ", u"hn-ko "},
+        // A word of its own, before a blank or a sign that ends it, expands as ever.
+        {u"vn ", u"Việt Nam "},
+        {u"ko ", u"không "},
+        {u"ddi vn. Ko: ", u"đi Việt Nam. Không: "},
+        {u"(vn) \"ko\"", u"(Việt Nam) \"không\""},
+        {u"Tooi ko, vn!", u"Tôi không, Việt Nam!"},
+        // Among Vietnamese words it is the Vietnamese the user meant.
+        {u"vaang/ko ", u"vâng/không "},
+    };
+    for (bool restore : {true, false}) {
+        for (const Case& c : cases) {
+            compose::ScreenSession session(InputMethod::Telex, false, restore);
+            session.use_shorthand(table_of(
+                "vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\nhn\tH\xC3\xA0 N\xE1\xBB\x99i\n"));
+            for (char16_t key : c.keys) {
+                session.type(key);
+            }
+            session.finish();
+            EXPECT_EQ(session.screen(), c.screen)
+                << ascii(c.keys) << (restore ? "" : " with every word composed");
+        }
+    }
+}
+
 TEST(ShorthandTyping, TakesBackWhatOneSecondOfBackspacesErases) {
     // Each Backspace costs the worker 12 ms: an expansion that needs more than about a second of
     // them stays, and the Backspace only deletes the separator.
