@@ -105,11 +105,12 @@ enum class TextId : std::int32_t {
     SendFast = 76,
     SendPaced = 77,
     SendSelect = 78,
+    ShorthandLineSkipped = 79,
 };
 
-inline constexpr int ui_text_count = 79;
+inline constexpr int ui_text_count = 80;
 
-// All 79 texts in id order: entry n has id n.
+// All 80 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id
