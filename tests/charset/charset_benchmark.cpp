@@ -4,7 +4,7 @@
 // document within 1 s and 100 MB of memory, and HTML with 32,000 style sheets in time linear in
 // its size. Peak memory is the process's: run one case alone under /usr/bin/time -v
 // (--benchmark_filter=BM_Rtf10MB). Plain text copied from documents in two legacy fonts, detected
-// line by line: 10 MB within 1 s too.
+// line by line: time linear in its size.
 #include <benchmark/benchmark.h>
 
 #include <string>
