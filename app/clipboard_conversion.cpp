@@ -145,20 +145,27 @@ ClipboardResult convert_clipboard_contents(const ClipboardContents& contents,
         result.error = widened(format) + u": " + widened(error);
         return result;
     };
-    if (contents.text) {
-        const std::optional<charset::ShownTable> table =
-            from ? std::optional<charset::ShownTable>(charset::named_table(*from))
-                 : charset::detect_shown(*contents.text);
-        if (table) {
-            charset::ShownConversion converted = charset::convert_shown(*contents.text, *table);
-            if (!converted.ok) {
-                return failed("text", converted.error);
-            }
-            if (converted.text != *contents.text) {
-                changed = true;
-                note_tables({table->charset}, tables);
-                result.contents.text = std::move(converted.text);
-            }
+    if (contents.text && from) {
+        const charset::ShownTable table = charset::named_table(*from);
+        charset::ShownConversion converted = charset::convert_shown(*contents.text, table);
+        if (!converted.ok) {
+            return failed("text", converted.error);
+        }
+        if (converted.text != *contents.text) {
+            changed = true;
+            note_tables({table.charset}, tables);
+            result.contents.text = std::move(converted.text);
+        }
+    } else if (contents.text) {
+        // Lines copied from documents in different fonts are each detected by their own.
+        charset::DetectedConversion converted = charset::convert_detected(*contents.text);
+        if (!converted.ok) {
+            return failed("text", converted.error);
+        }
+        if (converted.changed) {
+            changed = true;
+            note_tables(converted.tables, tables);
+            result.contents.text = std::move(converted.text);
         }
     }
     std::optional<std::u16string> document_text;  // the first converted document's

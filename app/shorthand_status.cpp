@@ -47,9 +47,12 @@ std::u16string shorthand_notice(const ShorthandStatus& status) {
         case ShorthandRefusal::None:
             break;
     }
-    return status.skipped_lines > 0
-               ? with_number(TextId::ShorthandLinesSkipped, status.skipped_lines)
-               : std::u16string{};
+    if (status.skipped_lines == 0) {
+        return {};
+    }
+    return with_number(
+        status.skipped_lines == 1 ? TextId::ShorthandLineSkipped : TextId::ShorthandLinesSkipped,
+        status.skipped_lines);
 }
 
 }  // namespace hv::app

@@ -133,17 +133,17 @@ bool Decoder::feed_one_byte_table(std::string_view bytes, const char16_t* table,
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
         const char16_t ch = table[byte];
         if (ch == byte_tables::no_character) {
-            out.resize(static_cast<std::size_t>(write - out.data()));
-            if (!bad(offset_ + i,
-                     hex("byte 0x%02X", byte) + " has no character in " +
-                         std::string(charset_name(from_)),
-                     out)) {
-                return false;
+            if (on_bad_ == OnBad::Replace) {
+                // In place: making room again for the rest after each odd byte would cost the
+                // rest each time, and a long text read in the wrong table has many.
+                *write++ = replacement_character;
+                continue;
             }
-            const std::size_t at = out.size();
-            out.resize(at + bytes.size() - i - 1);
-            write = out.data() + at;
-            continue;
+            out.resize(static_cast<std::size_t>(write - out.data()));
+            return bad(offset_ + i,
+                       hex("byte 0x%02X", byte) + " has no character in " +
+                           std::string(charset_name(from_)),
+                       out);
         }
         *write++ = ch;
     }

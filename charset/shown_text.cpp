@@ -117,6 +117,95 @@ ShownConversion convert_shown(std::u16string_view text, ShownTable table) {
     return result;
 }
 
+namespace {
+
+// The lines of a text, each with its line end.
+std::vector<std::u16string_view> lines_of(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
+    while (!text.empty()) {
+        std::size_t end = text.find_first_of(u"\r\n");
+        if (end == text.npos) {
+            end = text.size();
+        } else if (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n') {
+            end += 2;
+        } else {
+            ++end;
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return lines;
+}
+
+// What a line needs: left as it is, or converted from a table.
+struct LineTable {
+    bool leave = false;
+    std::optional<ShownTable> table;
+};
+
+// The text's own table serves a line it reads as Vietnamese. Another line may be in a font
+// table of its own, shown as Windows-1252 characters, or in Unicode already. Other readings of
+// one line (VIQR: "Call me?" reads "Call mẻ") are too easily made by chance, and a line that
+// reads as none of them (English, a word too short to tell) goes with the text's table.
+LineTable line_table(std::u16string_view line, const std::optional<ShownTable>& text_table,
+                     std::optional<std::u16string>& converted) {
+    converted.reset();
+    if (text_table) {
+        ShownConversion in_text_table = convert_shown(line, *text_table);
+        if (in_text_table.ok && reads_as_vietnamese(count_words(in_text_table.text))) {
+            converted = std::move(in_text_table.text);
+            return {false, text_table};
+        }
+    }
+    if (const std::optional<Detection> own = detect(to_utf8(line), true)) {
+        if (own->charset == Charset::Unicode && !own->shown_as_cp1252) {
+            return {true, std::nullopt};
+        }
+        if (own->shown_as_cp1252) {
+            return {false, ShownTable{own->charset, true}};
+        }
+    }
+    return {!text_table, text_table};
+}
+
+}  // namespace
+
+DetectedConversion convert_detected(std::u16string_view text) {
+    DetectedConversion result;
+    const std::optional<ShownTable> text_table = detect_shown(text);
+    result.text.reserve(text.size());
+    std::optional<std::u16string> converted;
+    for (const std::u16string_view line : lines_of(text)) {
+        const LineTable needs = line_table(line, text_table, converted);
+        if (!needs.leave && !converted) {
+            ShownConversion conversion = convert_shown(line, *needs.table);
+            if (!conversion.ok) {
+                result = {};
+                result.ok = false;
+                result.error = std::string(charset_name(needs.table->charset)) + ", line " +
+                               std::to_string(std::count(text.data(), line.data(), u'\n') + 1) +
+                               ": " + conversion.error;
+                return result;
+            }
+            converted = std::move(conversion.text);
+        }
+        if (converted && *converted != line) {
+            result.changed = true;
+            if (std::find(result.tables.begin(), result.tables.end(), needs.table->charset) ==
+                result.tables.end()) {
+                result.tables.push_back(needs.table->charset);
+            }
+            result.text += *converted;
+        } else {
+            result.text += line;
+        }
+    }
+    if (!result.changed) {
+        std::u16string().swap(result.text);
+    }
+    return result;
+}
+
 std::u16string to_capitals(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());

@@ -40,6 +40,18 @@ struct ShownConversion {
     std::string error;    // when not ok: what went wrong and where
 };
 ShownConversion convert_shown(std::u16string_view text, ShownTable table);
+// Plain text whose table is found by detection, line by line where the lines differ: text pasted
+// together from documents in different fonts (a VNI-Times paragraph, a .VnTime one) reads as no
+// one table, though each line reads as its own.
+struct DetectedConversion {
+    bool ok = true;
+    bool changed = false;
+    std::u16string text;          // when changed: the whole text, converted
+    std::vector<Charset> tables;  // those that changed a line, in the order of the lines
+    std::string error;            // when not ok: what went wrong and where
+};
+DetectedConversion convert_detected(std::u16string_view text);
+
 // Every letter as a capital, as an all-capitals font shows it.
 std::u16string to_capitals(std::u16string_view text);
 

@@ -48,9 +48,9 @@ bool is_joining_character(char16_t character) {
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
                                        char16_t character, bool vietnamese_sentence) {
     correction_.reset();
-    if (!composer.auto_restore) {
-        return shown;  // every word composed, as asked
-    }
+    // With every word composed, as asked, the token still keeps the user's abbreviations to
+    // the words of their own.
+    compose_all_ = !composer.auto_restore;
     const bool joins = is_joining_character(character);
     vietnamese_sentence_ = vietnamese_sentence;
     const bool after_quote = after_quote_;
@@ -68,7 +68,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             // Vietnamese never puts a hyphen or a dot before a word (an ellipsis is no
             // extension: see below).
             forget();
-            words_.push_back(Word{{}, {}, {}, false, std::u16string(1, character)});
+            words_.push_back(Word{{}, {}, {}, false, false, std::u16string(1, character)});
             screen_.push_back(character);
             open_ = true;
             code_join_ = character == u'-';
@@ -92,26 +92,29 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     }
     const std::u16string& keys = composer.keys();
     const bool raw = composer.raw();
-    // A shorthand expansion is the user's own text: it is never given back.
-    const bool editable = !raw && (shown == keys || shown == composer.final_text());
+    const std::u16string composed = composer.final_text();
+    // The word end showed neither the keys nor their composition: the user's abbreviation
+    // expanded. It tells nothing of the token, which is read as if its keys had been typed.
+    const bool expansion = !raw && shown != keys && shown != composed;
+    const bool editable = !raw && !expansion;
+    const std::u16string_view read = expansion ? std::u16string_view(composed) : shown;
     const bool syllable = raw || composer.ends_as_syllable();
-    if (syllable && !raw && shown == keys && is_lone_capitals(keys)) {
+    if (syllable && !raw && read == keys && is_lone_capitals(keys)) {
         ++lone_capitals_;
     } else if (!syllable) {
         ++not_syllable_;
         small_not_syllable_ += std::ranges::none_of(keys, is_ascii_upper) ? 1 : 0;
-    } else if (!raw && shown != keys && !is_common_english_word(keys)) {
+    } else if (!raw && read != keys && !is_common_english_word(keys)) {
         // Only keys that spell no English word, or a far rarer one, tell the token's language.
         const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
         if (reads_as_syllable(reading)) {
-            count_vietnamese(shown, keys, !reading);
+            count_vietnamese(read, keys, !reading);
         }
     }
     token_start_ = !joins;
     capitals_word_ = capitals_word_ || is_capitals_word(keys);
-    std::u16string vietnamese =
-        editable && syllable && shown == keys ? composer.final_text() : std::u16string{};
-    words_.push_back(Word{keys, shown, std::move(vietnamese), editable, {}});
+    std::u16string vietnamese = editable && syllable && shown == keys ? composed : std::u16string{};
+    words_.push_back(Word{keys, shown, std::move(vietnamese), editable, expansion, {}});
     if (joins) {
         words_.back().joiners.push_back(character);
         hyphens_only_ = hyphens_only_ && character == u'-';
@@ -219,6 +222,16 @@ JoinedToken::Reading JoinedToken::reading() const {
 }
 
 std::u16string JoinedToken::word_text(const Word& word, Reading reading) const {
+    if (word.expansion) {
+        // An abbreviation expands as a word of its own, or among Vietnamese words (vâng/ko),
+        // never in an address, a path or a file name (tuoitre.vn, ko.txt, C:\ko). A word alone
+        // before a full stop or a colon most often ends its sentence (Việt Nam.).
+        const bool alone = words_.size() == 1 && reading != Reading::Code;
+        return alone || reading == Reading::Vietnamese ? word.shown : word.keys;
+    }
+    if (compose_all_) {
+        return word.shown;
+    }
     if (reading == Reading::Code && word.editable) {
         return word.keys;
     }

@@ -21,6 +21,8 @@
 // and TINS_ taken for code is composed again as TÍN_ once HIỆU proves it Vietnamese. Syllables
 // joined by hyphens alone in a Vietnamese sentence are the syllables of one loanword (sê-ri,
 // An-gê-ri), unless one is in capitals: Vietnamese, whatever English word one of them spells.
+// The user's abbreviations are words of their own: in a token they are read as their keys, and
+// stay expanded only where the token reads Vietnamese (vâng/ko, not tuoitre.vn).
 
 #include <optional>
 #include <string>
@@ -50,6 +52,7 @@ class JoinedToken {
         std::u16string shown;       // what its word end made of it
         std::u16string vietnamese;  // its syllable, for a word kept as English (tics, tíc)
         bool editable;              // no shorthand expansion, no raw text
+        bool expansion;             // the user's abbreviation, expanded at its word end
         std::u16string joiners;     // typed after it
     };
     void close_token(char16_t character);
@@ -77,6 +80,7 @@ class JoinedToken {
     bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
     bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence
     bool after_quote_ = false;          // the last character typed was a quote opening a token
+    bool compose_all_ = false;          // every word shows its composition, as the user asked
     std::optional<TextEdit> correction_;
 };
 

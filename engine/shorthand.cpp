@@ -10,14 +10,27 @@ namespace hv::engine {
 
 namespace {
 
-std::u16string lower_keys(std::u16string_view keys) {
-    std::u16string lower(keys);
-    std::transform(lower.begin(), lower.end(), lower.begin(), ascii_lower);
+std::u16string lower_letters(std::u16string_view word) {
+    std::u16string lower(word);
+    std::transform(lower.begin(), lower.end(), lower.begin(), small_letter);
     return lower;
 }
 
-bool is_abbreviation_key(char16_t ch) {
-    return is_ascii_letter(ch) || is_ascii_digit(ch);
+// A letter Vietnamese text uses, ASCII or not (đ, ê, ớ): one that has a capital and a small form.
+bool is_letter(char16_t ch) {
+    return capital_letter(ch) != ch || small_letter(ch) != ch;
+}
+
+bool is_small_letter(char16_t ch) {
+    return capital_letter(ch) != ch;
+}
+
+bool is_abbreviation_character(char16_t ch) {
+    return is_letter(ch) || is_ascii_digit(ch);
+}
+
+bool is_ascii(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t ch) { return ch < 0x80; });
 }
 
 // Characters as the user counts them: a surrogate pair is one.
@@ -41,6 +54,9 @@ std::u16string_view trim_blanks(std::u16string_view text) {
 }  // namespace
 
 ShorthandTable::ShorthandTable(std::vector<Entry> entries) : entries_(std::move(entries)) {
+    spelled_in_letters_ = std::any_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return !is_ascii(entry.abbreviation);
+    });
     std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         return a.abbreviation < b.abbreviation;
     });
@@ -56,11 +72,11 @@ ShorthandTable::ShorthandTable(std::vector<Entry> entries) : entries_(std::move(
     entries_ = std::move(unique);
 }
 
-bool ShorthandTable::begins_abbreviation(std::u16string_view keys) const {
-    if (keys.size() > max_abbreviation_length) {
+bool ShorthandTable::begins_abbreviation(std::u16string_view word) const {
+    if (word.size() > max_abbreviation_length) {
         return false;
     }
-    const std::u16string lower = lower_keys(keys);
+    const std::u16string lower = lower_letters(word);
     // The first abbreviation not before the keys is the one that begins with them, if any does.
     const auto found = std::lower_bound(
         entries_.begin(), entries_.end(), lower,
@@ -68,11 +84,11 @@ bool ShorthandTable::begins_abbreviation(std::u16string_view keys) const {
     return found != entries_.end() && found->abbreviation.starts_with(lower);
 }
 
-std::optional<std::u16string> ShorthandTable::expand(std::u16string_view keys) const {
-    if (keys.empty() || keys.size() > max_abbreviation_length) {
+std::optional<std::u16string> ShorthandTable::expand(std::u16string_view word) const {
+    if (word.empty() || word.size() > max_abbreviation_length) {
         return std::nullopt;
     }
-    const std::u16string lower = lower_keys(keys);
+    const std::u16string lower = lower_letters(word);
     const auto found = std::lower_bound(
         entries_.begin(), entries_.end(), lower,
         [](const Entry& entry, const std::u16string& key) { return entry.abbreviation < key; });
@@ -80,13 +96,13 @@ std::optional<std::u16string> ShorthandTable::expand(std::u16string_view keys) c
         return std::nullopt;
     }
     std::u16string expansion = found->expansion;
-    const std::size_t letters = static_cast<std::size_t>(
-        std::count_if(keys.begin(), keys.end(), [](char16_t k) { return is_ascii_letter(k); }));
+    const std::size_t letters =
+        static_cast<std::size_t>(std::count_if(word.begin(), word.end(), is_letter));
     const bool all_capitals =
-        letters >= 2 && std::none_of(keys.begin(), keys.end(), is_ascii_lower);
+        letters >= 2 && std::none_of(word.begin(), word.end(), is_small_letter);
     if (all_capitals) {
         std::transform(expansion.begin(), expansion.end(), expansion.begin(), capital_letter);
-    } else if (is_ascii_upper(keys.front())) {
+    } else if (small_letter(word.front()) != word.front()) {
         expansion.front() = capital_letter(expansion.front());
     }
     return expansion;
@@ -147,11 +163,11 @@ ShorthandParse parse_shorthand(std::string_view bytes) {
             return result;
         }
         if (abbreviation.empty() || expansion.empty() ||
-            !std::all_of(abbreviation.begin(), abbreviation.end(), is_abbreviation_key)) {
+            !std::all_of(abbreviation.begin(), abbreviation.end(), is_abbreviation_character)) {
             ++result.skipped_lines;
             continue;
         }
-        entries.push_back({lower_keys(abbreviation), std::u16string(expansion)});
+        entries.push_back({lower_letters(abbreviation), std::u16string(expansion)});
     }
     result.table = std::make_shared<const ShorthandTable>(std::move(entries));
     return result;
@@ -160,6 +176,8 @@ ShorthandParse parse_shorthand(std::string_view bytes) {
 std::string_view shorthand_example_file() {
     return "# Halverin shorthand: one abbreviation a line, a Tab, then what it expands to.\n"
            "# \"abbreviation:expansion\" works too. Lines starting with # are comments.\n"
+           "# Vietnamese letters are typed with their keys: \xC4\x91\x63 is ddc in Telex, d9c in "
+           "VNI.\n"
            "vn\tVi\xE1\xBB\x87t Nam\n"
            "ko\tkh\xC3\xB4ng\n";
 }

@@ -1,6 +1,7 @@
 #include "engine/word_end.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/letters.h"
 #include "engine/word_lists.h"
@@ -78,6 +79,24 @@ std::size_t character_count(std::u16string_view text) {
         text.begin(), text.end(), [](char16_t unit) { return unit < 0xDC00 || unit > 0xDFFF; }));
 }
 
+// The letters the keys compose, whether or not they make a syllable (ddc gives đc, which the
+// word shows as its keys), in either tone placement: the letters an abbreviation beyond ASCII is
+// written with. Nothing when they are ASCII, as an abbreviation of keys is matched on the keys.
+std::vector<std::u16string> composed_letters(const Composer& composer) {
+    std::vector<std::u16string> letters;
+    Composer composing = composer;
+    composing.auto_restore = false;
+    for (const bool modern : {composer.modern_tone, !composer.modern_tone}) {
+        composing.modern_tone = modern;
+        std::u16string text = composing.final_text();
+        if (std::any_of(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x80; }) &&
+            std::find(letters.begin(), letters.end(), text) == letters.end()) {
+            letters.push_back(std::move(text));
+        }
+    }
+    return letters;
+}
+
 }  // namespace
 
 bool WordEnd::joins_word(const Composer& composer, char16_t key) const {
@@ -91,8 +110,17 @@ bool WordEnd::joins_word(const Composer& composer, char16_t key) const {
     // The word does not end at the digit when it begins an abbreviation either: a digit is no
     // word end in VNI, so in Telex it expands nothing (ko2 stays as typed).
     const std::shared_ptr<const ShorthandTable> table = slot_->load();
-    return table && table->begins_abbreviation(keys.empty() ? std::u16string_view(&key, 1)
-                                                            : std::u16string_view(keys));
+    if (!table) {
+        return false;
+    }
+    if (table->begins_abbreviation(keys.empty() ? std::u16string_view(&key, 1)
+                                                : std::u16string_view(keys))) {
+        return true;
+    }
+    return table->spelled_in_letters() &&
+           std::ranges::any_of(composed_letters(composer), [&table](const std::u16string& letters) {
+               return table->begins_abbreviation(letters);
+           });
 }
 
 std::u16string WordEnd::end_word(const Composer& composer) {
@@ -116,7 +144,15 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     }
     if (shorthand && slot_ != nullptr) {
         if (const std::shared_ptr<const ShorthandTable> table = slot_->load()) {
-            if (std::optional<std::u16string> expansion = table->expand(keys)) {
+            std::optional<std::u16string> expansion = table->expand(keys);
+            if (!expansion && table->spelled_in_letters()) {
+                for (const std::u16string& letters : composed_letters(composer)) {
+                    if ((expansion = table->expand(letters))) {
+                        break;
+                    }
+                }
+            }
+            if (expansion) {
                 expansion_ = *expansion;
                 abbreviation_ = keys;
                 return std::move(*expansion);

@@ -12,7 +12,8 @@ namespace {
 // Text 37 is the message box shown when the settings window cannot be drawn; the part of
 // text 46 in brackets is shown as a secondary label. Texts 56 to 63 are heard, not seen: the
 // names of the caption buttons and the default actions a screen reader announces. Text 64 holds
-// one "%s" for the name of the application in front.
+// one "%s" for the name of the application in front. Text 80 is text 41 for one line: English
+// says "line", the other two have no plural.
 constexpr std::array<UiTextEntry, ui_text_count> table{{
     {0, u"Vietnamese", u"Tiếng Việt", u"ベトナム語"},
     {1, u"English (Vietnamese typing off)", u"Tiếng Anh (tắt gõ tiếng Việt)",
@@ -96,7 +97,7 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
      u"abbreviation, which is made of letters and digits).",
      u"Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, "
      u"chỉ gồm chữ và số).",
-     u"短縮入力ファイル: %s 行をスキップしました (各行は英数字の短縮語の後に Tab "
+     u"短縮入力ファイル: %s 行をスキップしました (各行は文字と数字の短縮語の後に Tab "
      u"かコロンが必要です)。"},
     {42, u"The shorthand file is larger than 1 MB and was not loaded; the previous list stays.",
      u"Tệp gõ tắt lớn hơn 1 MB nên không được nạp; danh sách cũ vẫn dùng.",
@@ -186,6 +187,13 @@ constexpr std::array<UiTextEntry, ui_text_count> table{{
     {78, u"Select and type over", u"Chọn rồi gõ đè", u"選択して上書き"},
     {79, u"Paste (keeps the clipboard)", u"Dán (giữ nguyên bộ nhớ tạm)",
      u"貼り付け (クリップボードはそのまま)"},
+    {80,
+     u"Shorthand file: %s line skipped (each line needs a Tab or a colon after the "
+     u"abbreviation, which is made of letters and digits).",
+     u"Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, "
+     u"chỉ gồm chữ và số).",
+     u"短縮入力ファイル: %s 行をスキップしました (各行は文字と数字の短縮語の後に Tab "
+     u"かコロンが必要です)。"},
 }};
 
 constexpr std::array<InterfaceLanguageChoice, 3> languages{{

@@ -106,11 +106,12 @@ enum class TextId : std::int32_t {
     SendPaced = 77,
     SendSelect = 78,
     SendClipboard = 79,
+    ShorthandLineSkipped = 80,
 };
 
-inline constexpr int ui_text_count = 80;
+inline constexpr int ui_text_count = 81;
 
-// All 80 texts in id order: entry n has id n.
+// All 81 texts in id order: entry n has id n.
 std::span<const UiTextEntry, ui_text_count> ui_text_table();
 
 // The text of entry id in the current language; valid for the life of the process. An id

@@ -139,6 +139,68 @@ TEST_F(ClipboardConversion, TheTextPutBackIsTheConvertedDocumentsText) {
     }
 }
 
+// Lines in VNI-Times, .VnTime and .VnTimeH as Windows-1252 shows their bytes (from recode's VNI
+// and iconv's TCVN5712-1), and what they read in Unicode.
+const std::u16string vni_line = u"Tie\u00E1ng Vie\u00E4t ra\u00E1t \u00F1e\u00EFp";
+const std::u16string vni_unicode = u"Tiếng Việt rất đẹp";
+const std::u16string tcvn3_line = u"Ng\u00AD\u00EAi ta n\u00E3i r\u00BBng kh\u00E3";
+const std::u16string tcvn3_unicode = u"Người ta nói rằng khó";
+const std::u16string capitals_line = u"ch\u00F7 hoa \u00AE\u00D1p";
+
+// Text copied from documents in different fonts reads as no one table: each line is read by
+// its own, and what Notepad pastes (the text) has the words WordPad pastes (the RTF).
+TEST_F(ClipboardConversion, MixedTablesAreConvertedLineByLine) {
+    const std::string mixed_rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 VNI-Times;}{\\f1 .VnTime;}{\\f2 .VnTimeH;}}"
+        "{\\f0\\b Tie\\'e1ng Vie\\'e4t ra\\'e1t \\'f1e\\'efp}\\par"
+        "{\\f1 Ng\\'ad\\'eai ta n\\'e3i r\\'bbng kh\\'e3}\\par"
+        "{\\f2 ch\\'f7 hoa \\'ae\\'d1p}}";
+    struct Case {
+        const char* name;
+        ClipboardContents contents;
+        std::u16string text;
+        std::u16string_view tables;
+    };
+    const Case cases[] = {
+        {"two tables as text alone",
+         {vni_line + u"\r\n" + tcvn3_line, {}, {}, {}},
+         vni_unicode + u"\r\n" + tcvn3_unicode,
+         u"vni, tcvn3"},
+        {"a VNI line among TCVN3 lines",
+         {tcvn3_shown + u"\r\n" + tcvn3_line + u"\n" + vni_line, {}, {}, {}},
+         unicode + u"\r\n" + tcvn3_unicode + u"\n" + vni_unicode,
+         u"tcvn3, vni"},
+        {"a Unicode line stays",
+         {u"Xin chào các bạn\r\n" + tcvn3_line, {}, {}, {}},
+         u"Xin chào các bạn\r\n" + tcvn3_unicode,
+         u"tcvn3"},
+        // A line whose only reading is VIQR's is taken as typed (me? is no mẻ).
+        {"an English line stays",
+         {vni_line + u"\r\nCall me?\r\n" + tcvn3_line, {}, {}, {}},
+         vni_unicode + u"\r\nCall me?\r\n" + tcvn3_unicode,
+         u"vni, tcvn3"},
+        {"document with a capitals font",
+         {vni_line + u"\r\n" + tcvn3_line + u"\r\n" + capitals_line, mixed_rtf, {}, {}},
+         vni_unicode + u"\r\n" + tcvn3_unicode + u"\r\nCHỮ HOA ĐẸP",
+         u"vni, tcvn3"},
+    };
+    for (const Case& c : cases) {
+        const ClipboardResult result = convert_clipboard_contents(c.contents, std::nullopt);
+        EXPECT_EQ(result.status, ClipboardStatus::Converted) << c.name;
+        EXPECT_EQ(result.contents.text, c.text) << c.name;
+        EXPECT_EQ(result.tables, c.tables) << c.name;
+    }
+    // WordPad's words: bold kept, every run in Unicode, the capitals font's in capitals.
+    const ClipboardResult document =
+        convert_clipboard_contents({{}, mixed_rtf, {}, {}}, std::nullopt);
+    EXPECT_EQ(document.contents.rtf,
+              "{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f1 Times New Roman;}"
+              "{\\f2 Times New Roman;}}"
+              "{\\f0\\b Ti\\u7871?ng Vi\\u7879?t r\\u7845?t \\u273?\\u7865?p}\\par"
+              "{\\f1 Ng\\u432?\\u7901?i ta n\\u243?i r\\u7857?ng kh\\u243?}\\par"
+              "{\\f2 CH\\u7918? HOA \\u272?\\u7864?P}}");
+}
+
 TEST(ClipboardFormats, WhatHoldsNoTextStaysAndWhatMayHoldOldCharactersGoes) {
     namespace format = clipboard_format;
     constexpr unsigned registered = format::first_registered + 7;

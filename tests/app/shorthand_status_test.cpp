@@ -39,6 +39,9 @@ TEST_F(ShorthandStatusTest, NoticeTellsWhyOrHowManyLinesWereSkipped) {
     const Case cases[] = {
         {{3, 0, ShorthandRefusal::None, 0}, u"en", u""},
         {{3, 12, ShorthandRefusal::None, 0}, u"en", u"Shorthand file: 12 lines skipped"},
+        {{3, 1, ShorthandRefusal::None, 0}, u"en", u"Shorthand file: 1 line skipped ("},
+        {{3, 1, ShorthandRefusal::None, 0}, u"vi", u"Tệp gõ tắt: bỏ qua 1 dòng ("},
+        {{3, 1, ShorthandRefusal::None, 0}, u"ja", u"短縮入力ファイル: 1 行をスキップ"},
         {{3, 2, ShorthandRefusal::None, 0}, u"vi", u"Tệp gõ tắt: bỏ qua 2 dòng"},
         {{3, 2, ShorthandRefusal::None, 0}, u"ja", u"短縮入力ファイル: 2 行をスキップ"},
         {{0, 0, ShorthandRefusal::FileTooLarge, 0},

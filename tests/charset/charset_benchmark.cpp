@@ -3,14 +3,17 @@
 // Converting what a word processor or a browser puts on the clipboard: a 10 MB Rich Text Format
 // document within 1 s and 100 MB of memory, and HTML with 32,000 style sheets in time linear in
 // its size. Peak memory is the process's: run one case alone under /usr/bin/time -v
-// (--benchmark_filter=BM_Rtf10MB).
+// (--benchmark_filter=BM_Rtf10MB). Plain text copied from documents in two legacy fonts, detected
+// line by line: time linear in its size.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "charset/byte_tables.h"
 #include "charset/codec.h"
 #include "charset/html.h"
 #include "charset/rtf.h"
+#include "charset/shown_text.h"
 
 namespace {
 
@@ -148,6 +151,40 @@ void BM_HtmlStyleTags(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * html.size()));
 }
 BENCHMARK(BM_HtmlStyleTags)->Arg(4000)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+// A line as a program without the table's font holds it: each byte as its Windows-1252 character.
+std::u16string shown_line(Charset table, std::string_view utf8) {
+    hv::charset::Decoder decoder(Charset::Unicode);
+    hv::charset::Encoder encoder(table);
+    std::u16string text;
+    std::string bytes;
+    decoder.feed(utf8, text);
+    decoder.finish(text);
+    encoder.feed(text, bytes);
+    encoder.finish(bytes);
+    std::u16string shown;
+    for (const char byte : bytes) {
+        shown += hv::charset::byte_tables::cp1252[static_cast<unsigned char>(byte)];
+    }
+    return shown;
+}
+
+// Paragraphs from a VNI-Times document and a .VnTime one, one after the other.
+void BM_MixedPlainText10MB(benchmark::State& state) {
+    const std::u16string pair =
+        shown_line(Charset::Vni, "Hôm nay trời đẹp, chúng tôi đi dạo quanh hồ Gươm.") + u"\r\n" +
+        shown_line(Charset::Tcvn3, "Những người bạn cũ gặp lại nhau, kể chuyện học hành.") +
+        u"\r\n";
+    std::u16string text;
+    while (text.size() < 10 * 1024 * 1024) {
+        text += pair;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(hv::charset::convert_detected(text));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_MixedPlainText10MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,7 +32,10 @@ TEST(ShorthandFile, ReadsEntriesCommentsAndSkippedLines) {
         {"comments and blank lines", "# vn\tx\n   # ko:y\n\n \t \nko\tz\n", 1, 0},
         {"no separator", "vn Viet Nam\nko\tkhong\n", 1, 1},
         {"empty sides", "\tx\nvn\t\n:y\nko:z\n", 1, 3},
-        {"not typable", "c/o\tcare of\nv n\tx\n\xC4\x91i\tgo\nab12\tok\n", 1, 3},
+        {"not typable", "c/o\tcare of\nv n\tx\nab12\tok\n\xC2\xB5m\tmicron\n", 1, 3},
+        // Every Vietnamese letter can be typed: đi, ĐC, gõ.
+        {"Vietnamese letters",
+         "\xC4\x91i\tgo\n\xC4\x90\x43:\xC4\x91\xC6\xB0\xE1\xBB\xA3\x63\ng\xC3\xB5\tx\n", 3, 0},
         {"later line wins", "vn\tone\nVN\ttwo\n", 1, 0},
         {"empty file", "", 0, 0},
     };
@@ -122,6 +125,29 @@ TEST(ShorthandTable, CaseOfTheKeysSteersTheExpansion) {
     }
 }
 
+// An abbreviation with letters beyond ASCII is matched on the letters the keys compose, stored
+// in small letters whatever case the file writes it in.
+TEST(ShorthandTable, VietnameseLettersSteerTheCaseAsKeysDo) {
+    const auto table = table_of(
+        "\xC4\x90\x43\t\xC4\x91\xC6\xB0\xE1\xBB\xA3\x63\n"  // ĐC được
+        "\xC4\x91\x32\t\xC4\x91\xE1\xBB\x93ng hai\n");      // đ2 đồng hai
+    EXPECT_TRUE(table->spelled_in_letters());
+    EXPECT_FALSE(table_of("vn\tx\n")->spelled_in_letters());
+    struct Case {
+        std::u16string_view word;
+        std::optional<std::u16string> expansion;
+    };
+    const Case cases[] = {
+        {u"đc", u"được"},     {u"Đc", u"Được"},     {u"ĐC", u"ĐƯỢC"},      {u"đC", u"được"},
+        {u"đ2", u"đồng hai"}, {u"Đ2", u"Đồng hai"}, {u"dc", std::nullopt}, {u"ddc", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(table->expand(c.word), c.expansion) << ascii(c.word);
+    }
+    EXPECT_TRUE(table->begins_abbreviation(u"Đ"));
+    EXPECT_FALSE(table->begins_abbreviation(u"d"));
+}
+
 TEST(ShorthandTable, TellsTheKeysThatBeginAnAbbreviation) {
     const auto table = table_of("k2\thai\nko\tkh\xC3\xB4ng\n2k\thai ngh\xC3\xACn\n");
     for (std::u16string_view keys : {u"k", u"K", u"k2", u"K2", u"ko", u"2", u"2K", u""}) {
@@ -195,6 +221,47 @@ TEST(ShorthandTyping, ExpandsAtWordEndsAndTakesBack) {
     }
 }
 
+// An abbreviation is a word of its own: joined to other words with no blank between, it is part
+// of an address, a path or a file name and stays as typed, with every word composed as well.
+TEST(ShorthandTyping, ExpandsOnlyAsAWordOfItsOwn) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {u"Xem tuoitre.vn nhes ", u"Xem tuoitre.vn nhé "},
+        {u"an@fpt.com.vn.", u"an@fpt.com.vn."},
+        {u"thanhnien.vn/thoi-su", u"thanhnien.vn/thoi-su"},
+        {u"file ko.txt ", u"file ko.txt "},  // given back once the extension shows
+        {u"C:\\ko ", u"C:\\ko "},
+        {u"ko@gmail.com", u"ko@gmail.com"},
+        {u"/etc/vn ", u"/etc/vn "},
+        {u".ko ", u".ko "},
+        {u"hn-ko ", u"hn-ko "},
+        // A word of its own, before a blank or a sign that ends it, expands as ever.
+        {u"vn ", u"Việt Nam "},
+        {u"ko ", u"không "},
+        {u"ddi vn. Ko: ", u"đi Việt Nam. Không: "},
+        {u"(vn) \"ko\"", u"(Việt Nam) \"không\""},
+        {u"Tooi ko, vn!", u"Tôi không, Việt Nam!"},
+        // Among Vietnamese words it is the Vietnamese the user meant.
+        {u"vaang/ko ", u"vâng/không "},
+    };
+    for (bool restore : {true, false}) {
+        for (const Case& c : cases) {
+            compose::ScreenSession session(InputMethod::Telex, false, restore);
+            session.use_shorthand(table_of(
+                "vn\tVi\xE1\xBB\x87t Nam\nko\tkh\xC3\xB4ng\nhn\tH\xC3\xA0 N\xE1\xBB\x99i\n"));
+            for (char16_t key : c.keys) {
+                session.type(key);
+            }
+            session.finish();
+            EXPECT_EQ(session.screen(), c.screen)
+                << ascii(c.keys) << (restore ? "" : " with every word composed");
+        }
+    }
+}
+
 TEST(ShorthandTyping, TakesBackWhatOneSecondOfBackspacesErases) {
     // Each Backspace costs the worker 12 ms: an expansion that needs more than about a second of
     // them stays, and the Backspace only deletes the separator.
@@ -228,6 +295,44 @@ TEST(ShorthandTyping, TakesBackWhatOneSecondOfBackspacesErases) {
 
 TEST(ShorthandTyping, SameKeysInVni) {
     EXPECT_EQ(typed(u"vn ko Vie6t5", InputMethod::VNI), u"Việt Nam không Việt");
+}
+
+// An abbreviation written with Vietnamese letters is typed as the keys of those letters, in
+// either method and either tone placement, and taken back to those keys.
+TEST(ShorthandTyping, VietnameseLettersTypedAsTheirKeys) {
+    const std::shared_ptr<const ShorthandTable> table = table_of(
+        "\xC4\x91\x63\t\xC4\x91\xC6\xB0\xE1\xBB\xA3\x63\n"  // đc được
+        "\xC4\x91\x32\t\xC4\x91\xE1\xBB\x93ng\n"            // đ2 đồng
+        "ho\xC3\xA0\tho\xC3\xA0 b\xC3\xACnh\n"              // hoà hoà bình
+        "ko\tkh\xC3\xB4ng\n");
+    struct Case {
+        InputMethod method;
+        std::u16string_view keys;
+        std::u16string_view screen;
+    };
+    const Case cases[] = {
+        {InputMethod::Telex, u"ddc ", u"được "},
+        {InputMethod::Telex, u"Ddc, DDC.", u"Được, ĐƯỢC."},
+        {InputMethod::Telex, u"ddc \b", u"ddc"},         // taken back to the keys, as any other
+        {InputMethod::Telex, u"dc ddcc ", u"dc ddcc "},  // only the letters written
+        {InputMethod::Telex, u"dd2 ", u"đồng "},         // a Telex digit stays in the word
+        {InputMethod::Telex, u"hoaf ", u"hoà bình "},    // the classic placement writes hòa
+        {InputMethod::Telex, u"ko ", u"không "},
+        {InputMethod::VNI, u"d9c ", u"được "},
+        {InputMethod::VNI, u"D9C ", u"ĐƯỢC "},
+        {InputMethod::VNI, u"d92 ", u"đồng "},
+        {InputMethod::VNI, u"hoa2 ", u"hoà bình "},
+    };
+    for (const Case& c : cases) {
+        compose::ScreenSession session(c.method, false, true);
+        session.use_shorthand(table);
+        for (char16_t key : c.keys) {
+            session.type(key);
+        }
+        session.finish();
+        EXPECT_EQ(session.screen(), c.screen)
+            << ascii(c.keys) << (c.method == InputMethod::VNI ? " in VNI" : " in Telex");
+    }
 }
 
 // Abbreviations are letters and digits in both methods, though a Telex digit is no key of the

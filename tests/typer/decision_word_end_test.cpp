@@ -2,6 +2,7 @@
 // settings and the shared table steer them.
 #include "decision_harness.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -102,6 +103,42 @@ TEST_F(WordEndTest, TakesBackOnlyRightAfterItsOwnWordEnd) {
             type(c.then);
             run_worker();
             EXPECT_EQ(screen, c.shown) << (fast ? "fast, " : "slow, ") << c.name;
+        }
+    }
+}
+
+// An abbreviation joined to other words with no blank between is part of an address, a path or
+// a file name: it stays as typed, on every layout that types the token's signs.
+TEST_F(WordEndTest, AbbreviationsInAddressesStayAsTyped) {
+    struct Case {
+        std::u16string_view keys;
+        std::u16string_view shown;
+    };
+    const Case cases[] = {
+        {u"Xem tuoitre.vn nhes ", u"Xem tuoitre.vn nhé "},
+        {u"an@fpt.com.vn.", u"an@fpt.com.vn."},
+        {u"thanhnien.vn/thoi-su ", u"thanhnien.vn/thoi-su "},
+        {u"file ko.txt ", u"file ko.txt "},
+        {u"C:\\ko{Enter}", u"C:\\ko\n"},
+        {u"vn ko ", u"Việt Nam không "},
+    };
+    const KeyboardLayout* const layouts[] = {&layouts::us, &layouts::uk, &layouts::german,
+                                             &layouts::french, &layouts::japanese};
+    for (const KeyboardLayout* layout : layouts) {
+        for (const Case& c : cases) {
+            const bool typable = std::ranges::all_of(c.keys, [layout](char16_t character) {
+                return character == u'{' || character == u'}' || layout->key_typing(character);
+            });
+            if (!typable) {
+                continue;  // a sign typed with AltGr on this layout
+            }
+            for (const bool fast : {true, false}) {
+                use_layout(*layout);
+                type_in_a_new_field(c.keys, fast);
+                EXPECT_EQ(screen, c.shown)
+                    << std::string(c.keys.begin(), c.keys.end()) << " on the " << layout->name
+                    << " layout" << (fast ? "" : ", busy worker");
+            }
         }
     }
 }

@@ -54,7 +54,7 @@ constexpr std::string_view expected_rows = R"(
 38|Expand shorthand|Gõ tắt|短縮入力を展開
 39|Edit shorthand…|Sửa danh sách gõ tắt…|短縮入力を編集…
 40|Keep English words as typed|Giữ nguyên từ tiếng Anh|英単語は入力どおりに残す
-41|Shorthand file: %s lines skipped (each line needs a Tab or a colon after the abbreviation, which is made of letters and digits).|Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, chỉ gồm chữ và số).|短縮入力ファイル: %s 行をスキップしました (各行は英数字の短縮語の後に Tab かコロンが必要です)。
+41|Shorthand file: %s lines skipped (each line needs a Tab or a colon after the abbreviation, which is made of letters and digits).|Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, chỉ gồm chữ và số).|短縮入力ファイル: %s 行をスキップしました (各行は文字と数字の短縮語の後に Tab かコロンが必要です)。
 42|The shorthand file is larger than 1 MB and was not loaded; the previous list stays.|Tệp gõ tắt lớn hơn 1 MB nên không được nạp; danh sách cũ vẫn dùng.|短縮入力ファイルが 1 MB を超えるため読み込みませんでした。以前のリストを使います。
 43|The shorthand file is not UTF-8 text and was not loaded; the previous list stays.|Tệp gõ tắt không phải văn bản UTF-8 nên không được nạp; danh sách cũ vẫn dùng.|短縮入力ファイルが UTF-8 テキストではないため読み込みませんでした。以前のリストを使います。
 44|Line %s of the shorthand file has an abbreviation longer than 32 characters; the file was not loaded and the previous list stays.|Dòng %s của tệp gõ tắt có từ viết tắt dài hơn 32 ký tự; tệp không được nạp, danh sách cũ vẫn dùng.|短縮入力ファイルの %s 行目の短縮語が 32 文字を超えています。ファイルは読み込まず、以前のリストを使います。
@@ -92,6 +92,8 @@ constexpr std::string_view expected_rows = R"(
 76|Fast (all at once)|Nhanh (gửi một lần)|高速 (一度に送る)
 77|Paced (a pause after each character)|Chậm (nghỉ sau mỗi ký tự)|ゆっくり (一文字ごとに間を置く)
 78|Select and type over|Chọn rồi gõ đè|選択して上書き
+79|Paste (keeps the clipboard)|Dán (giữ nguyên bộ nhớ tạm)|貼り付け (クリップボードはそのまま)
+80|Shorthand file: %s line skipped (each line needs a Tab or a colon after the abbreviation, which is made of letters and digits).|Tệp gõ tắt: bỏ qua %s dòng (mỗi dòng cần một Tab hoặc dấu hai chấm sau từ viết tắt, chỉ gồm chữ và số).|短縮入力ファイル: %s 行をスキップしました (各行は文字と数字の短縮語の後に Tab かコロンが必要です)。
 )";
 
 std::u16string utf16_from_utf8(std::string_view text) {
