@@ -329,6 +329,13 @@ TEST(ScreenSession, KeepsCommonVietnameseWordsBesideEnglishTerms) {
         {u"Mili-mets", u"Mili-mét"},
         {u"Cawts crop/loaij bor", u"Cắt crop/loại bỏ"},
         {u"bieeur dieexn TV/podcast/booj", u"biểu diễn TV/podcast/bộ"},
+        // In a Vietnamese sentence they compose in any token, code beside them keeping its keys.
+        {u"tinhs xanh duwowng-cb470f", u"tính xanh dương-cb470f"},
+        {u"Casch dungf: [booj_locj | danh_sachs_CPU]", u"Cách dùng: [bộ_lọc | danh_sách_CPU]"},
+        {u"trowj giups-verbose", u"trợ giúp-verbose"},
+        // Not keys of English words, nor code's short words, nor in a token opening the line.
+        {u"ddocj src_buf key-uri K_ASC0", u"đọc src_buf key-uri K_ASC0"},
+        {u"duwowng-cb470f", u"duwowng-cb470f"},
         // But beside small letters that cannot be a syllable, they are code's.
         {u"key-uri ts-mux", u"key-uri ts-mux"},
         {u"ddinhj dangj key-uri", u"định dạng key-uri"},  // an abbreviation in small letters
