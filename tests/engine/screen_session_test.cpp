@@ -262,6 +262,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // So in capitals, which abbreviations take by chance; capitals typed as writers do stay.
+        {u"binhf luaanj ASF. Teepj EXE, ORF", u"bình luận ASF. Tệp EXE, ORF"},
+        {u"TOANS HOWN", u"TOÁN HƠN"},
         // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
         // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
         {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},
