@@ -115,7 +115,11 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     // A shorthand expansion is the user's own text: it is never given back.
     const bool editable = !raw && (shown == keys || shown == composer.final_text());
     const bool syllable = raw || composer.ends_as_syllable();
-    if (syllable && !raw && shown == keys && is_lone_capitals(keys)) {
+    // Capital consonants before a digit name a model or a version (W95, DW2), never a syllable,
+    // though Telex makes a W alone an ư.
+    const bool model_name = !raw && is_ascii_digit(character) && is_lone_capitals(keys);
+    code_join_ = code_join_ || model_name;
+    if (syllable && !raw && (shown == keys || model_name) && is_lone_capitals(keys)) {
         ++lone_capitals_;
     } else if (!syllable) {
         ++not_syllable_;

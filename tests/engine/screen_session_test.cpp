@@ -143,6 +143,8 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         // a Vietnamese word, and Đ is Vietnamese.
         {u"Keets nooi D-Bus vaf D-BUS", u"Kết nôi D-Bus và D-BUS"},
         {u"t.mucj m.chur DD/c U-x-becs", u"t.mục m.chủ Đ/c U-x-béc"},
+        // Before a digit they name a model or a version, though a W alone is an ư.
+        {u"W95 FAT32 aanr, DW2 UW5", u"W95 FAT32 ẩn, DW2 Ư5"},
         // A syllable far more common than the English word its keys spell (teen, tên) is
         // Vietnamese; a word more often English is not (test, tét).
         {u"<teen_bfd> cow_banr test_x", u"<tên_bfd> cơ_bản test_x"},
