@@ -125,9 +125,11 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
         ++not_syllable_;
         small_not_syllable_ += std::ranges::none_of(keys, is_ascii_upper) ? 1 : 0;
     } else if (!raw && shown != keys && !is_common_english_word(keys)) {
-        // Only keys that spell no English word, or a far rarer one, tell the token's language.
+        // Only keys that spell no English word, or a far rarer one, tell the token's language,
+        // and only typed as a Telex writer types the syllable (the exe of .exe is no ễ).
         const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
-        if (reads_as_syllable(reading)) {
+        if (reads_as_syllable(reading) &&
+            (reading || composer.method != InputMethod::Telex || !typed_out_of_order(keys))) {
             count_vietnamese(shown, keys, !reading);
         }
     }

@@ -72,36 +72,13 @@ bool has_inner_capital(std::u16string_view keys) {
     return false;
 }
 
-// Capitals whose tone changes once set (ASF: Á, then À) or whose mark comes after the tone (EXE:
-// Ẽ, then Ễ): no Telex writer types a syllable so, while abbreviations take that shape by chance.
+// Capitals whose keys no Telex writer types a syllable with (ASF, EXE): abbreviations take that
+// shape by chance.
 bool capitals_typed_out_of_order(const Composer& composer) {
     constexpr std::size_t max_abbreviation_keys = 5;
     const std::u16string& keys = composer.keys();
-    if (composer.method != InputMethod::Telex || keys.size() > max_abbreviation_keys ||
-        !is_capitals_word(keys)) {
-        return false;
-    }
-    Composer replay;
-    std::optional<Tone> tone;
-    std::size_t marks = 0;
-    for (const char16_t key : keys) {
-        replay.push_key(key);
-        std::optional<Tone> now;
-        std::size_t now_marks = 0;
-        for (const char16_t shown : replay.text()) {
-            const DecomposedLetter letter = decompose_letter(shown);
-            if (letter.found && letter.tone != Tone::None) {
-                now = letter.tone;
-            }
-            now_marks += letter.found && letter.mark != Mark::None ? 1 : 0;
-        }
-        if (tone && ((now && *now != *tone) || now_marks > marks)) {
-            return true;
-        }
-        tone = now;
-        marks = now_marks;
-    }
-    return false;
+    return composer.method == InputMethod::Telex && keys.size() <= max_abbreviation_keys &&
+           is_capitals_word(keys) && typed_out_of_order(keys);
 }
 
 // Characters as the target erases them: a surrogate pair is one.
@@ -170,6 +147,30 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         return keys;
     }
     return composed;
+}
+
+bool typed_out_of_order(std::u16string_view keys) {
+    Composer replay;
+    std::optional<Tone> tone;
+    std::size_t marks = 0;
+    for (const char16_t key : keys) {
+        replay.push_key(key);
+        std::optional<Tone> now;
+        std::size_t now_marks = 0;
+        for (const char16_t shown : replay.text()) {
+            const DecomposedLetter letter = decompose_letter(shown);
+            if (letter.found && letter.tone != Tone::None) {
+                now = letter.tone;
+            }
+            now_marks += letter.found && letter.mark != Mark::None ? 1 : 0;
+        }
+        if (tone && ((now && *now != *tone) || now_marks > marks)) {
+            return true;
+        }
+        tone = now;
+        marks = now_marks;
+    }
+    return false;
 }
 
 bool within_correction_reach(std::u16string_view before, std::u16string_view after) {

@@ -137,6 +137,8 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"taapj tin .def, *.rej, \u201C.tar\u201D .DEF",
          u"tập tin .def, *.rej, \u201C.tar\u201D .DEF"},
         {u"kys tuwj .Chus ys ...vaf", u"ký tự .Chú ý ...và"},
+        // Keys no Telex writer types a syllable with make no syllable of an extension.
+        {u"taapj tin .exe khoong, .EXE", u"tập tin .exe không, .EXE"},
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
         // Capital consonants alone are letters, which a hyphen joins to code; small ones shorten
