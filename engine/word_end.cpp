@@ -146,6 +146,12 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         !ambiguous_reading(composed)) {
         return keys;
     }
+    // Keys typed as no Telex writer types a syllable, for one no one uses (anfa, ần), spell a
+    // loanword or a name as typed; a syllable in use is composed however it was typed.
+    if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
+        !composes_to_syllable(composer, composed) && typed_out_of_order(keys)) {
+        return keys;
+    }
     return composed;
 }
 

@@ -256,7 +256,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"Teen taapj POSIX vaf EF ES", u"Tên tập POSIX và EF ES"},
         {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
         {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
-        {u"gif posix", u"gì põi"},
+        // In small letters they are the syllable, but for keys that type none in use as no
+        // Telex writer types one (posix: pó, then põ).
+        {u"gif posix", u"gì posix"},
         // A word kept as English in a token that proves Vietnamese is composed again.
         {u"tics-tawcs", u"tíc-tắc"},
         // Keys no Telex writer types for the syllable are the English word, in any sentence:
@@ -266,6 +268,10 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // So are keys that spell nothing, typed so for a syllable no one uses: a loanword, a
+        // name; a syllable in use is composed however it is typed.
+        {u"Theem keenh anfa, ddor voronoi", u"Thêm kênh anfa, đỏ voronoi"},
+        {u"Chuyeenr sang ddaay, asf", u"Chuyển sang đây, à"},
         // So in capitals, which abbreviations take by chance; capitals typed as writers do stay.
         {u"binhf luaanj ASF. Teepj EXE, ORF", u"bình luận ASF. Tệp EXE, ORF"},
         {u"TOANS HOWN", u"TOÁN HƠN"},
