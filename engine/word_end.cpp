@@ -45,6 +45,9 @@ bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view sho
     return false;
 }
 
+// Capitals up to this long are more often an abbreviation than a word.
+constexpr std::size_t max_abbreviation_letters = 4;
+
 // The English words no list ranks above: SCOWL's size 10.
 constexpr int most_common_english_class = 5;
 
@@ -147,9 +150,14 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         return keys;
     }
     // Keys typed as no Telex writer types a syllable, for one no one uses (anfa, ần), spell a
-    // loanword or a name as typed; a syllable in use is composed however it was typed.
+    // loanword or a name as typed, and so do capitals as short as an abbreviation that make no
+    // syllable in use either (AAC, ÂC; DDE, ĐE): a syllable in use is composed however it was
+    // typed, and an escape (WWMF) is no syllable.
     if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
-        !composes_to_syllable(composer, composed) && typed_out_of_order(keys)) {
+        !composes_to_syllable(composer, composed) &&
+        (typed_out_of_order(keys) ||
+         (is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
+          !std::ranges::all_of(composed, is_ascii_letter)))) {
         return keys;
     }
     return composed;

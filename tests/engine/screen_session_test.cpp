@@ -272,6 +272,8 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         // name; a syllable in use is composed however it is typed.
         {u"Theem keenh anfa, ddor voronoi", u"Thêm kênh anfa, đỏ voronoi"},
         {u"Chuyeenr sang ddaay, asf", u"Chuyển sang đây, à"},
+        // Capitals as short as an abbreviation that make no syllable in use are one.
+        {u"Giair max AAC vaf RIST, DDI HOCJ TOANS", u"Giải mã AAC và RIST, ĐI HỌC TOÁN"},
         // So in capitals, which abbreviations take by chance; capitals typed as writers do stay.
         {u"binhf luaanj ASF. Teepj EXE, ORF", u"bình luận ASF. Tệp EXE, ORF"},
         {u"TOANS HOWN", u"TOÁN HƠN"},
