@@ -152,9 +152,10 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     // Keys typed as no Telex writer types a syllable, for one no one uses (anfa, ần), spell a
     // loanword or a name as typed, and so do capitals as short as an abbreviation that make no
     // syllable in use either (AAC, ÂC; DDE, ĐE): a syllable in use is composed however it was
-    // typed, and an escape (WWMF) is no syllable.
+    // typed, and an escape (WWMF) is no syllable. Keys of an English word that makes a syllable
+    // (here, hể; wars, ứa) are read from their sentence.
     if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
-        !composes_to_syllable(composer, composed) &&
+        !composes_to_syllable(composer, composed) && !ambiguous_reading(keys) &&
         (typed_out_of_order(keys) ||
          (is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
           !std::ranges::all_of(composed, is_ascii_letter)))) {
