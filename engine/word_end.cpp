@@ -150,13 +150,13 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         return keys;
     }
     // Keys typed as no Telex writer types a syllable, for one no one uses (anfa, ần), spell a
-    // loanword or a name as typed, and so do capitals as short as an abbreviation that make no
-    // syllable in use either (AAC, ÂC; DDE, ĐE): a syllable in use is composed however it was
-    // typed, and an escape (WWMF) is no syllable. Keys of an English word that makes a syllable
-    // (here, hể; wars, ứa) are read from their sentence.
+    // loanword or a name as typed, but for an English word's keys (here, hể; wars, ứa), which
+    // their sentence reads. Capitals as short as an abbreviation that make no syllable in use
+    // either are one (AAC, ÂC; DER, DẺ). A syllable in use is composed however it was typed, and
+    // an escape (WWMF) is no syllable.
     if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
-        !composes_to_syllable(composer, composed) && !ambiguous_reading(keys) &&
-        (typed_out_of_order(keys) ||
+        !composes_to_syllable(composer, composed) &&
+        ((typed_out_of_order(keys) && !ambiguous_reading(keys)) ||
          (is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
           !std::ranges::all_of(composed, is_ascii_letter)))) {
         return keys;
