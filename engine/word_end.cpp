@@ -165,6 +165,19 @@ std::u16string WordEnd::end_word(const Composer& composer) {
 }
 
 bool typed_out_of_order(std::u16string_view keys) {
+    // Only a tone key or a mark key after a tone key can change what a tone key did: most words
+    // are told so without composing them again.
+    constexpr std::u16string_view mark_keys = u"aeowd";
+    const auto first_tone = std::ranges::find_if(keys, [](char16_t key) {
+        return telex_tone_keys.find(ascii_lower(key)) != std::u16string_view::npos;
+    });
+    if (first_tone == keys.end() || std::none_of(first_tone + 1, keys.end(), [&](char16_t key) {
+            const char16_t small = ascii_lower(key);
+            return telex_tone_keys.find(small) != std::u16string_view::npos ||
+                   mark_keys.find(small) != std::u16string_view::npos;
+        })) {
+        return false;
+    }
     Composer replay;
     std::optional<Tone> tone;
     std::size_t marks = 0;
