@@ -155,10 +155,10 @@ std::u16string WordEnd::end_word(const Composer& composer) {
     // either are one (AAC, ÂC; DER, DẺ). A syllable in use is composed however it was typed, and
     // an escape (WWMF) is no syllable.
     if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
-        !composes_to_syllable(composer, composed) &&
-        ((typed_out_of_order(keys) && !ambiguous_reading(keys)) ||
-         (is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
-          !std::ranges::all_of(composed, is_ascii_letter)))) {
+        ((is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
+          !std::ranges::all_of(composed, is_ascii_letter)) ||
+         (typed_out_of_order(keys) && !ambiguous_reading(keys))) &&
+        !composes_to_syllable(composer, composed)) {
         return keys;
     }
     return composed;
