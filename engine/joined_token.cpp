@@ -25,17 +25,36 @@ bool reads_as_syllable(const std::optional<AmbiguousReading>& reading) {
     return !reading || (!reading->out_of_order && syllable_is_more_common(*reading));
 }
 
+bool is_vowel_key(char16_t key) {
+    return is_vowel_char(ascii_lower(key));
+}
+
 // Capital consonants without a vowel: letters or an abbreviation (D-Bus, B/W), where Vietnamese
 // shortens a word to its small first letter (t.mục) or keeps đ (Đ/c).
 bool is_lone_capitals(std::u16string_view keys) {
-    return std::ranges::all_of(
-        keys, [](char16_t c) { return is_ascii_upper(c) && !is_vowel_char(ascii_lower(c)); });
+    return std::ranges::all_of(keys,
+                               [](char16_t c) { return is_ascii_upper(c) && !is_vowel_key(c); });
 }
 
 // A capital and small letters: a sentence's first word, which a dot typed before its blank
 // (ký tự .Chú ý) leaves after the dot; an extension is small letters or capitals.
 bool is_capitalized(std::u16string_view keys) {
     return keys.size() >= 2 && is_ascii_upper(keys[0]) && !is_capitals_word(keys);
+}
+
+// A syllable in use with a mark, or of four letters, whose keys spell nothing else (dương,
+// duwowng; sách, sachs) is the word its writer typed: after the words of a Vietnamese sentence it
+// shows so in any token, code beside it keeping its own keys (xanh dương-cb470f,
+// danh_sách_CPU). Code abbreviates to fewer letters, which a tone key may end by chance (the bù
+// of src_buf, the ủi of key-uri, the ÁC of K_ASC0), and it writes a W alone for an ư.
+bool is_sure_syllable(std::u16string_view keys, std::u16string_view shown) {
+    constexpr std::size_t min_unmarked_letters = 4;
+    if ((!has_mark(shown) && shown.size() < min_unmarked_letters) ||
+        std::ranges::none_of(keys, is_vowel_key) || !is_common_vietnamese_syllable(shown) ||
+        is_capitals_abbreviation(keys)) {
+        return false;
+    }
+    return !ambiguous_reading(keys) && !is_common_english_word(keys);
 }
 
 }  // namespace
@@ -46,7 +65,8 @@ bool is_joining_character(char16_t character) {
 }
 
 std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string shown,
-                                       char16_t character, bool vietnamese_sentence) {
+                                       char16_t character, bool vietnamese_sentence,
+                                       bool vietnamese_before) {
     correction_.reset();
     // With every word composed, as asked, the token still keeps the user's abbreviations to
     // the words of their own.
@@ -68,7 +88,7 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
             // Vietnamese never puts a hyphen or a dot before a word (an ellipsis is no
             // extension: see below).
             forget();
-            words_.push_back(Word{{}, {}, {}, false, false, std::u16string(1, character)});
+            words_.push_back(Word{{}, {}, {}, false, false, false, std::u16string(1, character)});
             screen_.push_back(character);
             open_ = true;
             code_join_ = character == u'-';
@@ -99,22 +119,32 @@ std::u16string JoinedToken::word_ended(const Composer& composer, std::u16string 
     const bool editable = !raw && !expansion;
     const std::u16string_view read = expansion ? std::u16string_view(composed) : shown;
     const bool syllable = raw || composer.ends_as_syllable();
-    if (syllable && !raw && read == keys && is_lone_capitals(keys)) {
+    // Capital consonants before a digit name a model or a version (W95, DW2), never a syllable,
+    // though Telex makes a W alone an ư.
+    const bool model_name = !raw && is_ascii_digit(character) && is_lone_capitals(keys);
+    code_join_ = code_join_ || model_name;
+    if (syllable && !raw && (read == keys || model_name) && is_lone_capitals(keys)) {
         ++lone_capitals_;
     } else if (!syllable) {
         ++not_syllable_;
         small_not_syllable_ += std::ranges::none_of(keys, is_ascii_upper) ? 1 : 0;
     } else if (!raw && read != keys && !is_common_english_word(keys)) {
-        // Only keys that spell no English word, or a far rarer one, tell the token's language.
+        // Only keys that spell no English word, or a far rarer one, tell the token's language,
+        // and only typed as a Telex writer types the syllable (the exe of .exe is no ễ).
         const std::optional<AmbiguousReading> reading = ambiguous_reading(keys);
-        if (reads_as_syllable(reading)) {
+        if (reads_as_syllable(reading) &&
+            (reading || composer.method != InputMethod::Telex || !typed_out_of_order(keys))) {
             count_vietnamese(read, keys, !reading);
         }
     }
     token_start_ = !joins;
     capitals_word_ = capitals_word_ || is_capitals_word(keys);
     std::u16string vietnamese = editable && syllable && shown == keys ? composed : std::u16string{};
-    words_.push_back(Word{keys, shown, std::move(vietnamese), editable, expansion, {}});
+    if (std::ranges::all_of(words_, [](const Word& word) { return word.keys.empty(); })) {
+        vietnamese_before_ = vietnamese_before;
+    }
+    const bool sure = editable && syllable && shown != keys && is_sure_syllable(keys, shown);
+    words_.push_back(Word{keys, shown, std::move(vietnamese), editable, expansion, sure, {}});
     if (joins) {
         words_.back().joiners.push_back(character);
         hyphens_only_ = hyphens_only_ && character == u'-';
@@ -229,7 +259,7 @@ std::u16string JoinedToken::word_text(const Word& word, Reading reading) const {
         const bool alone = words_.size() == 1 && reading != Reading::Code;
         return alone || reading == Reading::Vietnamese ? word.shown : word.keys;
     }
-    if (compose_all_) {
+    if (compose_all_ || (word.sure_syllable && vietnamese_before_)) {
         return word.shown;
     }
     if (reading == Reading::Code && word.editable) {
@@ -272,6 +302,7 @@ void JoinedToken::forget() {
     hyphens_only_ = true;
     slashes_only_ = true;
     capitals_word_ = false;
+    vietnamese_before_ = false;
     correction_.reset();
 }
 

@@ -23,6 +23,8 @@
 // An-gê-ri), unless one is in capitals: Vietnamese, whatever English word one of them spells.
 // The user's abbreviations are words of their own: in a token they are read as their keys, and
 // stay expanded only where the token reads Vietnamese (vâng/ko, not tuoitre.vn).
+// After a Vietnamese sentence's words, a syllable in use whose keys spell nothing else shows in
+// any token, code beside it keeping its keys (xanh dương-cb470f).
 
 #include <optional>
 #include <string>
@@ -37,10 +39,11 @@ class JoinedToken {
   public:
     // A word ends, or a key is typed with the composer empty: `shown` is what the word would
     // show (empty when no word ended), `character` the key's character, 0 for a key that is no
-    // character. `vietnamese_sentence` says whether the sentence so far reads Vietnamese.
+    // character. `vietnamese_sentence` says whether the sentence so far reads Vietnamese,
+    // `vietnamese_before` whether it did before this word.
     // Returns what the word shows in its token.
     std::u16string word_ended(const Composer& composer, std::u16string shown, char16_t character,
-                              bool vietnamese_sentence = false);
+                              bool vietnamese_sentence = false, bool vietnamese_before = false);
     // The edit of the token's earlier words and joining characters that the last word_ended
     // decided, if any. Taken once.
     std::optional<TextEdit> take_correction();
@@ -53,6 +56,7 @@ class JoinedToken {
         std::u16string vietnamese;  // its syllable, for a word kept as English (tics, tíc)
         bool editable;              // no shorthand expansion, no raw text
         bool expansion;             // the user's abbreviation, expanded at its word end
+        bool sure_syllable;         // shown as a syllable that its keys type for itself
         std::u16string joiners;     // typed after it
     };
     void close_token(char16_t character);
@@ -79,6 +83,7 @@ class JoinedToken {
     bool slashes_only_ = true;    // no joining character but slashes
     bool capitals_word_ = false;  // a word of two capitals or more (AF-D)
     bool vietnamese_sentence_ = false;  // the token stands in a Vietnamese sentence
+    bool vietnamese_before_ = false;    // the sentence read Vietnamese before the token began
     bool after_quote_ = false;          // the last character typed was a quote opening a token
     bool compose_all_ = false;          // every word shows its composition, as the user asked
     std::optional<TextEdit> correction_;

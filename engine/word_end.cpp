@@ -46,6 +46,9 @@ bool undoes_one_doubled_letter(std::u16string_view keys, std::u16string_view sho
     return false;
 }
 
+// Capitals up to this long are more often an abbreviation than a word.
+constexpr std::size_t max_abbreviation_letters = 4;
+
 // The English words no list ranks above: SCOWL's size 10.
 constexpr int most_common_english_class = 5;
 
@@ -71,6 +74,15 @@ bool has_inner_capital(std::u16string_view keys) {
         }
     }
     return false;
+}
+
+// Capitals whose keys no Telex writer types a syllable with (ASF, EXE): abbreviations take that
+// shape by chance.
+bool capitals_typed_out_of_order(const Composer& composer) {
+    constexpr std::size_t max_abbreviation_keys = 5;
+    const std::u16string& keys = composer.keys();
+    return composer.method == InputMethod::Telex && keys.size() <= max_abbreviation_keys &&
+           is_capitals_word(keys) && typed_out_of_order(keys);
 }
 
 // Characters as the target erases them: a surrogate pair is one.
@@ -163,7 +175,7 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         (((is_common_english_word(keys) || has_inner_capital(keys)) &&
           !composes_to_syllable(composer, composed) &&
           !escapes_common_english_word(composer, composed)) ||
-         is_capitals_abbreviation(keys))) {
+         is_capitals_abbreviation(keys) || capitals_typed_out_of_order(composer))) {
         return keys;
     }
     // A doubled tone or mark letter in a word that is no Vietnamese is the English spelling
@@ -173,7 +185,56 @@ std::u16string WordEnd::end_word(const Composer& composer) {
         !ambiguous_reading(composed)) {
         return keys;
     }
+    // Keys typed as no Telex writer types a syllable, for one no one uses (anfa, ần), spell a
+    // loanword or a name as typed, but for an English word's keys (here, hể; wars, ứa), which
+    // their sentence reads. Capitals as short as an abbreviation that make no syllable in use
+    // either are one (AAC, ÂC; DER, DẺ). A syllable in use is composed however it was typed, and
+    // an escape (WWMF) is no syllable.
+    if (keep_english && composer.method == InputMethod::Telex && composed != keys &&
+        ((is_capitals_word(keys) && keys.size() <= max_abbreviation_letters &&
+          !std::ranges::all_of(composed, is_ascii_letter)) ||
+         (typed_out_of_order(keys) && !ambiguous_reading(keys))) &&
+        !composes_to_syllable(composer, composed)) {
+        return keys;
+    }
     return composed;
+}
+
+bool typed_out_of_order(std::u16string_view keys) {
+    // Only a tone key or a mark key after a tone key can change what a tone key did: most words
+    // are told so without composing them again.
+    constexpr std::u16string_view mark_keys = u"aeowd";
+    const auto first_tone = std::ranges::find_if(keys, [](char16_t key) {
+        return telex_tone_keys.find(ascii_lower(key)) != std::u16string_view::npos;
+    });
+    if (first_tone == keys.end() || std::none_of(first_tone + 1, keys.end(), [&](char16_t key) {
+            const char16_t small = ascii_lower(key);
+            return telex_tone_keys.find(small) != std::u16string_view::npos ||
+                   mark_keys.find(small) != std::u16string_view::npos;
+        })) {
+        return false;
+    }
+    Composer replay;
+    std::optional<Tone> tone;
+    std::size_t marks = 0;
+    for (const char16_t key : keys) {
+        replay.push_key(key);
+        std::optional<Tone> now;
+        std::size_t now_marks = 0;
+        for (const char16_t shown : replay.text()) {
+            const DecomposedLetter letter = decompose_letter(shown);
+            if (letter.found && letter.tone != Tone::None) {
+                now = letter.tone;
+            }
+            now_marks += letter.found && letter.mark != Mark::None ? 1 : 0;
+        }
+        if (tone && ((now && *now != *tone) || now_marks > marks)) {
+            return true;
+        }
+        tone = now;
+        marks = now_marks;
+    }
+    return false;
 }
 
 bool within_correction_reach(std::u16string_view before, std::u16string_view after) {

@@ -28,6 +28,10 @@ inline constexpr std::size_t max_taken_back_characters = 80;
 // further back stay as they are shown.
 inline constexpr std::size_t max_corrected_characters = 32;
 
+// Telex keys whose tone changes once set (dwarf, ASF: Á, then À) or whose mark comes after the
+// tone (reset, exe: ẽ, then ễ): no Telex writer types a syllable so.
+bool typed_out_of_order(std::u16string_view keys);
+
 // The edit from `before` to `after` erases, from the first character that differs, no more
 // than max_corrected_characters.
 bool within_correction_reach(std::u16string_view before, std::u16string_view after);

@@ -137,12 +137,16 @@ TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {
         {u"taapj tin .def, *.rej, \u201C.tar\u201D .DEF",
          u"tập tin .def, *.rej, \u201C.tar\u201D .DEF"},
         {u"kys tuwj .Chus ys ...vaf", u"ký tự .Chú ý ...và"},
+        // Keys no Telex writer types a syllable with make no syllable of an extension.
+        {u"taapj tin .exe khoong, .EXE", u"tập tin .exe không, .EXE"},
         {u"see-ri ddi - ddaau", u"sê-ri đi - đâu"},
         {u"as. as", u"á. á"},
         // Capital consonants alone are letters, which a hyphen joins to code; small ones shorten
         // a Vietnamese word, and Đ is Vietnamese.
         {u"Keets nooi D-Bus vaf D-BUS", u"Kết nôi D-Bus và D-BUS"},
         {u"t.mucj m.chur DD/c U-x-becs", u"t.mục m.chủ Đ/c U-x-béc"},
+        // Before a digit they name a model or a version, though a W alone is an ư.
+        {u"W95 FAT32 aanr, DW2 UW5", u"W95 FAT32 ẩn, DW2 Ư5"},
         // A syllable far more common than the English word its keys spell (teen, tên) is
         // Vietnamese; a word more often English is not (test, tét).
         {u"<teen_bfd> cow_banr test_x", u"<tên_bfd> cơ_bản test_x"},
@@ -252,7 +256,9 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"Teen taapj POSIX vaf EF ES", u"Tên tập POSIX và EF ES"},
         {u"POSIX this nghieemj", u"POSIX thí nghiệm"},
         {u"COS BAOR CAR", u"CÓ BẢO CẢ"},
-        {u"gif posix", u"gì põi"},
+        // In small letters they are the syllable, but for keys that type none in use as no
+        // Telex writer types one (posix: pó, then põ).
+        {u"gif posix", u"gì posix"},
         // A word kept as English in a token that proves Vietnamese is composed again.
         {u"tics-tawcs", u"tíc-tắc"},
         // Keys no Telex writer types for the syllable are the English word, in any sentence:
@@ -262,6 +268,15 @@ TEST(ScreenSession, KeepsEnglishByItsSentence) {
         {u"reset dwarf", u"reset dwarf"},
         {u"dwarf", u"dừa"},  // alone, as every ambiguous word
         {u"Con reets, quar duwaf", u"Con rết, quả dừa"},
+        // So are keys that spell nothing, typed so for a syllable no one uses: a loanword, a
+        // name; a syllable in use is composed however it is typed.
+        {u"Theem keenh anfa, ddor voronoi", u"Thêm kênh anfa, đỏ voronoi"},
+        {u"Chuyeenr sang ddaay, asf", u"Chuyển sang đây, à"},
+        // Capitals as short as an abbreviation that make no syllable in use are one.
+        {u"Giair max AAC vaf RIST, DDI HOCJ TOANS", u"Giải mã AAC và RIST, ĐI HỌC TOÁN"},
+        // So in capitals, which abbreviations take by chance; capitals typed as writers do stay.
+        {u"binhf luaanj ASF. Teepj EXE, ORF", u"bình luận ASF. Tệp EXE, ORF"},
+        {u"TOANS HOWN", u"TOÁN HƠN"},
         // Capitals that begin with a vowel and take a tone alone are an abbreviation, but among
         // Vietnamese capitals or typed alone; so are the listed ones (GIF) but among capitals.
         {u"Lieen keets URI vaf ESC", u"Liên kết URI và ESC"},
@@ -329,6 +344,13 @@ TEST(ScreenSession, KeepsCommonVietnameseWordsBesideEnglishTerms) {
         {u"Mili-mets", u"Mili-mét"},
         {u"Cawts crop/loaij bor", u"Cắt crop/loại bỏ"},
         {u"bieeur dieexn TV/podcast/booj", u"biểu diễn TV/podcast/bộ"},
+        // In a Vietnamese sentence they compose in any token, code beside them keeping its keys.
+        {u"tinhs xanh duwowng-cb470f", u"tính xanh dương-cb470f"},
+        {u"Casch dungf: [booj_locj | danh_sachs_CPU]", u"Cách dùng: [bộ_lọc | danh_sách_CPU]"},
+        {u"trowj giups-verbose", u"trợ giúp-verbose"},
+        // Not keys of English words, nor code's short words, nor in a token opening the line.
+        {u"ddocj src_buf key-uri K_ASC0", u"đọc src_buf key-uri K_ASC0"},
+        {u"duwowng-cb470f", u"duwowng-cb470f"},
         // But beside small letters that cannot be a syllable, they are code's.
         {u"key-uri ts-mux", u"key-uri ts-mux"},
         {u"ddinhj dangj key-uri", u"định dạng key-uri"},  // an abbreviation in small letters
