@@ -36,6 +36,8 @@ const ScriptCase script_cases[] = {
     {"BackspacesToTheWordStart", InputMethod::Telex, u"ddaauf{Back}{Back}{Back}{Back}a"},
     {"TwoSpacesReopen", InputMethod::Telex, u"nguoiw  {Back}{Back}f"},
     {"ToneAfterBackspaceReopened", InputMethod::Telex, u"tuoiw{Back}f {Back}."},
+    {"BackspacesTwoWordsBack", InputMethod::Telex,
+     u"Vieetj Nam {Back}{Back}{Back}{Back}{Back}{Back}{Back}"},
     {"BackspaceAfterAStrayKey", InputMethod::Telex,
      u"khoongv{Back} truowngfl{Back} dduwowcjw{Back}"},
     {"SentenceWithSigns", InputMethod::Telex, u"Thooi. Ai? Ddi ddaau? Vaang!"},
