@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "charset/codec.h"
@@ -24,7 +25,15 @@ struct Shown {
 std::vector<Shown> build_shown(Charset charset) {
     std::vector<Shown> table(detail::form_limit);
     for (char16_t ch = 0x80; ch < detail::form_limit; ++ch) {
-        const std::u16string letter = shown_letter(charset, ch);
+        std::u16string letter = shown_letter(charset, ch);
+        // Typing writes a letter's dot below after its circumflex or breve (ệ as e, U+0302,
+        // U+0323), as the keys come, where the normal form puts it first: a tone typed after the
+        // mark is then only added after it, and nothing with a combining mark is erased, which
+        // applications erase in different ways. Both orders show and read back as one letter.
+        if (charset == Charset::UnicodeNfd && letter.size() == 3 && letter[1] == u'\u0323' &&
+            (letter[2] == u'\u0302' || letter[2] == u'\u0306')) {
+            std::swap(letter[1], letter[2]);
+        }
         if (!letter.empty() && letter.size() <= 3) {
             Shown& shown = table[ch];
             shown.size = static_cast<std::uint8_t>(letter.size());
@@ -107,6 +116,12 @@ std::u16string typed_form(Charset charset, std::u16string_view text) {
     }
     shown.append(buffer, size);
     return shown;
+}
+
+bool erases_a_combining_mark(std::u16string_view old_form, std::u16string_view new_form) {
+    const auto differs = std::ranges::mismatch(old_form, new_form).in1;
+    return std::any_of(differs, old_form.end(),
+                       [](char16_t ch) { return ch >= 0x0300 && ch < 0x0370; });
 }
 
 }  // namespace hv::charset

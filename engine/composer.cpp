@@ -28,6 +28,7 @@ void Composer::reset() {
     keys_.clear();
     raw_ = false;
     tone_tail_ = 0;
+    keeps_horned_end_ = false;
     forget_text();
 }
 
@@ -91,7 +92,7 @@ std::u16string Composer::final_text() const {
     if (word.valid() && auto_restore && word.ends_short_of_syllable()) {
         return word.typed();
     }
-    if (word.valid() && word.unhorned_at_end()) {
+    if (word.valid() && !keeps_horned_end_ && word.unhorned_at_end()) {
         WordBuffer finished = word;
         finished.finish_word();
         return finished.render(modern_tone);
@@ -111,6 +112,10 @@ bool Composer::backspace() {
     if (keys_.empty()) {
         return false;
     }
+    if (!raw_ && erase_stray_key()) {
+        keeps_horned_end_ = shows_horned_end();
+        return true;
+    }
     std::u16string shorter = text();
     shorter.pop_back();
     // The user's keys say what later keys do (and are what a word shows as typed); keys made up
@@ -118,7 +123,34 @@ bool Composer::backspace() {
     if (raw_ || !erase_last_letter(shorter)) {
         load(std::move(shorter));
     }
+    keeps_horned_end_ = shows_horned_end();
     return true;
+}
+
+bool Composer::erase_stray_key() {
+    // Tone keys a Backspace left at the end are not the last typed: the key is not known.
+    if (tone_tail_ != 0 || !shows_typed(buffer())) {
+        return false;
+    }
+    const std::u16string_view before(keys_.data(), keys_.size() - 1);
+    const WordBuffer& word = replay_.fold(before, method);
+    // A tone key that undid the tone is the letter itself (ass shows as): its Backspace erases
+    // that letter, not the escape (as, not á).
+    if (shows_typed(word) || (is_tone_key(keys_.back()) && word.tone != Tone::None)) {
+        return false;
+    }
+    // Erasing the key that made the word no Vietnamese gives back the word shown before it.
+    keys_.pop_back();
+    forget_text();
+    return true;
+}
+
+bool Composer::shows_horned_end() const {
+    if (raw_) {
+        return false;
+    }
+    const WordBuffer& word = buffer();
+    return !shows_typed(word) && word.valid() && word.unhorned_at_end();
 }
 
 bool Composer::shows(const WordBuffer& word, const std::u16string& text) const {
@@ -197,9 +229,11 @@ void Composer::load_word(const std::u16string& shown, std::u16string_view keys) 
         tone_tail_ = 0;
         text_ = shown;
         text_options_ = options();
-        return;
+    } else {
+        load(shown);
     }
-    load(shown);
+    // Re-opened as the screen shows it, the word ends as it did.
+    keeps_horned_end_ = shows_horned_end();
 }
 
 void Composer::load(std::u16string shown) {

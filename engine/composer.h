@@ -36,6 +36,8 @@ class Composer {
     // Valid until the composer or its options next change.
     const std::u16string& text() const;
     std::u16string final_text() const;
+    // Erases the last letter shown; for a word shown as typed since its last key, that key, and
+    // the word shows what it showed before it (khoongv gives không back).
     bool backspace();
     // Makes the word on screen the word being typed: from `keys` when they show it (the keys it
     // was typed with), else from keys made up from the screen.
@@ -67,6 +69,11 @@ class Composer {
     // Puts a key that is no tone key before the tone keys a Backspace left at the end, where
     // the letters it erased were typed; at the end when that would change the word.
     void insert_before_tone_keys(char16_t key);
+    // Takes the last key off a word shown as typed since that key, which the word could not
+    // take (khoongv); false when the word was shown as typed before it too.
+    bool erase_stray_key();
+    // Whether the word on screen, which the user just shortened or re-opened, ends in ươ.
+    bool shows_horned_end() const;
     // What a word shows while it is typed: composed, or as typed when it cannot be Vietnamese.
     bool shows_typed(const WordBuffer& word) const { return !word.valid() && auto_restore; }
     void forget_text() { text_options_.reset(); }
@@ -77,6 +84,9 @@ class Composer {
     // Letters typed since go before them, so that keys shown as typed follow the letters on
     // screen: vieetj, Backspace, tj shows vieetj, not vieejt.
     std::size_t tone_tail_ = 0;
+    // A Backspace left the word ending in ươ on screen (ngươi less its i): the word's end keeps
+    // it so, where a word typed straight to ươ is written uơ (thuở).
+    bool keeps_horned_end_ = false;
     mutable KeyReplay replay_;
     mutable std::u16string text_;                  // text() while text_options_ is set
     mutable std::optional<Options> text_options_;  // the options text_ was made with

@@ -28,11 +28,8 @@ bool only_removes_last(const std::u16string& old_text, const std::u16string& new
 
 // VIQR takes the character after it as itself, not as a mark or a d's stroke.
 constexpr char16_t viqr_escape = u'\\';
-constexpr std::size_t typed_tail_limit = 16;
-
-bool is_combining_mark(char16_t ch) {
-    return ch >= 0x0300 && ch < 0x0370;
-}
+// A character's form in a code table depends on the two before it at most.
+constexpr std::size_t form_context = 8;
 
 }  // namespace
 
@@ -225,7 +222,10 @@ Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t 
 Verdict KeyDecision::give_back_keys(bool shift) {
     const std::u16string old_text = composer_.text();
     composer_.show_as_typed();
-    queue_edit(old_text, composer_.text());
+    if (!queue_edit(old_text, composer_.text())) {
+        full_reset();
+        return pass_or_queue(vk::escape, shift);
+    }
     swallow_up_and_guard_shift(vk::escape, shift);
     return Verdict::Swallow;
 }
@@ -236,7 +236,7 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
     }
     forget_last_word();
     const std::u16string old_text = composer_.text();
-    if (old_text.empty() && needs_escape(typed_tail_, character)) {
+    if (old_text.empty() && needs_escape(before_caret_.last(form_context), character)) {
         queue_text(std::u16string(1, viqr_escape));
     }
     if (composer_.empty()) {
@@ -264,7 +264,11 @@ Verdict KeyDecision::word_key(std::uint8_t key, char16_t character, bool shift) 
         }
         return Verdict::Pass;
     }
-    queue_edit(old_text, new_text);
+    if (!queue_edit(old_text, new_text)) {
+        // The letters on screen stay as they are, and the key begins a word afresh after them.
+        full_reset();
+        return word_key(key, character, shift);
+    }
     swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
 }
@@ -274,7 +278,10 @@ Verdict KeyDecision::backspace(bool shift) {
         const std::u16string old_text = composer_.text();
         composer_.reset();
         composer_.push_key(small);
-        queue_edit(old_text, composer_.text());
+        if (!queue_edit(old_text, composer_.text())) {
+            full_reset();
+            return pass_or_queue(vk::back, shift);
+        }
         swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
@@ -288,38 +295,43 @@ Verdict KeyDecision::backspace(bool shift) {
         return erase_shown(typed_form(old_text), typed_form(composer_.text()), shift);
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
-        typed_tail_.clear();
-        queue_edit(edit->before, edit->after);
+        // The expansion and its separator go; the composer holds the abbreviation now.
+        before_caret_.erase_last_character();
+        before_caret_.drop_end(
+            std::u16string_view(edit->before).substr(0, edit->before.size() - 1));
+        if (!queue_edit(edit->before, edit->after)) {
+            full_reset();  // the Backspace erases the separator alone
+            return pass_or_queue(vk::back, shift);
+        }
         swallow_up_and_guard_shift(vk::back, shift);
         return Verdict::Swallow;
     }
     last_word_.backspace(composer_);
-    if (typed_tail_.empty()) {
+    if (before_caret_.empty()) {
         return pass_or_queue(vk::back, shift);
     }
     // The character before the caret is known, and so is its form: a letter of two or three
     // characters, or a sign VIQR shows behind an escape, goes whole.
-    const std::u16string old_form = typed_form(typed_tail_);
-    typed_tail_.pop_back();
-    const std::u16string new_form = typed_form(typed_tail_);
+    const std::u16string end(before_caret_.last(form_context));
+    const std::size_t erased = before_caret_.erase_last_character();
+    const std::u16string old_form = typed_form(end);
+    const std::u16string new_form = typed_form(end.substr(0, end.size() - erased));
     if (!composer_.empty()) {
-        typed_tail_.clear();  // the word re-opened: what was before it is not known
+        before_caret_.drop_end(composer_.text());  // the word re-opened: the composer's now
     }
     return erase_shown(old_form, new_form, shift);
 }
 
 Verdict KeyDecision::erase_shown(const std::u16string& old_form, const std::u16string& new_form,
                                  bool shift) {
-    if (only_removes_last(old_form, new_form)) {
+    if (charset::erases_a_combining_mark(old_form, new_form)) {
+        // The user's one Backspace does what the application's own does (a Backspace more would
+        // erase the letter before it where one erases a letter with its marks), and the text
+        // around the caret, no longer known, is left as it is.
+        full_reset();
         return pass_or_queue(vk::back, shift);
     }
-    if (!old_form.empty() && is_combining_mark(old_form.back())) {
-        // A letter shown with combining marks is one character to some applications, whose
-        // Backspace erases it whole, and several to others, whose Backspace erases its last
-        // mark: a Backspace more would erase the letter before it in the first kind. The user's
-        // one Backspace does what the application does, and the text around the caret, no
-        // longer known, is left as it is.
-        full_reset();
+    if (only_removes_last(old_form, new_form)) {
         return pass_or_queue(vk::back, shift);
     }
     queue_edit_jobs(shared_.queue, old_form, new_form, settings_.autocomplete, held_sides_);
@@ -342,10 +354,11 @@ Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) 
     quick_keys_.character_typed(character);
     capital_.character_typed(character);
     last_word_.key_typed(is_separator_key(key));
-    if (!old_text.empty()) {
-        typed_tail_ = final_text;
+    if (earlier) {
+        before_caret_.replace_end(earlier->before, earlier->after);
     }
-    const bool escaped = needs_escape(typed_tail_, character);
+    before_caret_.append(final_text);
+    const bool escaped = needs_escape(before_caret_.last(form_context), character);
     remember_typed(character);
     if (!earlier && final_text == old_text) {
         if (escaped) {
@@ -361,7 +374,11 @@ Verdict KeyDecision::word_end(std::uint8_t key, char16_t character, bool shift) 
     if (escaped) {
         final_text.push_back(viqr_escape);
     }
-    queue_edit(old_text, final_text);
+    if (!queue_edit(old_text, final_text)) {
+        // The words stay as shown, and the key goes as typed after them.
+        full_reset();
+        return pass_or_queue(key, shift);
+    }
     queue_key(key);  // the key that ended the word follows the corrected word
     swallow_up_and_guard_shift(key, shift);
     return Verdict::Swallow;
@@ -608,22 +625,31 @@ std::u16string KeyDecision::typed_form(const std::u16string& text) const {
     return charset::typed_form(settings_.code_table, text);
 }
 
-bool KeyDecision::needs_escape(const std::u16string& before, char16_t character) const {
+bool KeyDecision::needs_escape(std::u16string_view before, char16_t character) const {
     if (settings_.code_table != charset::Charset::Viqr || character == 0 || before.empty()) {
         return false;
     }
-    return typed_form(before + character) == typed_form(before) + viqr_escape + character;
+    const std::u16string text(before);
+    return typed_form(text + character) == typed_form(text) + viqr_escape + character;
 }
 
-void KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
+bool KeyDecision::queue_edit(const std::u16string& old_text, const std::u16string& new_text) {
     if (settings_.code_table == charset::Charset::Unicode) {
+        if (charset::erases_a_combining_mark(old_text, new_text)) {
+            return false;
+        }
         queue_edit_jobs(shared_.queue, old_text, new_text, settings_.autocomplete, held_sides_);
-        return;
+        return true;
     }
     // What is on screen is the table's form, where a letter may take two or three characters:
     // the edit is counted in it.
-    queue_edit_jobs(shared_.queue, typed_form(old_text), typed_form(new_text),
-                    settings_.autocomplete, held_sides_);
+    const std::u16string old_form = typed_form(old_text);
+    const std::u16string new_form = typed_form(new_text);
+    if (charset::erases_a_combining_mark(old_form, new_form)) {
+        return false;
+    }
+    queue_edit_jobs(shared_.queue, old_form, new_form, settings_.autocomplete, held_sides_);
+    return true;
 }
 
 void KeyDecision::queue_text(std::u16string text) {
@@ -640,20 +666,16 @@ void KeyDecision::forget_last_word() {
 
 void KeyDecision::remember_typed(char16_t character) {
     if (character == 0) {
-        typed_tail_.clear();
+        before_caret_.forget();
         return;
     }
-    // A character's form depends on the two before it at most.
-    if (typed_tail_.size() >= typed_tail_limit) {
-        typed_tail_.erase(0, typed_tail_.size() - typed_tail_limit / 2);
-    }
-    typed_tail_.push_back(character);
+    before_caret_.append(std::u16string_view(&character, 1));
 }
 
 void KeyDecision::full_reset() {
     after_dead_key_ = false;
     composer_.reset();
-    typed_tail_.clear();
+    before_caret_.forget();
     joined_token_.forget();
     sentence_.forget();
     forget_last_word();

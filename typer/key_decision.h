@@ -20,6 +20,7 @@
 #include "typer/pipeline_notices.h"
 #include "typer/pipeline_shared.h"
 #include "typer/switch_key.h"
+#include "typer/text_before_caret.h"
 
 namespace hv::typer {
 
@@ -118,11 +119,13 @@ class KeyDecision {
     // Whether VIQR would read `character`, typed after `before`, as a mark or a stroke of the
     // letter before it (Ai? reads Aỉ): the converter writes an escape before it, and so does
     // typing. False when nothing is known of what is before.
-    bool needs_escape(const std::u16string& before, char16_t character) const;
-    // A key that ends a word typed `character` (0: none, or not known) after typed_tail_.
+    bool needs_escape(std::u16string_view before, char16_t character) const;
+    // A key that ends a word typed `character` (0: none, or not known) after before_caret_.
     void remember_typed(char16_t character);
     // Texts are the composer's (Unicode); the screen gets them in the chosen code table.
-    void queue_edit(const std::u16string& old_text, const std::u16string& new_text);
+    // Queues nothing and returns false when the edit would erase a combining mark, which
+    // applications erase in different ways: the caller leaves the text on screen as it is.
+    [[nodiscard]] bool queue_edit(const std::u16string& old_text, const std::u16string& new_text);
     void queue_text(std::u16string text);
     void queue_key(std::uint8_t key);
 
@@ -165,11 +168,10 @@ class KeyDecision {
     // A click or another window moved the caret and nothing was typed since: the field may
     // tell whether the caret stands at its start.
     bool ask_field_start_ = false;
-    // The end of the text before the caret, as far as it is known (the last word and the keys
-    // typed after it, in Unicode), while no word is being typed; empty when nothing is known.
-    // The screen shows it in the code table's form, where VIQR escapes a character by the one
-    // before it.
-    std::u16string typed_tail_;
+    // The text before the word being typed (before the caret while none is), as far as it is
+    // known. The screen shows it in the code table's form, where VIQR escapes a character by
+    // the one before it.
+    TextBeforeCaret before_caret_;
 };
 
 }  // namespace hv::typer

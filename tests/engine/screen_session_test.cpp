@@ -94,8 +94,9 @@ TEST(ScreenSession, BackspaceGoesOnFromTheLettersOnScreen) {
         }
         EXPECT_EQ(session.screen(), c.screen) << hv::engine::testing::ascii(c.keys);
     }
-    // Ending the word writes a final ươ as uơ, as without the Backspace.
-    EXPECT_EQ(typed(u"nguoiw\bf"), typed(u"nguowf"));
+    // Ending the word keeps the ươ the Backspace left; typed straight, it ends as uơ.
+    EXPECT_EQ(typed(u"nguoiw\bf "), u"ngườ ");
+    EXPECT_EQ(typed(u"nguowf "), u"nguờ ");
 }
 
 TEST(ScreenSession, AddressesPathsAndCodeStayAsTyped) {

@@ -19,9 +19,10 @@ struct TableCase {
     std::u16string keys;
     std::u16string unicode;  // what the text box shows with Unicode
     InputMethod method = InputMethod::Telex;
-    // A Backspace meets a letter shown with combining marks, which some applications erase
-    // whole and others a mark at a time (BackspaceOverCombiningMarks).
-    bool erases_a_marked_letter = false;
+    // A Backspace or a correction meets a letter shown with combining marks, which some
+    // applications erase whole and others a mark at a time (BackspaceOverCombiningMarks,
+    // CorrectionsOverCombiningMarks).
+    bool erases_a_mark = false;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) {
@@ -31,8 +32,8 @@ void PrintTo(const TableCase& c, std::ostream* os) {
 const TableCase table_cases[] = {
     {"ToneAndCircumflex", u"vieetj ", u"việt "},
     {"CapitalStrokeAndHorns", u"Dduwowngf ", u"Đường "},
-    {"FinalTextDiffersFromShown", u"thuowr ", u"thuở "},
-    {"NotVietnameseRestored", u"tesst ", u"test "},
+    {"FinalTextDiffersFromShown", u"thuowr ", u"thuở ", InputMethod::Telex, true},
+    {"NotVietnameseRestored", u"tesst ", u"test ", InputMethod::Telex, true},
     {"WordEndedByPunctuation", u"Vieetj.", u"Việt."},
     {"BackspaceAfterTonedLetter", u"cas{Back}o", u"co", InputMethod::Telex, true},
     {"BackspaceInsideWord", u"vieetj{Back}t ", u"việt "},
@@ -41,6 +42,13 @@ const TableCase table_cases[] = {
     {"SpaceBackspaceReopensWord", u"vieet {Back}j", u"việt"},
     {"TwoSpacesReopenAtSecondBackspace", u"nguoiw  {Back}{Back}f", u"người"},
     {"PlainWords", u"xin chao ban ", u"xin chao ban "},
+    // A Backspace erases one letter however many words back, while the caret has not moved.
+    {"BackspacesTwoWordsBack", u"Vieetj Nam {Back}{Back}{Back}{Back}{Back}{Back}{Back}", u"Vi",
+     InputMethod::Telex, true},
+    {"BackspacesOverASignTwoWordsBack", u"Ai? Vaang {Back}{Back}{Back}{Back}{Back}{Back}{Back}",
+     u"Ai", InputMethod::Telex, true},
+    {"VniBackspacesTwoWordsBack", u"Vie6t5 Nam {Back}{Back}{Back}{Back}{Back}{Back}{Back}", u"Vi",
+     InputMethod::VNI, true},
     // Running text: signs VIQR would read as marks after a vowel, and d before d.
     {"SentenceWithSigns", u"Thooi. Ai? Ddi ddaau? Vaang!", u"Thôi. Ai? Đi đâu? Vâng!"},
     {"QuotesBracketsAndMarkSigns", u"Ai' noi \"Ddi ddaau?\" (Vaang.) Ca^ ca( me` ve~ I'm ok.",
@@ -81,9 +89,9 @@ class CodeTableTest : public DecisionTest,
 
 TEST_P(CodeTableTest, ReadsBackAsTheUnicodeText) {
     const auto& [c, table, worker_is_fast] = GetParam();
-    if (c.erases_a_marked_letter && shows_combining_marks(table)) {
-        GTEST_SKIP() << "what is left depends on the application: see "
-                        "BackspaceOverCombiningMarks";
+    if (c.erases_a_mark && shows_combining_marks(table)) {
+        GTEST_SKIP() << "no edit erases a combining mark: see BackspaceOverCombiningMarks and "
+                        "CorrectionsOverCombiningMarks";
     }
     Settings settings = first_settings();
     settings.code_table = table;
@@ -191,6 +199,76 @@ TEST_F(CodeTableKeys, BackspaceOverCombiningMarks) {
     }
 }
 
+// Halverin's own corrections in the tables that show combining marks, in an application whose
+// Backspace erases a letter with its marks and in one whose Backspace erases one mark: a tone
+// or mark added to a letter is typed after the marks it has, and a correction that would have
+// to erase a mark is not made (the word stays as shown, the key goes as typed), so that neither
+// kind of application loses a letter or keeps a stray one. The texts are written out.
+TEST_F(CodeTableKeys, CorrectionsOverCombiningMarks) {
+    struct Case {
+        const char* name;
+        Charset table;
+        std::u16string_view keys;
+        std::u16string_view shown;  // in both kinds of application
+    };
+    const Case cases[] = {
+        {"tone after a circumflex", Charset::UnicodeNfd, u"vieetj ", u"vie\u0302\u0323t "},
+        {"tone after a breve", Charset::UnicodeNfd, u"mawtj ", u"ma\u0306\u0323t "},
+        {"horns then a tone", Charset::UnicodeNfd, u"dduwowcj ", u"\u0111u\u031Bo\u031B\u0323c "},
+        {"tone on a plain vowel", Charset::UnicodeNfd, u"hoaf ", u"ho\u0300a "},
+        {"tone typed last", Charset::UnicodeNfd, u"hoanf ", u"hoa\u0300n "},
+        {"cp1258 tone after a circumflex", Charset::Cp1258, u"vieetj ", u"vi\u00EA\u0323t "},
+        {"cp1258 horns then a tone", Charset::Cp1258, u"dduwowcj ", u"\u0111\u01B0\u01A1\u0323c "},
+        // The correction would erase a mark: the word stays, the key goes as typed.
+        {"final uo kept as shown", Charset::UnicodeNfd, u"thuowr ", u"thu\u031Bo\u031B\u0309 "},
+        {"cp1258 final uo kept as shown", Charset::Cp1258, u"thuowr ", u"th\u01B0\u01A1\u0309 "},
+        {"tone moved by a later letter", Charset::UnicodeNfd, u"hoafn ", u"ho\u0300an "},
+        {"tone undone", Charset::UnicodeNfd, u"ass ", u"a\u0301s "},
+        {"cp1258 tone changed", Charset::Cp1258, u"vieetsj ", u"vi\u00EA\u0301tj "},
+    };
+    for (const Case& c : cases) {
+        for (const bool backspace_takes_marks : {true, false}) {
+            const std::string name =
+                std::string(c.name) + (backspace_takes_marks ? ", Backspace takes the marks"
+                                                             : ", Backspace takes one character");
+            use(c.table);
+            app.text.clear();
+            app.caret = 0;
+            app.backspace_takes_marks = backspace_takes_marks;
+            type(c.keys);
+            EXPECT_EQ(screen, c.shown) << name;
+        }
+    }
+}
+
+// Two words back the user's Backspace over a letter with combining marks does what it does in
+// the word being typed: it passes alone, and each application erases what its own Backspace
+// erases.
+TEST_F(CodeTableKeys, BackspacesTwoWordsBackOverCombiningMarks) {
+    struct Case {
+        Charset table;
+        bool backspace_takes_marks;
+        std::u16string_view shown;  // after "Vieetj Nam " and seven Backspaces
+    };
+    const Case cases[] = {
+        {Charset::UnicodeNfd, true, u"Vi"},
+        {Charset::UnicodeNfd, false, u"Vie\u0302"},
+        {Charset::Cp1258, true, u"Vi"},
+        {Charset::Cp1258, false, u"Vi\u00EA"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(charset::charset_name(c.table)) +
+                                 (c.backspace_takes_marks ? ", Backspace takes the marks"
+                                                          : ", Backspace takes one character");
+        use(c.table);
+        app.text.clear();
+        app.caret = 0;
+        app.backspace_takes_marks = c.backspace_takes_marks;
+        type(u"Vieetj Nam {Back}{Back}{Back}{Back}{Back}{Back}{Back}");
+        EXPECT_EQ(screen, c.shown) << name;
+    }
+}
+
 // A tone added to a letter already on screen: only what differs in the table's form is erased
 // and typed again, so a VNI or decomposed letter keeps its base and gets its marks after it.
 TEST_F(CodeTableKeys, EditsAreCountedInTheTablesForm) {
@@ -207,10 +285,10 @@ TEST_F(CodeTableKeys, EditsAreCountedInTheTablesForm) {
     app.caret = 0;
     type(u"vieet");
     sent_jobs.clear();
-    press('J');  // viêt: v i e U+0302 t; việt: v i e U+0323 U+0302 t
-    expected = {InjectionJob::edit(2, u"\u0323\u0302t")};
+    press('J');  // viêt: v i e U+0302 t; việt: v i e U+0302 U+0323 t, the tone after the mark
+    expected = {InjectionJob::edit(1, u"\u0323t")};
     EXPECT_EQ(sent_jobs, expected);
-    EXPECT_EQ(screen, u"vie\u0323\u0302t");
+    EXPECT_EQ(screen, u"vie\u0302\u0323t");
 }
 
 TEST_F(CodeTableKeys, PlainLettersPassAsRealKeys) {

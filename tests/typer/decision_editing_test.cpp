@@ -27,8 +27,13 @@ const EditingCase backspace_cases[] = {
     {"ThirdVowelTypedAgain", InputMethod::Telex, u"nguoiw{Back}i", u"ngươi"},
     {"ToneOnMuoiLessI", InputMethod::Telex, u"muoiw{Back}f", u"mườ"},
     {"ToneOnHuouLessU", InputMethod::Telex, u"huouw{Back}f", u"hườ"},
-    // A word that ends in ươ is written uơ, as when nguowf is typed without a Backspace.
-    {"WordEndWritesAFinalUoAsEver", InputMethod::Telex, u"nguoiw{Back}f ", u"nguờ "},
+    // The word end keeps the ươ a Backspace left on screen; typed straight, ươ ends as uơ.
+    {"WordEndKeepsTheHornedPairShown", InputMethod::Telex, u"nguoiw{Back}f ", u"ngườ "},
+    {"WordEndKeepsTuoLessI", InputMethod::Telex, u"tuoiw{Back}f ", u"tườ "},
+    {"ReopenedWordKeepsTheHornedPair", InputMethod::Telex, u"nguoiw{Back}f {Back}.", u"ngườ."},
+    {"WordTypedStraightEndsInUo", InputMethod::Telex, u"nguowf ", u"nguờ "},
+    {"LetterAfterTheHornedPairWritesUoAgain", InputMethod::Telex, u"nguoiw{Back}n{Back}{Back}owf ",
+     u"nguờ "},
     {"ToneUndoneShowsTheKeysTyped", InputMethod::Telex, u"nguowif{Back}f", u"nguowf"},
     {"ToneUndoneAfterErasedI", InputMethod::Telex, u"tuoiws{Back}s", u"tuows"},
     {"LetterTypedAgainGoesBeforeTheTone", InputMethod::Telex, u"vieetj{Back}tj", u"vieetj"},
@@ -42,6 +47,16 @@ const EditingCase backspace_cases[] = {
     {"Capitals", InputMethod::Telex, u"NGUOWIF{Back}F", u"NGUOWF"},
     {"CapitalFirstLetter", InputMethod::Telex, u"Tieengs{Back}{Back}ngs", u"Tieengs"},
     {"RestoredWordShortened", InputMethod::Telex, u"tesst{Back}t ", u"test "},
+    // Erasing the key that made the word no Vietnamese gives back the word shown before it; a
+    // doubled tone key is the letter itself, and its Backspace erases that letter.
+    {"StrayLetterAfterAWord", InputMethod::Telex, u"khoongv{Back}", u"không"},
+    {"StrayLetterAfterTheTone", InputMethod::Telex, u"truowngfl{Back}", u"trường"},
+    {"StrayMarkKeyAfterAWord", InputMethod::Telex, u"dduwowcjw{Back}", u"được"},
+    {"StrayKeyThenTheWordEnds", InputMethod::Telex, u"khoongv{Back} ", u"không "},
+    {"StrayKeyOfAReopenedWord", InputMethod::Telex, u"khoongv {Back}{Back}", u"không"},
+    {"SecondStrayKeyLeavesTheFirst", InputMethod::Telex, u"khoongvx{Back}", u"khoongv"},
+    {"DoubledToneKeyIsTheLetter", InputMethod::Telex, u"buss{Back}", u"bu"},
+    {"VniStrayLetter", InputMethod::VNI, u"kho6ngv{Back}", u"không"},
     // The word a Backspace re-opens after its Space goes on from the keys it was typed with.
     {"ReopenedWordShowsItsKeys", InputMethod::Telex, u"nguowif {Back}f", u"nguowif"},
     {"ReopenedWordShortened", InputMethod::Telex, u"tieengs {Back}{Back}{Back}ngs", u"tieengs"},

@@ -51,11 +51,20 @@ void ScreenSession::use_shorthand(std::shared_ptr<const engine::ShorthandTable> 
 
 void ScreenSession::type_word_key(char16_t key) {
     last_word_.forget();
+    // Only a table with combining marks needs the word before the key: rendering it at every
+    // key would cost the whole word each key.
+    const std::u16string old_text = shows_combining_marks(table_) ? composer_.text() : u"";
     if (composer_.empty()) {
         quick_keys_.push_key(composer_, capital_.first_key(key));
     } else {
         capital_.key_typed();
         quick_keys_.push_key(composer_, key);
+    }
+    if (shows_combining_marks(table_) && erases_a_mark(old_text, composer_.text())) {
+        // The letters stay as they are, and the key begins a word afresh after them.
+        before_word_ += old_text;
+        forget_word();
+        type_word_key(key);
     }
 }
 
@@ -69,15 +78,18 @@ void ScreenSession::type_backspace() {
     sentence_.forget();
     if (!composer_.empty()) {
         const std::u16string old_text = composer_.text();
-        if (erases_a_mark(old_text.back())) {
-            before_word_ += old_text;
-            erase_last_mark();
-            return;
-        }
         composer_.backspace();
+        if (erases_a_mark(old_text, composer_.text())) {
+            before_word_ += old_text;
+            erase_last_character();
+        }
         return;
     }
     if (const std::optional<engine::TextEdit> edit = word_end_.take_back(last_word_, composer_)) {
+        if (erases_a_mark(edit->before, edit->after)) {
+            erase_last_character();  // the separator, which the Backspace erases alone
+            return;
+        }
         // The expansion and its separator go; the composer now holds what replaces them.
         before_word_.resize(before_word_.size() - edit->before.size());
         return;
@@ -97,11 +109,33 @@ void ScreenSession::type_backspace() {
 
 void ScreenSession::type_escape() {
     if (esc_restores_ && !composer_.empty() && composer_.text() != composer_.keys()) {
+        const std::u16string old_text = composer_.text();
         composer_.show_as_typed();
+        if (erases_a_mark(old_text, composer_.text())) {
+            before_word_ += old_text;  // the Esc goes to the editor, which types nothing
+            forget_word();
+        }
         return;
     }
     // Esc types nothing; it ends the word as any key that is no character does.
     end_word(std::nullopt);
+}
+
+bool ScreenSession::erases_a_mark(std::u16string_view old_text,
+                                  std::u16string_view new_text) const {
+    return charset::erases_a_combining_mark(charset::typed_form(table_, old_text),
+                                            charset::typed_form(table_, new_text));
+}
+
+void ScreenSession::erase_last_character() {
+    if (before_word_.empty()) {
+        forget_word();
+    } else if (erases_a_mark(before_word_.back())) {
+        erase_last_mark();
+    } else {
+        before_word_.pop_back();
+        forget_word();
+    }
 }
 
 bool ScreenSession::erases_a_mark(char16_t letter) const {
@@ -126,6 +160,8 @@ void ScreenSession::forget_word() {
     word_end_.forget();
     joined_token_.forget();
     sentence_.forget();
+    quick_keys_.forget();
+    capital_.forget();
 }
 
 std::u16string ScreenSession::shown() const {
@@ -134,9 +170,20 @@ std::u16string ScreenSession::shown() const {
 
 void ScreenSession::end_word(std::optional<char16_t> key) {
     const char16_t character = key.value_or(0);
+    const std::u16string old_text = composer_.text();
     quick_keys_.finish_word(composer_, character);
     const auto [final_text, earlier] =
         engine::end_word_in_context(word_end_, sentence_, joined_token_, composer_, character);
+    if (earlier ? erases_a_mark(earlier->before + old_text, earlier->after + final_text)
+                : erases_a_mark(old_text, final_text)) {
+        // The words stay as shown, and the key goes as typed after them.
+        before_word_ += old_text;
+        forget_word();
+        if (key) {
+            before_word_.push_back(*key);
+        }
+        return;
+    }
     if (earlier) {
         before_word_.resize(before_word_.size() - earlier->before.size());
         before_word_ += earlier->after;

@@ -64,6 +64,12 @@ class ScreenSession {
 
     // In a table that shows `letter` with combining marks, a Backspace erases its last mark.
     bool erases_a_mark(char16_t letter) const;
+    // The change from `old_text` to `new_text` on screen erases a combining mark, which the hook
+    // never does: it leaves the screen as it is and forgets the word.
+    bool erases_a_mark(std::u16string_view old_text, std::u16string_view new_text) const;
+    // The editor's own Backspace, which the hook let go alone: one character, a letter's last
+    // mark; the hook forgets the word.
+    void erase_last_character();
     // The last letter of before_word_ loses its last mark.
     void erase_last_mark();
     void forget_word();
