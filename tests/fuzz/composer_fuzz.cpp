@@ -1,6 +1,7 @@
 // Random keys through the composer, Backspace included, with either method and every option: the
 // text always equals a rebuild from the keys, and a word never shows more code units than it has
-// keys.
+// keys. Its final text is the rebuild's too, but for a word a Backspace reached: that one may end
+// as it is shown (the ươ a Backspace leaves stays ươ, where ươ typed to the end is written uơ).
 
 #include "engine/composer.h"
 #include "fuzz_input.h"
@@ -32,15 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every key is checked against a rebuild of its word, so the keys are capped to keep runs
     // fast; words of hundreds of keys are still far past a syllable's length.
     constexpr int most_keys = 200;
+    bool backspaced = false;  // a Backspace reached the word being typed
     for (int typed = 0; typed < most_keys && !input.empty(); ++typed) {
         const char16_t key = key_pool[input.byte() % key_pool.size()];
         if (key == u'\b') {
             composer.backspace();
+            backspaced = true;
         } else if (composer.is_word_key(key)) {
             composer.push_key(key);
         } else {
             composer.final_text();
             composer.reset();
+            backspaced = false;
         }
         const std::u16string shown = composer.text();
         if (composer.raw()) {
@@ -57,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             rebuilt.push_key(k);
         }
         check(rebuilt.text() == shown);
-        check(rebuilt.final_text() == composer.final_text());
+        const std::u16string final_text = composer.final_text();
+        check(final_text == rebuilt.final_text() || (backspaced && final_text == shown));
     }
     return 0;
 }
