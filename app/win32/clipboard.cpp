@@ -2,14 +2,13 @@
 
 #include <shellapi.h>
 
-#include <cstring>
 #include <vector>
 
 #include "app/clipboard_conversion.h"
 #include "settings/win32/settings_registry.h"
 #include "setup/win32/setup.h"
 #include "ui/ui_text.h"
-#include "win32/owned_handles.h"
+#include "win32/clipboard_data.h"
 #include "win32/wide_text.h"
 
 namespace hv::app {
@@ -72,61 +71,6 @@ std::optional<std::u16string> read_text() {
     return text;
 }
 
-// A kept format's data: a memory block's every byte, an enhanced metafile's bits.
-std::optional<std::string> read_kept(UINT format) {
-    const HANDLE data = GetClipboardData(format);
-    if (data == nullptr) {
-        return std::nullopt;
-    }
-    if (format == CF_ENHMETAFILE) {
-        const auto metafile = static_cast<HENHMETAFILE>(data);
-        std::string bits(GetEnhMetaFileBits(metafile, 0, nullptr), '\0');
-        if (bits.empty() || GetEnhMetaFileBits(metafile, static_cast<UINT>(bits.size()),
-                                               reinterpret_cast<BYTE*>(bits.data())) == 0) {
-            return std::nullopt;
-        }
-        return bits;
-    }
-    const auto* bytes = static_cast<const char*>(GlobalLock(data));
-    if (bytes == nullptr) {
-        return std::nullopt;
-    }
-    std::string copy(bytes, GlobalSize(data));
-    GlobalUnlock(data);
-    return copy;
-}
-
-bool put(UINT format, const void* bytes, std::size_t size) {
-    OwnedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
-    if (!memory) {
-        return false;
-    }
-    void* target = GlobalLock(memory.get());
-    if (target == nullptr) {
-        return false;
-    }
-    std::memcpy(target, bytes, size);
-    GlobalUnlock(memory.get());
-    if (SetClipboardData(format, memory.get()) == nullptr) {
-        return false;
-    }
-    memory.release();  // the clipboard owns it now
-    return true;
-}
-
-bool put_kept(const KeptFormat& kept) {
-    if (kept.format != CF_ENHMETAFILE) {
-        return put(kept.format, kept.bytes.data(), kept.bytes.size());
-    }
-    OwnedEnhMetafile metafile(SetEnhMetaFileBits(static_cast<UINT>(kept.bytes.size()),
-                                                 reinterpret_cast<const BYTE*>(kept.bytes.data())));
-    if (!metafile || SetClipboardData(CF_ENHMETAFILE, metafile.get()) == nullptr) {
-        return false;
-    }
-    metafile.release();  // the clipboard owns it now
-    return true;
-}
-
 std::u16string format_name(UINT format) {
     if (format < clipboard_format::first_registered) {
         return {};
@@ -171,7 +115,7 @@ std::optional<ClipboardSnapshot> read_clipboard(HWND owner) {
                 if (made_from_another(format)) {
                     break;
                 }
-                if (std::optional<std::string> bytes = read_kept(format)) {
+                if (std::optional<std::string> bytes = read_clipboard_format(format)) {
                     snapshot.kept.push_back({format, std::move(*bytes)});
                 } else {
                     snapshot.contents.dropped.push_back(format_display_name(format, name));
@@ -211,20 +155,22 @@ ClipboardOutcome write_clipboard(HWND owner, const ClipboardSnapshot& snapshot,
     const ClipboardContents& out = result.contents;
     bool written = true;
     for (const KeptFormat& kept : snapshot.kept) {
-        written = put_kept(kept) && written;
+        written = put_clipboard_format(kept.format, kept.bytes) && written;
     }
     if (out.rtf) {
         const UINT rtf_format = RegisterClipboardFormatW(L"Rich Text Format");
-        written = put(rtf_format, out.rtf->c_str(), out.rtf->size() + 1) && written;
+        written =
+            put_clipboard_memory(rtf_format, out.rtf->c_str(), out.rtf->size() + 1) && written;
     }
     if (out.html) {
         const UINT html_format = RegisterClipboardFormatW(L"HTML Format");
-        written = put(html_format, out.html->c_str(), out.html->size() + 1) && written;
+        written =
+            put_clipboard_memory(html_format, out.html->c_str(), out.html->size() + 1) && written;
     }
     if (out.text) {
-        written =
-            put(CF_UNICODETEXT, out.text->c_str(), (out.text->size() + 1) * sizeof(char16_t)) &&
-            written;
+        written = put_clipboard_memory(CF_UNICODETEXT, out.text->c_str(),
+                                       (out.text->size() + 1) * sizeof(char16_t)) &&
+                  written;
     }
     if (!written) {
         return {false, failed_code, ui_text(TextId::ClipboardBusy)};

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 
 #include "app/win32/clipboard.h"
+#include "win32/clipboard_data.h"
 
 namespace hv::app {
 namespace {
@@ -35,19 +35,9 @@ bool put_text(HWND owner, std::u16string_view text) {
         return false;
     }
     EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    bool put = false;
-    if (memory != nullptr) {
-        void* data = GlobalLock(memory);
-        std::memset(data, 0, bytes);
-        std::memcpy(data, text.data(), text.size() * sizeof(char16_t));
-        GlobalUnlock(memory);
-        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
-        if (!put) {
-            GlobalFree(memory);
-        }
-    }
+    const std::u16string terminated(text);
+    const bool put = put_clipboard_memory(CF_UNICODETEXT, terminated.c_str(),
+                                          (terminated.size() + 1) * sizeof(char16_t));
     CloseClipboard();
     return put;
 }
@@ -67,15 +57,24 @@ std::optional<std::u16string> clipboard_text(HWND owner) {
     return text;
 }
 
-TEST(ClipboardWriteBack, ConvertsWhenNothingWasCopiedMeanwhile) {
-    const ClipboardOwner owner;
-    ASSERT_TRUE(put_text(owner.get(), vni_viet_nam));
-    const std::optional<ClipboardSnapshot> snapshot = read_clipboard(owner.get());
-    ASSERT_TRUE(snapshot);
-    const ClipboardResult result =
-        convert_clipboard_contents(snapshot->contents, charset::Charset::Vni);
-    ASSERT_EQ(result.status, ClipboardStatus::Converted);
+// VNI text on the clipboard, read and converted as the running program does, its result not yet
+// written back.
+class ClipboardWriteBack : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(put_text(owner.get(), vni_viet_nam));
+        snapshot = read_clipboard(owner.get());
+        ASSERT_TRUE(snapshot);
+        result = convert_clipboard_contents(snapshot->contents, charset::Charset::Vni);
+        ASSERT_EQ(result.status, ClipboardStatus::Converted);
+    }
 
+    const ClipboardOwner owner;
+    std::optional<ClipboardSnapshot> snapshot;
+    ClipboardResult result;
+};
+
+TEST_F(ClipboardWriteBack, ConvertsWhenNothingWasCopiedMeanwhile) {
     const ClipboardOutcome outcome = write_clipboard(owner.get(), *snapshot, result);
     EXPECT_TRUE(outcome.converted);
     EXPECT_EQ(clipboard_text(owner.get()), std::u16string(u"Việt Nam"));
@@ -83,15 +82,7 @@ TEST(ClipboardWriteBack, ConvertsWhenNothingWasCopiedMeanwhile) {
 
 // The user copied something newer while the old copy was being converted: writing the older
 // copy back would lose the newer one.
-TEST(ClipboardWriteBack, LeavesACopyMadeWhileConvertingAlone) {
-    const ClipboardOwner owner;
-    ASSERT_TRUE(put_text(owner.get(), vni_viet_nam));
-    const std::optional<ClipboardSnapshot> snapshot = read_clipboard(owner.get());
-    ASSERT_TRUE(snapshot);
-    const ClipboardResult result =
-        convert_clipboard_contents(snapshot->contents, charset::Charset::Vni);
-    ASSERT_EQ(result.status, ClipboardStatus::Converted);
-
+TEST_F(ClipboardWriteBack, LeavesACopyMadeWhileConvertingAlone) {
     ASSERT_TRUE(put_text(owner.get(), u"copied meanwhile"));
     const ClipboardOutcome outcome = write_clipboard(owner.get(), *snapshot, result);
     EXPECT_FALSE(outcome.converted);

@@ -2,6 +2,8 @@
 // table's form (one to three characters), and every edit and Backspace is counted in that form.
 // What the box shows is read back the way halverin-convert reads the table, through the byte
 // tables made from glibc's charmaps, and must be the Unicode text the same keys type.
+#include <string>
+#include <string_view>
 #include <tuple>
 
 #include "charset/byte_tables.h"
@@ -123,6 +125,18 @@ class CodeTableKeys : public DecisionTest {
         settings.code_table = table;
         start(settings);
     }
+
+    // Starts typing in the table into an emptied application whose Backspace erases a letter
+    // with its combining marks, or one character; the case's name says which.
+    std::string use_in_application(Charset table, bool backspace_takes_marks,
+                                   std::string_view what) {
+        use(table);
+        app.text.clear();
+        app.caret = 0;
+        app.backspace_takes_marks = backspace_takes_marks;
+        return std::string(what) + (backspace_takes_marks ? ", Backspace takes the marks"
+                                                          : ", Backspace takes one character");
+    }
 };
 
 // The user's Backspace after "á" and after "ế" in the tables that show a letter as characters
@@ -183,13 +197,8 @@ TEST_F(CodeTableKeys, BackspaceOverCombiningMarks) {
         {Charset::Cp1258, false, u"xin t\u00EAo "},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(charset::charset_name(c.table)) +
-                                 (c.backspace_takes_marks ? ", Backspace takes the marks"
-                                                          : ", Backspace takes one character");
-        use(c.table);
-        app.text.clear();
-        app.caret = 0;
-        app.backspace_takes_marks = c.backspace_takes_marks;
+        const std::string name =
+            use_in_application(c.table, c.backspace_takes_marks, charset::charset_name(c.table));
         type(u"xin tees");
         sent_jobs.clear();
         EXPECT_EQ(press(vk::back), std::pair(Verdict::Pass, Verdict::Pass)) << name;
@@ -228,13 +237,7 @@ TEST_F(CodeTableKeys, CorrectionsOverCombiningMarks) {
     };
     for (const Case& c : cases) {
         for (const bool backspace_takes_marks : {true, false}) {
-            const std::string name =
-                std::string(c.name) + (backspace_takes_marks ? ", Backspace takes the marks"
-                                                             : ", Backspace takes one character");
-            use(c.table);
-            app.text.clear();
-            app.caret = 0;
-            app.backspace_takes_marks = backspace_takes_marks;
+            const std::string name = use_in_application(c.table, backspace_takes_marks, c.name);
             type(c.keys);
             EXPECT_EQ(screen, c.shown) << name;
         }
@@ -257,13 +260,8 @@ TEST_F(CodeTableKeys, BackspacesTwoWordsBackOverCombiningMarks) {
         {Charset::Cp1258, false, u"Vi\u00EA"},
     };
     for (const Case& c : cases) {
-        const std::string name = std::string(charset::charset_name(c.table)) +
-                                 (c.backspace_takes_marks ? ", Backspace takes the marks"
-                                                          : ", Backspace takes one character");
-        use(c.table);
-        app.text.clear();
-        app.caret = 0;
-        app.backspace_takes_marks = c.backspace_takes_marks;
+        const std::string name =
+            use_in_application(c.table, c.backspace_takes_marks, charset::charset_name(c.table));
         type(u"Vieetj Nam {Back}{Back}{Back}{Back}{Back}{Back}{Back}");
         EXPECT_EQ(screen, c.shown) << name;
     }

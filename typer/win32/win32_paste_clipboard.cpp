@@ -1,10 +1,9 @@
 #include "typer/win32/win32_paste_clipboard.h"
 
 #include <chrono>
-#include <cstring>
 #include <optional>
 
-#include "win32/owned_handles.h"
+#include "win32/clipboard_data.h"
 
 namespace hv::typer {
 
@@ -44,61 +43,6 @@ bool owners_handle(UINT format) {
            (format >= CF_GDIOBJFIRST && format <= CF_GDIOBJLAST);
 }
 
-// A format's data: a memory block's every byte, an enhanced metafile's bits.
-std::optional<std::string> read_format(UINT format) {
-    const HANDLE data = GetClipboardData(format);
-    if (data == nullptr) {
-        return std::nullopt;
-    }
-    if (format == CF_ENHMETAFILE) {
-        const auto metafile = static_cast<HENHMETAFILE>(data);
-        std::string bits(GetEnhMetaFileBits(metafile, 0, nullptr), '\0');
-        if (bits.empty() || GetEnhMetaFileBits(metafile, static_cast<UINT>(bits.size()),
-                                               reinterpret_cast<BYTE*>(bits.data())) == 0) {
-            return std::nullopt;
-        }
-        return bits;
-    }
-    const auto* bytes = static_cast<const char*>(GlobalLock(data));
-    if (bytes == nullptr) {
-        return std::nullopt;
-    }
-    std::string copy(bytes, GlobalSize(data));
-    GlobalUnlock(data);
-    return copy;
-}
-
-bool put_memory(UINT format, const void* bytes, std::size_t size) {
-    OwnedGlobal memory(GlobalAlloc(GMEM_MOVEABLE, size));
-    if (!memory) {
-        return false;
-    }
-    void* target = GlobalLock(memory.get());
-    if (target == nullptr) {
-        return false;
-    }
-    std::memcpy(target, bytes, size);
-    GlobalUnlock(memory.get());
-    if (SetClipboardData(format, memory.get()) == nullptr) {
-        return false;
-    }
-    memory.release();  // the clipboard owns it now
-    return true;
-}
-
-bool put_format(UINT format, const std::string& bytes) {
-    if (format != CF_ENHMETAFILE) {
-        return put_memory(format, bytes.data(), bytes.size());
-    }
-    OwnedEnhMetafile metafile(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()),
-                                                 reinterpret_cast<const BYTE*>(bytes.data())));
-    if (!metafile || SetClipboardData(CF_ENHMETAFILE, metafile.get()) == nullptr) {
-        return false;
-    }
-    metafile.release();  // the clipboard owns it now
-    return true;
-}
-
 // The formats by which Windows' clipboard history, its cloud clipboard and clipboard managers
 // leave a content alone: the first with any data, the other two with a DWORD 0.
 bool put_exclusions() {
@@ -107,7 +51,7 @@ bool put_exclusions() {
     for (const wchar_t* name : {L"ExcludeClipboardContentFromMonitorProcessing",
                                 L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
         const UINT format = RegisterClipboardFormatW(name);
-        put = format != 0 && put_memory(format, &no, sizeof(no)) && put;
+        put = format != 0 && put_clipboard_memory(format, &no, sizeof(no)) && put;
     }
     return put;
 }
@@ -181,7 +125,8 @@ void Win32PasteClipboard::render() {
     if (!offering_) {
         return;
     }
-    put_memory(CF_UNICODETEXT, offered_.c_str(), (offered_.size() + 1) * sizeof(char16_t));
+    put_clipboard_memory(CF_UNICODETEXT, offered_.c_str(),
+                         (offered_.size() + 1) * sizeof(char16_t));
     offering_ = false;
     rendered_ = true;
     rendered_sequence_ = GetClipboardSequenceNumber();
@@ -196,7 +141,7 @@ void Win32PasteClipboard::read_open_clipboard() {
         if (made_from_another(format) || owners_handle(format)) {
             continue;
         }
-        if (std::optional<std::string> bytes = read_format(format)) {
+        if (std::optional<std::string> bytes = read_clipboard_format(format)) {
             kept_.push_back({format, std::move(*bytes)});
         }
     }
@@ -276,7 +221,7 @@ RestoreOutcome Win32PasteClipboard::restore_if_ours() {
         return RestoreOutcome::Busy;
     }
     for (const KeptFormat& kept : kept_) {
-        put_format(kept.format, kept.bytes);
+        put_clipboard_format(kept.format, kept.bytes);
     }
     kept_.clear();
     return RestoreOutcome::Restored;
