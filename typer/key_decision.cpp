@@ -63,16 +63,18 @@ Verdict KeyDecision::on_key(const KeyEvent& event) {
     if (shared_.forget_held_keys.exchange(false, std::memory_order_relaxed)) {
         forget_held_keys();
     }
-    if (event.injected) {
+    // A key-down acts on the newest settings; so does any key another program types, which
+    // passes or not by one of them.
+    if (event.down || event.injected) {
         adopt_pending_settings();
+    }
+    if (event.injected && !settings_.compose_injected) {
         // A password manager's auto-type is the user's text as stored (aa11 stays aa11): it
         // passes untouched. It lands at the caret, so the word before it is over.
-        if (!settings_.compose_injected) {
-            if (event.down && !is_modifier_key(key)) {
-                full_reset();
-            }
-            return Verdict::Pass;
+        if (event.down && !is_modifier_key(key)) {
+            full_reset();
         }
+        return Verdict::Pass;
     }
     const std::uint64_t now = system_.tick_count();
     if (is_tracked_key(key)) {
@@ -135,7 +137,6 @@ Verdict KeyDecision::on_key_up(std::uint8_t key) {
 
 Verdict KeyDecision::on_key_down(std::uint8_t key, bool alt_flag, std::uint64_t now) {
     shared_.last_keydown_tick.store(now, std::memory_order_relaxed);
-    adopt_pending_settings();
 
     // One look at the queue for every modifier: its lock is taken once, not once per key side.
     const ModifierSides queued = shared_.queue.modifiers_queued();
