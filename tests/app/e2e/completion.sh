@@ -8,15 +8,7 @@ source "$(dirname "$0")/completion_field.bash"
 start_halverin --tray
 # Starts the field with OPTIONS, after closing the one before, and sets `field` to its window.
 open_field() {  # OPTIONS...
-    if [ -n "${field_pid:-}" ]; then
-        kill "$field_pid"
-        wait "$field_pid" || true
-    fi
-    wine "$HV_COMPLETION_FIELD" "$@" >/dev/null 2>&1 &
-    field_pid=$!
-    field=$(x_window completion-field '^Completion field$')
-    # Clear of Notepad and of the tray window in the top-left corner.
-    xdotool windowmove --sync "$field" 1000 700
+    open_fixture "$HV_COMPLETION_FIELD" 'Completion field' "$@"
 }
 
 check_field() {  # KEYS EXPECTED WHAT [DELAY]

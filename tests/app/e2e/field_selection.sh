@@ -15,15 +15,7 @@ open_field() {  # PROGRAM TITLE CLASS OPTIONS...
     local program=$1 title=$2
     field_class=$3
     shift 3
-    if [ -n "${field_pid:-}" ]; then
-        kill "$field_pid"
-        wait "$field_pid" || true
-    fi
-    wine "$program" "$@" >/dev/null 2>&1 &
-    field_pid=$!
-    field=$(x_window "$(basename "$program")" "^$title\$")
-    # Clear of Notepad and of the tray window in the top-left corner.
-    xdotool windowmove --sync "$field" 1000 700
+    open_fixture "$program" "$title" "$@"
 }
 
 shown_text() {

@@ -6,15 +6,7 @@
 # Starts the field with OPTIONS, the one before it closed first, and brings it to the front as
 # a user does: without a window manager only a click makes it Windows' foreground window.
 open_field() {  # OPTIONS...
-    if [ -n "${field_pid:-}" ]; then
-        kill "$field_pid"
-        wait "$field_pid" || true
-    fi
-    wine "$HV_FUSSY_FIELD" "$@" >/dev/null 2>&1 &
-    field_pid=$!
-    field=$(x_window fussy-field '^Fussy field$')
-    # Clear of the tray window in the top-left corner.
-    xdotool windowmove --sync "$field" 1000 700
+    open_fixture "$HV_FUSSY_FIELD" 'Fussy field' "$@"
     xdotool mousemove --window "$field" 100 25 click 1
     eventually 10 field_in_front || fail "Wine did not bring the field to the front"
 }

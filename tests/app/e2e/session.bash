@@ -152,6 +152,22 @@ x_window() {  # NAME PATTERN
     echo "$id"
 }
 
+# Starts one of our fixture programs with OPTIONS, closing the one started before, sets
+# `field_pid` and `field` to its window (titled TITLE), and moves it clear of Notepad and of the
+# tray window in the top-left corner.
+open_fixture() {  # PROGRAM TITLE OPTIONS...
+    local program=$1 title=$2
+    shift 2
+    if [ -n "${field_pid:-}" ]; then
+        kill "$field_pid"
+        wait "$field_pid" || true
+    fi
+    wine "$program" "$@" >/dev/null 2>&1 &
+    field_pid=$!
+    field=$(x_window "$(basename "$program")" "^$title\$")
+    xdotool windowmove --sync "$field" 1000 700
+}
+
 # Wine shows the notification area as a window of its own when the desktop has none; it hides
 # it while no icon is left.
 tray_window() {
